@@ -1,0 +1,2 @@
+// Anchors the support library so it builds before it holds any fixture.
+namespace vorlane::testing { int SupportAnchor() { return 0; } }
