@@ -1,0 +1,628 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Diagnostics.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+
+namespace engine {
+namespace {
+Engine* current_engine = nullptr;
+}  // namespace
+
+Engine::Engine()
+    : scenes_(std::make_unique<SceneManager>(*this)), templates_(std::make_unique<Templates>(*this)) {
+  previous_ = current_engine;
+  current_engine = this;
+}
+
+Engine::~Engine() {
+  Clear();
+  runs_.clear();
+  current_engine = previous_;
+}
+
+Engine* Engine::Current() { return current_engine; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = object.get();
+  raw->slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  by_id_.emplace(raw->InstanceId(), raw);
+  roots_.push_back(raw);
+  if (hold_ > 0) {
+    raw->held_ = true;
+    held_.push_back(raw);
+  }
+  if (parent != nullptr) raw->SetParent(parent, false);
+  return raw;
+}
+
+GameObject* Engine::FindByInstanceId(uint64_t id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() || !it->second->IsAlive() ? nullptr : it->second;
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.IsAlive() || (!includeInactive && !o.ActiveInHierarchy())) return;
+    visit(o);
+    for (size_t i = 0; i < o.Children().size(); ++i) walk(*o.Children()[i]);
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+void Engine::KeepAcrossScenes(GameObject& object) { object.Root()->kept_ = true; }
+
+void Engine::Attached(Component& c) {
+  c.sequence_ = next_sequence_++;
+  GameObject& o = c.gameObject();
+  if (o.held_ || hold_ > 0) {
+    if (!o.held_) {
+      // A component added to a live object while loading still waits for the release.
+      held_.push_back(&o);
+      o.held_ = true;
+    }
+    return;
+  }
+  if (o.ActiveInHierarchy()) Awaken(c);
+}
+
+void Engine::Awaken(Component& c) {
+  if (!c.IsAlive()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+  }
+  if (c.IsAlive() && c.enabled_ && c.gameObject().ActiveInHierarchy()) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (c.activated_) return;
+  c.activated_ = true;
+  c.OnActivate();
+  if (!c.begun_ && !c.pending_begin_ && c.IsAlive()) {
+    c.pending_begin_ = true;
+    pending_begins_.emplace_back(&c);
+  }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (!c.activated_) return;
+  c.activated_ = false;
+  c.OnDeactivate();
+}
+
+void Engine::RefreshActive(GameObject& o) {
+  GameObject* parent = o.Parent();
+  bool active = o.active_self_ && (parent == nullptr || parent->active_in_hierarchy_);
+  if (o.held_) {
+    o.active_in_hierarchy_ = active;
+    for (size_t i = 0; i < o.children_.size(); ++i) RefreshActive(*o.children_[i]);
+    return;
+  }
+  if (active == o.active_in_hierarchy_) return;
+  o.active_in_hierarchy_ = active;
+  if (active) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      if (!o.active_in_hierarchy_) break;  // a step switched it off again
+      Awaken(*o.components_[i]);
+    }
+  } else {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (c.created_) DeactivateComponent(c);
+      StopRoutinesOf(c);
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) RefreshActive(*o.children_[i]);
+}
+
+void Engine::EnabledChanged(Component& c) {
+  if (!c.created_ || !c.gameObject().ActiveInHierarchy() || c.gameObject().held_) return;
+  if (c.enabled_) ActivateComponent(c);
+  else DeactivateComponent(c);
+}
+
+void Engine::Reparented(GameObject& o, GameObject* oldParent) {
+  if (oldParent == nullptr) std::erase(roots_, &o);
+  if (o.parent_ == nullptr) roots_.push_back(&o);
+  RefreshActive(o);
+}
+
+void Engine::ActivateHeld(GameObject& o) {
+  if (!o.held_) return;
+  o.held_ = false;
+  GameObject* parent = o.Parent();
+  o.active_in_hierarchy_ = o.active_self_ && (parent == nullptr || parent->active_in_hierarchy_);
+  if (o.IsAlive() && o.active_in_hierarchy_) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      if (!o.active_in_hierarchy_) break;
+      Awaken(*o.components_[i]);
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) ActivateHeld(*o.children_[i]);
+}
+
+void Engine::ReleaseLifecycle() {
+  if (hold_ == 0) return;
+  if (--hold_ > 0) return;
+  std::vector<Ref<GameObject>> held;
+  held.swap(held_);
+  for (auto& ref : held) {
+    if (GameObject* o = ref.Get()) {
+      // Parents first: a held child waits for its held parent.
+      GameObject* top = o;
+      while (top->Parent() != nullptr && top->Parent()->held_) top = top->Parent();
+      ActivateHeld(*top);
+    }
+  }
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
+  if (!Alive(original)) return nullptr;
+  return templates_->Clone(*original, parent);
+}
+
+// ---------------------------------------------------------------- removal
+
+void Engine::Remove(GameObject* object, float delaySeconds) {
+  if (!Alive(object)) return;
+  if (delaySeconds > 0) {
+    delayed_removals_.push_back({Ref<Object>(object), true, time_.time_ + delaySeconds});
+    return;
+  }
+  if (object->removal_queued_) return;
+  MarkTreeRemoved(*object);
+  doomed_objects_.push_back(object);
+}
+
+void Engine::Remove(Component* component, float delaySeconds) {
+  if (!Alive(component)) return;
+  if (delaySeconds > 0) {
+    delayed_removals_.push_back({Ref<Object>(component), false, time_.time_ + delaySeconds});
+    return;
+  }
+  if (component->removal_queued_) return;
+  component->removal_queued_ = true;
+  component->MarkRemoved();
+  doomed_components_.push_back(component);
+}
+
+void Engine::MarkTreeRemoved(GameObject& o) {
+  o.removal_queued_ = true;
+  o.MarkRemoved();
+  for (auto& c : o.components_) {
+    c->removal_queued_ = true;
+    c->MarkRemoved();
+  }
+  for (GameObject* child : o.children_) MarkTreeRemoved(*child);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  StopRoutinesOf(c);
+  CancelInvokes(c, {});
+  if (c.created_) {
+    DeactivateComponent(c);
+    c.OnRemove();
+  }
+  if (c.listed_) listed_dirty_ = true;
+}
+
+void Engine::DestroyTree(GameObject& o) {
+  // Lifecycle first, children before parents, then the memory.
+  for (size_t i = 0; i < o.children_.size(); ++i) DestroyTree(*o.children_[i]);
+  for (size_t i = 0; i < o.components_.size(); ++i) DestroyComponentNow(*o.components_[i]);
+}
+
+void Engine::FreeTree(GameObject& o) {
+  if (o.parent_ != nullptr) {
+    std::erase(o.parent_->children_, &o);
+    o.parent_ = nullptr;
+  } else {
+    std::erase(roots_, &o);
+  }
+  // Free children first; they unlink themselves from this object.
+  while (!o.children_.empty()) FreeTree(*o.children_.back());
+  for (auto& c : o.components_) std::erase(to_list_, c.get());
+  by_id_.erase(o.InstanceId());
+  size_t slot = o.slot_;
+  if (slot + 1 != objects_.size()) {
+    std::swap(objects_[slot], objects_.back());
+    objects_[slot]->slot_ = slot;
+  }
+  objects_.pop_back();
+}
+
+void Engine::CompactListed() {
+  std::erase_if(listed_, [](Component* c) { return c->removal_queued_; });
+  listed_dirty_ = false;
+}
+
+void Engine::ProcessRemovals() {
+  // Removal steps may remove more; repeat until nothing is left (bounded by what exists).
+  for (int round = 0; round < 64 && (!doomed_objects_.empty() || !doomed_components_.empty()); ++round) {
+    std::vector<Component*> components;
+    components.swap(doomed_components_);
+    for (Component* c : components) DestroyComponentNow(*c);
+    if (listed_dirty_) CompactListed();
+    for (Component* c : components) {
+      std::erase(to_list_, c);
+      auto& list = c->owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      if (it != list.end()) list.erase(it);
+    }
+    std::vector<GameObject*> objects;
+    objects.swap(doomed_objects_);
+    std::vector<uint64_t> ids;
+    for (GameObject* o : objects) {
+      ids.push_back(o->InstanceId());
+      DestroyTree(*o);
+    }
+    if (listed_dirty_) CompactListed();
+    for (uint64_t id : ids) {
+      // A parent freed earlier in this round already took this one with it.
+      auto it = by_id_.find(id);
+      if (it != by_id_.end()) FreeTree(*it->second);
+    }
+  }
+}
+
+void Engine::Clear() {
+  for (GameObject* root : std::vector<GameObject*>(roots_)) {
+    if (root->IsAlive()) MarkTreeRemoved(*root);
+    doomed_objects_.push_back(root);
+  }
+  ProcessRemovals();
+  pending_begins_.clear();
+  instances_.clear();
+}
+
+void Engine::RemoveSceneObjects() {
+  for (GameObject* root : std::vector<GameObject*>(roots_)) {
+    if (root->kept_) continue;
+    if (root->IsAlive()) MarkTreeRemoved(*root);
+    doomed_objects_.push_back(root);
+  }
+  ProcessRemovals();
+}
+
+// ---------------------------------------------------------------- frame
+
+template <class F>
+void Engine::ForEachListed(F&& step) {
+  // The list does not change during a step: additions wait in to_list_, removals are deferred.
+  for (size_t i = 0; i < listed_.size(); ++i) {
+    Component* c = listed_[i];
+    if (c->IsAlive() && c->IsActiveAndEnabled()) step(*c);
+  }
+}
+
+void Engine::RunPendingBegins() {
+  // OnBegin may create objects whose OnBegin runs in the same pass.
+  for (int round = 0; round < 16 && !pending_begins_.empty(); ++round) {
+    std::vector<Ref<Component>> pending;
+    pending.swap(pending_begins_);
+    for (auto& ref : pending) {
+      Component* c = ref.Get();
+      if (c == nullptr) continue;
+      c->pending_begin_ = false;
+      if (c->begun_ || !c->IsActiveAndEnabled()) continue;  // re-queued when it activates again
+      c->begun_ = true;
+      c->OnBegin();
+      if (!c->listed_) {
+        c->listed_ = true;
+        to_list_.push_back(c);
+      }
+    }
+  }
+  MergeListed();
+}
+
+void Engine::MergeListed() {
+  if (to_list_.empty()) return;
+  auto order = [](const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->sequence_ < b->sequence_;
+  };
+  std::sort(to_list_.begin(), to_list_.end(), order);
+  size_t middle = listed_.size();
+  listed_.insert(listed_.end(), to_list_.begin(), to_list_.end());
+  to_list_.clear();
+  std::inplace_merge(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(middle), listed_.end(), order);
+}
+
+void Engine::RunPhysicsSteps() {
+  int steps = 0;
+  while (time_.fixed_time_ + Time::kFixedDeltaTime <= time_.time_ + 1e-9 && steps < 20) {
+    ++steps;
+    time_.fixed_time_ += Time::kFixedDeltaTime;
+    time_.in_physics_step_ = true;
+    ForEachListed([](Component& c) { c.OnPhysicsStep(); });
+    RunHooks(Phase::PhysicsStep);
+    time_.in_physics_step_ = false;
+    std::vector<std::shared_ptr<RoutineRun>> waiting;
+    for (auto& run : runs_) {
+      if (run->wait == WaitKind::PhysicsStep && !run->stopped && !run->done) waiting.push_back(run);
+    }
+    for (auto& run : waiting) Resume(run);
+  }
+  if (steps == 20) time_.fixed_time_ = time_.time_;  // drop the backlog rather than spiral
+}
+
+void Engine::Step(float frameSeconds) {
+  if (frameSeconds < 0) frameSeconds = 0;
+  in_frame_ = true;
+  ++time_.frame_count_;
+  time_.unscaled_delta_time_ = frameSeconds;
+  time_.delta_time_ = std::min(frameSeconds, Time::kMaximumDeltaTime) * time_.time_scale_;
+  time_.unscaled_time_ += frameSeconds;
+  time_.time_ += time_.delta_time_;
+
+  RunHooks(Phase::FrameStart);
+  RunPendingBegins();
+  RunPhysicsSteps();
+  ForEachListed([](Component& c) { c.OnFrame(); });
+  RunRoutines();
+  RunInvokes();
+  RunHooks(Phase::Animate);
+  ForEachListed([](Component& c) { c.OnLateFrame(); });
+  RunHooks(Phase::Gui);
+  ForEachListed([](Component& c) { c.OnDrawGui(); });
+  RunEndOfFrame();
+
+  for (size_t i = 0; i < delayed_removals_.size(); ++i) {
+    auto& d = delayed_removals_[i];
+    if (d.due > time_.time_) continue;
+    Object* target = d.target.Get();
+    d.target.Reset();
+    if (target == nullptr) continue;
+    if (d.is_object) Remove(static_cast<GameObject*>(target));
+    else Remove(static_cast<Component*>(target));
+  }
+  std::erase_if(delayed_removals_, [](const DelayedRemoval& d) { return !d.target; });
+  ProcessRemovals();
+  CompactRuns();
+  RunHooks(Phase::FrameEnd);
+  in_frame_ = false;
+  scenes_->AfterFrame();
+}
+
+void Engine::ForEachCreatedOnActive(const std::function<void(Component&)>& call) {
+  std::vector<Ref<Component>> targets;
+  ForEachObject(
+      [&](GameObject& o) {
+        for (auto& c : o.components_) {
+          if (c->IsAlive() && c->created_) targets.emplace_back(c.get());
+        }
+      },
+      false);
+  for (auto& ref : targets) {
+    if (Component* c = ref.Get()) call(*c);
+  }
+}
+
+void Engine::Pause(bool paused) {
+  ForEachCreatedOnActive([paused](Component& c) { c.OnPause(paused); });
+}
+
+void Engine::Quit() {
+  if (quit_requested_) return;
+  quit_requested_ = true;
+  ForEachCreatedOnActive([](Component& c) { c.OnQuit(); });
+}
+
+// ---------------------------------------------------------------- hooks and instances
+
+Engine::HookId Engine::AddHook(Phase phase, std::function<void()> hook) {
+  HookId id = next_hook_id_++;
+  hooks_.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+  for (auto& h : hooks_) {
+    if (h.id == id) h.fn = nullptr;
+  }
+}
+
+void Engine::RunHooks(Phase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+    auto fn = hooks_[i].fn;  // a hook may add hooks
+    fn();
+  }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+}
+
+Component* Engine::InstanceOf(std::type_index type) const {
+  auto it = instances_.find(type);
+  return it == instances_.end() ? nullptr : it->second.Get();
+}
+
+void Engine::SetInstance(std::type_index type, Component* component) {
+  if (component == nullptr) instances_.erase(type);
+  else instances_[type] = component;
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.Valid()) return {};
+  if (!owner.IsAlive() || !owner.gameObject().ActiveInHierarchy()) {
+    Report(LogLevel::Warning, "routine not started: object '" + owner.gameObject().Name() + "' is inactive");
+    return {};
+  }
+  auto run = std::make_shared<RoutineRun>();
+  run->id = next_run_id_++;
+  run->owner = owner.Control();
+  run->root = routine.Release();
+  run->root.promise().run = run.get();
+  run->current = run->root;
+  runs_.push_back(run);
+  Resume(run);
+  return RoutineHandle(run);
+}
+
+void Engine::BeginWait(RoutineRun& run, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                       std::function<bool()> predicate) {
+  run.current = h;
+  run.wait = kind;
+  run.frame_mark = time_.frame_count_;
+  run.predicate = std::move(predicate);
+  run.awaited.reset();
+  if (kind == WaitKind::ScaledTime) run.until = time_.time_ + seconds;
+  else if (kind == WaitKind::RealTime) run.until = time_.unscaled_time_ + seconds;
+}
+
+void detail::BeginWait(RoutineRun& run, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                       std::function<bool()> predicate) {
+  Engine* e = Engine::Current();
+  if (e != nullptr) e->BeginWait(run, h, kind, seconds, std::move(predicate));
+}
+
+void Engine::Resume(const std::shared_ptr<RoutineRun>& run) {
+  if (run->stopped || run->done || !run->root) return;
+  if (!(run->owner && run->owner->alive)) {
+    Stop(*run);
+    return;
+  }
+  run->running = true;
+  run->wait = WaitKind::None;
+  run->current.resume();
+  run->running = false;
+  if (run->stopped || run->done) {
+    if (run->root) run->root.destroy();
+    run->root = {};
+    run->done = true;
+  }
+}
+
+void Engine::Stop(RoutineRun& run) {
+  run.stopped = true;
+  if (run.running) return;  // destroyed once it suspends
+  if (run.root) run.root.destroy();
+  run.root = {};
+}
+
+void Engine::StopRoutine(const RoutineHandle& handle) {
+  if (auto run = handle.Lock()) Stop(*run);
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    auto& run = runs_[i];
+    if (run->owner && run->owner->target == &owner && !run->stopped && !run->done) Stop(*run);
+  }
+}
+
+bool Engine::Ready(const RoutineRun& run) const {
+  const bool later_frame = time_.frame_count_ > run.frame_mark;
+  switch (run.wait) {
+    case WaitKind::NextFrame: return later_frame;
+    case WaitKind::ScaledTime: return later_frame && time_.time_ + 1e-9 >= run.until;
+    case WaitKind::RealTime: return later_frame && time_.unscaled_time_ + 1e-9 >= run.until;
+    case WaitKind::Predicate: return later_frame && (!run.predicate || run.predicate());
+    case WaitKind::Routine: {
+      auto awaited = run.awaited.lock();
+      return !awaited || awaited->done || awaited->stopped;
+    }
+    case WaitKind::None:
+    case WaitKind::PhysicsStep:
+    case WaitKind::EndOfFrame: return false;
+  }
+  return false;
+}
+
+void Engine::RunRoutines() {
+  const size_t count = runs_.size();  // routines started in this pass wait for the next
+  for (size_t i = 0; i < count && i < runs_.size(); ++i) {
+    std::shared_ptr<RoutineRun> run = runs_[i];
+    if (run->stopped || run->done) continue;
+    if (!(run->owner && run->owner->alive)) {
+      Stop(*run);
+      continue;
+    }
+    if (Ready(*run)) Resume(run);
+  }
+}
+
+void Engine::RunEndOfFrame() {
+  std::vector<std::shared_ptr<RoutineRun>> waiting;
+  for (auto& run : runs_) {
+    if (run->wait == WaitKind::EndOfFrame && !run->stopped && !run->done) waiting.push_back(run);
+  }
+  for (auto& run : waiting) Resume(run);
+}
+
+void Engine::CompactRuns() {
+  std::erase_if(runs_, [](const std::shared_ptr<RoutineRun>& run) {
+    return (run->done || run->stopped) && !run->running && !run->root;
+  });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat) {
+  if (!owner.IsAlive()) return;
+  if (!owner.HasMethod(method)) {
+    Report(LogLevel::Warning, "Trying to Invoke method: " + owner.Type().name + "." + std::string(method) +
+                                  " couldn't be called.");
+    return;
+  }
+  invocations_.push_back({Ref<Component>(&owner), std::string(method), time_.time_ + std::max(0.0f, delay),
+                          repeat, time_.frame_count_, false});
+}
+
+void Engine::CancelInvokes(const Component& owner, std::string_view method) {
+  for (auto& inv : invocations_) {
+    if (inv.target.Get() == &owner && (method.empty() || inv.method == method)) inv.cancelled = true;
+  }
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+  for (const auto& inv : invocations_) {
+    if (!inv.cancelled && inv.target.Get() == &owner && (method.empty() || inv.method == method)) return true;
+  }
+  return false;
+}
+
+void Engine::RunInvokes() {
+  const size_t count = invocations_.size();
+  for (size_t i = 0; i < count && i < invocations_.size(); ++i) {
+    if (invocations_[i].cancelled) continue;
+    Component* target = invocations_[i].target.Get();
+    if (target == nullptr) {
+      invocations_[i].cancelled = true;
+      continue;
+    }
+    if (time_.frame_count_ <= invocations_[i].frame_mark || time_.time_ + 1e-9 < invocations_[i].due) continue;
+    std::string method = invocations_[i].method;
+    if (invocations_[i].repeat > 0) invocations_[i].due += invocations_[i].repeat;
+    else invocations_[i].cancelled = true;
+    target->CallMethod(method);  // may schedule or cancel invocations
+  }
+  std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
+}
+
+// ---------------------------------------------------------------- shorthands
+
+void Remove(GameObject* object, float delaySeconds) {
+  if (Engine* e = Engine::Current()) e->Remove(object, delaySeconds);
+}
+void Remove(Component* component, float delaySeconds) {
+  if (Engine* e = Engine::Current()) e->Remove(component, delaySeconds);
+}
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+  Engine* e = Engine::Current();
+  return e ? e->Instantiate(original, parent) : nullptr;
+}
+void KeepAcrossScenes(GameObject& object) { object.engine().KeepAcrossScenes(object); }
+
+}  // namespace engine

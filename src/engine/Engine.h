@@ -1,0 +1,226 @@
+#pragma once
+// The engine: owns every object, runs the frame loop, routines and delayed calls, and holds the
+// scene manager and the templates. One engine is current at a time (tests make a fresh one each).
+//
+// A frame (Step) runs, in order: frame-start hooks (polling), pending OnBegins, fixed physics
+// steps (OnPhysicsStep, the physics hook with contact events, routines waiting for a physics
+// step), OnFrame, routines and delayed calls, the animation hook, OnLateFrame, OnDrawGui,
+// end-of-frame routines, removals, frame-end hooks, then a requested scene load. Within a step
+// components run by execution order, then creation order.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class SceneManager;
+class Templates;
+
+enum class Phase { FrameStart, PhysicsStep, Animate, Gui, FrameEnd };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine objects are created in; null when none exists.
+  static Engine* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& Scenes() { return *scenes_; }
+  Templates& templates() { return *templates_; }
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // A copy of `original` and its children with every described field; references inside the
+  // copied tree point to the copies. Named original + "(Clone)". Null original gives null.
+  GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+  // Removes at the end of the frame (or after `delaySeconds` of game time); handles read empty
+  // at once. Null or already removed targets are ignored.
+  void Remove(GameObject* object, float delaySeconds = 0);
+  void Remove(Component* component, float delaySeconds = 0);
+  void KeepAcrossScenes(GameObject& object);
+
+  // One frame of `frameSeconds` (unscaled).
+  void Step(float frameSeconds);
+  void Pause(bool paused);
+  // Calls OnQuit on every component and asks the program to stop.
+  void Quit();
+  bool QuitRequested() const { return quit_requested_; }
+  bool InFrame() const { return in_frame_; }
+
+  // Object queries.
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+  GameObject* FindByInstanceId(uint64_t id) const;
+  size_t ObjectCount() const { return objects_.size(); }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  // Visits objects depth first in hierarchy order.
+  void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+
+  // While held (while a scene or template loads), new objects get no lifecycle calls; releasing
+  // the last hold runs OnCreate/OnActivate for them in creation order.
+  void HoldLifecycle() { ++hold_; }
+  void ReleaseLifecycle();
+
+  using HookId = uint64_t;
+  HookId AddHook(Phase phase, std::function<void()> hook);
+  void RemoveHook(HookId id);
+
+  // Single-instance services of this engine, by type.
+  Component* InstanceOf(std::type_index type) const;
+  void SetInstance(std::type_index type, Component* component);
+
+  // Removes every object now (OnDeactivate, OnRemove); the engine stays usable.
+  void Clear();
+  // Removes every top-level object not kept across scenes, now.
+  void RemoveSceneObjects();
+  void MarkLevelLoaded() { time_.level_load_time_ = time_.time_; }
+
+  // Used by GameObject and Component.
+  void Attached(Component& component);
+  void RefreshActive(GameObject& object);
+  void EnabledChanged(Component& component);
+  void Reparented(GameObject& object, GameObject* oldParent);
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopRoutinesOf(const Component& owner);
+  void ScheduleInvoke(Component& owner, std::string_view method, float delay, float repeat);
+  void CancelInvokes(const Component& owner, std::string_view method);  // empty: all
+  bool IsInvoking(const Component& owner, std::string_view method) const;
+  void BeginWait(RoutineRun& run, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                 std::function<bool()> predicate);
+
+ private:
+  struct Invocation {
+    Ref<Component> target;
+    std::string method;
+    double due = 0;
+    float repeat = 0;
+    int64_t frame_mark = 0;
+    bool cancelled = false;
+  };
+  struct DelayedRemoval {
+    Ref<Object> target;
+    bool is_object = true;
+    double due = 0;
+  };
+  struct Hook {
+    HookId id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+
+  void Awaken(Component& c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void ActivateHeld(GameObject& object);
+  void MarkTreeRemoved(GameObject& object);
+  void DestroyTree(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void FreeTree(GameObject& object);
+  void ProcessRemovals();
+  void RunPendingBegins();
+  void MergeListed();
+  void CompactListed();
+  void RunPhysicsSteps();
+  void RunRoutines();
+  void RunInvokes();
+  void RunEndOfFrame();
+  void RunHooks(Phase phase);
+  void Resume(const std::shared_ptr<RoutineRun>& run);
+  void Stop(RoutineRun& run);
+  bool Ready(const RoutineRun& run) const;
+  void CompactRuns();
+  template <class F>
+  void ForEachListed(F&& step);
+  void ForEachCreatedOnActive(const std::function<void(Component&)>& call);
+
+  Time time_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Templates> templates_;
+  Engine* previous_ = nullptr;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::unordered_map<uint64_t, GameObject*> by_id_;
+
+  std::vector<Component*> listed_;
+  std::vector<Component*> to_list_;
+  bool listed_dirty_ = false;
+  std::vector<Ref<Component>> pending_begins_;
+
+  // Removed targets keep their memory until the end of the frame; these hold what to free.
+  std::vector<GameObject*> doomed_objects_;
+  std::vector<Component*> doomed_components_;
+  std::vector<DelayedRemoval> delayed_removals_;
+
+  std::vector<std::shared_ptr<RoutineRun>> runs_;
+  uint64_t next_run_id_ = 1;
+  std::vector<Invocation> invocations_;
+
+  std::vector<Hook> hooks_;
+  HookId next_hook_id_ = 1;
+
+  std::unordered_map<std::type_index, Ref<Component>> instances_;
+
+  std::vector<Ref<GameObject>> held_;
+  int hold_ = 0;
+  uint64_t next_sequence_ = 1;
+  bool in_frame_ = false;
+  bool quit_requested_ = false;
+};
+
+// Unity-style shorthands on the current engine.
+void Remove(GameObject* object, float delaySeconds = 0);
+void Remove(Component* component, float delaySeconds = 0);
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+void KeepAcrossScenes(GameObject& object);
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  ForEachObject(
+      [&](GameObject& o) {
+        for (const auto& c : o.AllComponents()) {
+          if (!c->IsAlive()) continue;
+          if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        }
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  Engine* e = Engine::Current();
+  return e ? e->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  Engine* e = Engine::Current();
+  return e ? e->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+
+}  // namespace engine

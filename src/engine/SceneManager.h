@@ -1,0 +1,89 @@
+#pragma once
+// One scene is open at a time. Loading a scene removes every top-level object not kept across
+// scenes (their OnRemove runs), creates the new scene's objects (their OnCreate runs), raises
+// SceneLoaded, and the new objects' OnBegin runs before their first frame.
+//
+// Scenes come from registered builders, registered documents, document sources (asset
+// bundles) or <content>/scenes/<name>.json, in that order.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Signal.h"
+
+namespace engine {
+
+class Engine;
+
+struct Scene {
+  std::string name;
+  bool loaded = false;
+};
+
+// A background scene load. Progress rises to 0.9 while loading and waits there until
+// activation is allowed; then the scene activates at the end of a frame and IsDone turns true.
+class SceneLoad {
+ public:
+  float Progress() const { return progress_; }
+  bool IsDone() const { return done_; }
+  bool AllowSceneActivation() const { return allow_activation_; }
+  void AllowSceneActivation(bool allow) { allow_activation_ = allow; }
+  const std::string& SceneName() const { return scene_; }
+  Signal<> completed;
+
+ private:
+  friend class SceneManager;
+  std::string scene_;
+  Json document_;
+  bool from_builder_ = false;
+  float progress_ = 0;
+  bool allow_activation_ = true;
+  bool done_ = false;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(Engine&)>;
+  using DocumentSource = std::function<std::optional<Json>(std::string_view scene)>;
+
+  explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+  void Register(std::string name, Builder builder);
+  void RegisterDocument(std::string name, Json document);
+  void AddSource(DocumentSource source);
+  void ContentRoot(std::filesystem::path root) { content_root_ = std::move(root); }
+  bool Exists(std::string_view name) const;
+
+  // At the end of the current frame when called inside one, else at once. False (and a log
+  // line) for an unknown scene.
+  bool LoadScene(std::string_view name);
+  // Null (and a log line) for an unknown scene.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+
+  const Scene& ActiveScene() const { return active_; }
+  Signal<const Scene&> SceneLoaded;
+
+  // Called by the engine after each frame.
+  void AfterFrame();
+
+ private:
+  std::optional<Json> FindDocument(std::string_view name) const;
+  void Activate(const std::string& name, bool fromBuilder, const Json& document);
+
+  Engine& engine_;
+  std::map<std::string, Builder, std::less<>> builders_;
+  std::map<std::string, Json, std::less<>> documents_;
+  std::vector<DocumentSource> sources_;
+  std::filesystem::path content_root_;
+  Scene active_;
+  std::optional<std::string> requested_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+};
+
+}  // namespace engine

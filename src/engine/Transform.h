@@ -1,0 +1,66 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent. World values are computed
+// through the parent chain on each read, so they never go stale.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* Parent() const;
+
+  const glm::vec3& LocalPosition() const { return local_position_; }
+  void LocalPosition(const glm::vec3& p) { local_position_ = p; }
+  const glm::quat& LocalRotation() const { return local_rotation_; }
+  void LocalRotation(const glm::quat& q) { local_rotation_ = glm::normalize(q); }
+  const glm::vec3& LocalScale() const { return local_scale_; }
+  void LocalScale(const glm::vec3& s) { local_scale_ = s; }
+  glm::vec3 LocalEulerAngles() const { return math::ToEuler(local_rotation_); }
+  void LocalEulerAngles(const glm::vec3& e) { local_rotation_ = math::FromEuler(e); }
+
+  glm::vec3 Position() const;
+  void Position(const glm::vec3& p);
+  glm::quat Rotation() const;
+  void Rotation(const glm::quat& q);
+  glm::vec3 EulerAngles() const { return math::ToEuler(Rotation()); }
+  void EulerAngles(const glm::vec3& e) { Rotation(math::FromEuler(e)); }
+  glm::vec3 LossyScale() const;
+
+  glm::vec3 Forward() const { return Rotation() * math::kForward; }
+  void Forward(const glm::vec3& f) { Rotation(math::LookRotation(f)); }
+  glm::vec3 Right() const { return Rotation() * math::kRight; }
+  glm::vec3 Up() const { return Rotation() * math::kUp; }
+
+  glm::mat4 LocalToWorld() const;
+  glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
+  glm::vec3 InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
+
+  void Translate(const glm::vec3& delta, Space relativeTo = Space::Self);
+  void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
+  void LookAt(const glm::vec3& worldPoint, const glm::vec3& up = math::kUp);
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    Position(p);
+    Rotation(q);
+  }
+
+ private:
+  GameObject& owner_;
+  glm::vec3 local_position_{0, 0, 0};
+  glm::quat local_rotation_ = math::Identity();
+  glm::vec3 local_scale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+// Each component type describes itself once: its settable fields and its methods callable by
+// name. The description serves scene and template loading, cloning, animation events, delayed
+// calls, messages and button wiring.
+//
+//   class Door : public engine::Component {
+//    public:
+//     static void Describe(engine::TypeDescription& t) {
+//       t.Field("openAngle", &Door::openAngle);
+//       t.Method("Open", &Door::Open);
+//     }
+//     float openAngle = 90;
+//     void Open();
+//   };
+//   ENGINE_REGISTER(Door);  // in Door.cpp, so documents can name "Door"
+//
+// A subclass without its own Describe inherits its base's; one with its own calls the base's first.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FieldCodec.h"
+#include "engine/Json.h"
+#include "engine/MethodArg.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Component&, const Json&, ReferenceResolver&)> read;
+  std::function<Json(const Component&, ReferenceResolver&)> write;
+};
+
+struct MethodInfo {
+  std::string name;
+  std::function<void(Component&, const MethodArg&)> call;
+};
+
+class TypeDescription {
+ public:
+  template <class C, class V>
+  void Field(std::string name, V C::*member) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.read = [member](Component& c, const Json& j, ReferenceResolver& r) {
+      return FieldCodec<V>::Read(j, static_cast<C&>(c).*member, r);
+    };
+    info.write = [member](const Component& c, ReferenceResolver& r) {
+      return FieldCodec<V>::Write(static_cast<const C&>(c).*member, r);
+    };
+    Replace(fields_, std::move(info));
+  }
+
+  template <class C, class R>
+  void Method(std::string name, R (C::*method)()) {
+    AddMethod(std::move(name), [method](Component& c, const MethodArg&) { (static_cast<C&>(c).*method)(); });
+  }
+  template <class C, class R, class P>
+  void Method(std::string name, R (C::*method)(P)) {
+    using V = std::remove_cvref_t<P>;
+    AddMethod(std::move(name), [method](Component& c, const MethodArg& arg) {
+      (static_cast<C&>(c).*method)(ConvertArg<V>(arg));
+    });
+  }
+  void Method(std::string name, std::function<void(Component&, const MethodArg&)> call) {
+    AddMethod(std::move(name), std::move(call));
+  }
+
+  // Run order within each lifecycle step; lower runs first. Objects may override it.
+  void Order(int order) { order_ = order; }
+
+  const std::vector<FieldInfo>& Fields() const { return fields_; }
+  const std::vector<MethodInfo>& Methods() const { return methods_; }
+  const FieldInfo* FindField(std::string_view name) const;
+  const MethodInfo* FindMethod(std::string_view name) const;
+  int DefaultOrder() const { return order_; }
+
+ private:
+  template <class I>
+  static void Replace(std::vector<I>& list, I info) {
+    for (auto& existing : list) {
+      if (existing.name == info.name) {
+        existing = std::move(info);
+        return;
+      }
+    }
+    list.push_back(std::move(info));
+  }
+  void AddMethod(std::string name, std::function<void(Component&, const MethodArg&)> call) {
+    Replace(methods_, MethodInfo{std::move(name), std::move(call)});
+  }
+
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+  int order_ = 0;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type;
+  std::function<Component*(GameObject&)> add;
+  TypeDescription description;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Global();
+
+  // Registers T on first use, under `name` or its C++ name ("Velkin::Pallimor::BoxTrigger").
+  template <class T>
+  static const TypeInfo& Of(std::string_view name = {});
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+
+ private:
+  const TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, const TypeInfo*> by_name_;
+  std::unordered_map<std::type_index, const TypeInfo*> by_type_;
+};
+
+std::string DemangledName(const std::type_info& type);
+
+template <class T>
+concept Describable = requires(TypeDescription& t) { T::Describe(t); };
+
+// Needs GameObject complete for AddComponent; defined in GameObject.h's companion.
+template <class T>
+Component* AddComponentForRegistry(GameObject& object);
+
+template <class T>
+const TypeInfo& TypeRegistry::Of(std::string_view name) {
+  static const TypeInfo& info = [&]() -> const TypeInfo& {
+    if (const TypeInfo* existing = Global().Find(std::type_index(typeid(T)))) return *existing;
+    auto created = std::make_unique<TypeInfo>(TypeInfo{
+        name.empty() ? DemangledName(typeid(T)) : std::string(name), std::type_index(typeid(T)),
+        nullptr, {}});
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+      created->add = &AddComponentForRegistry<T>;
+    }
+    if constexpr (Describable<T>) T::Describe(created->description);
+    return Global().Add(std::move(created));
+  }();
+  return info;
+}
+
+}  // namespace engine
+
+#define ENGINE_REGISTER_JOIN2(a, b) a##b
+#define ENGINE_REGISTER_JOIN(a, b) ENGINE_REGISTER_JOIN2(a, b)
+// Registers a component type at start-up so that documents can name it.
+#define ENGINE_REGISTER(Type) \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
+      ::engine::TypeRegistry::Of<Type>(#Type)
+#define ENGINE_REGISTER_AS(Type, name) \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
+      ::engine::TypeRegistry::Of<Type>(name)
