@@ -20,6 +20,7 @@ Engine::Engine()
 Engine::~Engine() {
   Clear();
   runs_.clear();
+  modules_.clear();  // objects may use modules until they are gone
   current_engine = previous_;
 }
 

@@ -27,6 +27,13 @@ namespace engine {
 class SceneManager;
 class Templates;
 
+// A per-engine service of an engine module (the physics world, input, the audio mixer).
+// Created on first use with the engine, destroyed after every object is gone.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
+
 enum class Phase { FrameStart, PhysicsStep, Animate, Gui, FrameEnd };
 
 class Engine {
@@ -81,6 +88,13 @@ class Engine {
   using HookId = uint64_t;
   HookId AddHook(Phase phase, std::function<void()> hook);
   void RemoveHook(HookId id);
+
+  // The module of type T (constructed as T(Engine&)), created on first use.
+  template <class T>
+  T& Module();
+  // Null when the module was never used.
+  template <class T>
+  T* FindModule() const;
 
   // Single-instance services of this engine, by type.
   Component* InstanceOf(std::type_index type) const;
@@ -178,6 +192,7 @@ class Engine {
   HookId next_hook_id_ = 1;
 
   std::unordered_map<std::type_index, Ref<Component>> instances_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
 
   std::vector<Ref<GameObject>> held_;
   int hold_ = 0;
@@ -186,7 +201,23 @@ class Engine {
   bool quit_requested_ = false;
 };
 
-// Unity-style shorthands on the current engine.
+template <class T>
+T& Engine::Module() {
+  static_assert(std::is_base_of_v<EngineModule, T>);
+  auto it = modules_.find(std::type_index(typeid(T)));
+  if (it == modules_.end()) {
+    it = modules_.emplace(std::type_index(typeid(T)), std::make_unique<T>(*this)).first;
+  }
+  return static_cast<T&>(*it->second);
+}
+
+template <class T>
+T* Engine::FindModule() const {
+  auto it = modules_.find(std::type_index(typeid(T)));
+  return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+// Shorthands on the current engine.
 void Remove(GameObject* object, float delaySeconds = 0);
 void Remove(Component* component, float delaySeconds = 0);
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
