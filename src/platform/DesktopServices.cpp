@@ -1,0 +1,30 @@
+#include "platform/DesktopServices.h"
+
+#include <random>
+
+#include "platform/app/DesktopAppInfo.h"
+#include "platform/l10n/SystemLanguage.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/random/SeededRandom.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "platform/time/SystemDeviceClock.h"
+
+namespace platform {
+
+std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config) {
+  Services::Parts parts;
+  parts.log = std::make_unique<Log>();
+  Log& log = *parts.log;
+  parts.files = std::make_unique<Files>(config.dataFolder, log);
+  parts.store = std::make_unique<SqlitePreferenceStore>(parts.files->DataFolder() / config.storeFileName, log);
+  parts.deviceClock = std::make_unique<SystemDeviceClock>();
+  parts.random = std::make_unique<SeededRandom>(std::random_device{}());
+  parts.http = std::make_unique<CurlHttp>();
+  parts.reachability = std::make_unique<NetworkReachability>(config.reachability);
+  parts.localisation = std::make_unique<Localisation>(log, SystemLanguageFromEnvironment());
+  parts.localisation->LoadFolder(config.localisationFolder);
+  parts.appInfo = std::make_unique<DesktopAppInfo>(config.version, log);
+  return std::make_unique<Services>(std::move(parts));
+}
+
+}  // namespace platform

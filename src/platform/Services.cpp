@@ -1,0 +1,71 @@
+#include "platform/Services.h"
+
+#include <stdexcept>
+
+#include "engine/Diagnostics.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<Services>& Slot() {
+  static std::unique_ptr<Services> installed;
+  return installed;
+}
+
+LogLevel FromEngine(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Verbose: return LogLevel::Verbose;
+    case engine::LogLevel::Info: return LogLevel::Info;
+    case engine::LogLevel::Warning: return LogLevel::Warning;
+    case engine::LogLevel::Error: return LogLevel::Error;
+  }
+  return LogLevel::Error;
+}
+
+Log& RequireLog(const Services::Parts& parts) {
+  if (!parts.log) throw std::invalid_argument("platform services need a log");
+  return *parts.log;
+}
+
+const DeviceClock& RequireClock(const Services::Parts& parts) {
+  if (!parts.deviceClock) throw std::invalid_argument("platform services need a device clock");
+  return *parts.deviceClock;
+}
+}  // namespace
+
+Services::Services(Parts parts)
+    : parts_(std::move(parts)),
+      clock_(RequireClock(parts_), RequireLog(parts_)),
+      messenger_(*parts_.log) {
+  if (!parts_.store || !parts_.random || !parts_.http || !parts_.reachability || !parts_.localisation ||
+      !parts_.files || !parts_.appInfo) {
+    throw std::invalid_argument("platform services need every part");
+  }
+  clock_.Start();
+}
+
+Services::~Services() = default;
+
+void Services::Poll() { parts_.http->Poll(); }
+
+void Install(std::unique_ptr<Services> services) {
+  auto previous = std::move(Slot());
+  Slot() = std::move(services);
+  if (Slot()) {
+    Log* log = &Slot()->GetLog();
+    engine::SetDiagnosticsSink([log](engine::LogLevel level, std::string_view line) { log->Write(FromEngine(level), line); });
+  } else {
+    engine::SetDiagnosticsSink({});
+  }
+  previous.reset();
+}
+
+void Uninstall() { Install(nullptr); }
+
+bool Installed() { return Slot() != nullptr; }
+
+Services& Current() {
+  if (!Slot()) throw std::logic_error("no platform services installed");
+  return *Slot();
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// The installed set of device services. Exactly one set is installed at a time; installing a
+// fresh set drops the old one with every cache that hangs off it (see State), so each test
+// starts clean. Installing also routes the engine's diagnostics into the set's log.
+//
+//   platform::Install(std::make_unique<platform::Services>(std::move(parts)));
+//   platform::Current().Store().SetInt("Gold", 10);
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "platform/Log.h"
+#include "platform/app/AppInfo.h"
+#include "platform/events/EventManager.h"
+#include "platform/events/Messenger.h"
+#include "platform/files/Files.h"
+#include "platform/l10n/Localisation.h"
+#include "platform/net/Http.h"
+#include "platform/net/Reachability.h"
+#include "platform/random/Random.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/time/DeviceClock.h"
+#include "platform/time/TamperResistantClock.h"
+
+namespace platform {
+
+class Services {
+ public:
+  // Every part is required. The log comes first: the other parts may already hold it.
+  struct Parts {
+    std::unique_ptr<Log> log;
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<DeviceClock> deviceClock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Reachability> reachability;
+    std::unique_ptr<Localisation> localisation;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<AppInfo> appInfo;
+  };
+
+  // Throws std::invalid_argument when a part is missing. The tamper-resistant clock starts
+  // running at once.
+  explicit Services(Parts parts);
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  Log& GetLog() { return *parts_.log; }
+  PreferenceStore& Store() { return *parts_.store; }
+  DeviceClock& Device() { return *parts_.deviceClock; }
+  TamperResistantClock& Clock() { return clock_; }
+  Random& GetRandom() { return *parts_.random; }
+  Http& GetHttp() { return *parts_.http; }
+  Reachability& GetReachability() { return *parts_.reachability; }
+  Localisation& GetLocalisation() { return *parts_.localisation; }
+  Files& GetFiles() { return *parts_.files; }
+  AppInfo& App() { return *parts_.appInfo; }
+  Messenger& GetMessenger() { return messenger_; }
+  EventManager& Events() { return events_; }
+
+  // Process-wide state of the game's static classes, created empty on first use and gone with
+  // this set of services. T must be default-constructible.
+  template <class T>
+  T& State() {
+    auto& slot = state_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(slot);
+  }
+
+  // Once per frame: advances what runs in the background (HTTP transfers).
+  void Poll();
+
+ private:
+  Parts parts_;
+  TamperResistantClock clock_;
+  Messenger messenger_;
+  EventManager events_;
+  std::map<std::type_index, std::shared_ptr<void>> state_;
+};
+
+// Replaces the installed set (the previous one is destroyed after the new one is in place).
+void Install(std::unique_ptr<Services> services);
+void Uninstall();
+bool Installed();
+// The installed set; calling it with none installed is a programming error (std::logic_error).
+Services& Current();
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/l10n/Localisation.h"
+
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/codec/Json.h"
+#include "platform/files/TextFile.h"
+
+namespace platform {
+
+Localisation::Localisation(Log& log, std::string systemLanguage)
+    : log_(log), system_(std::move(systemLanguage)), current_(kEnglish) {}
+
+void Localisation::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto text = ReadWholeFile(entry.path());
+    if (!text || !LoadTable(entry.path().stem().string(), *text)) {
+      log_.Error("Localisation table " + entry.path().string() + " is unusable; skipped");
+    }
+  }
+}
+
+bool Localisation::LoadTable(std::string_view language, std::string_view json) {
+  const auto document = codec::ParseJson(json);
+  if (!document || !document->is_object()) return false;
+  Table table;
+  int skipped = 0;
+  for (const auto& [sectionName, terms] : document->items()) {
+    if (!terms.is_object()) {
+      ++skipped;
+      continue;
+    }
+    Section& section = table[sectionName];
+    for (const auto& [termName, text] : terms.items()) {
+      if (text.is_string()) {
+        section[termName] = text.get<std::string>();
+      } else {
+        ++skipped;
+      }
+    }
+  }
+  if (skipped > 0) {
+    log_.Warning("Localisation " + std::string(language) + ": skipped " + std::to_string(skipped) + " entries that are not text");
+  }
+  tables_[std::string(language)] = std::move(table);
+  if (!chosen_) current_ = HasLanguage(system_) ? system_ : std::string(kEnglish);
+  return true;
+}
+
+std::optional<std::string> Localisation::Lookup(std::string_view language, std::string_view term) const {
+  const auto slash = term.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto table = tables_.find(language);
+  if (table == tables_.end()) return std::nullopt;
+  const auto section = table->second.find(term.substr(0, slash));
+  if (section == table->second.end()) return std::nullopt;
+  const auto text = section->second.find(term.substr(slash + 1));
+  if (text == section->second.end()) return std::nullopt;
+  return text->second;
+}
+
+std::optional<std::string> Localisation::Translate(std::string_view term) const { return Lookup(current_, term); }
+
+std::optional<std::string> Localisation::EnglishText(std::string_view term) const { return Lookup(kEnglish, term); }
+
+int Localisation::TermCount(std::string_view section) const {
+  const auto table = tables_.find(current_);
+  if (table == tables_.end()) return 0;
+  const auto found = table->second.find(section);
+  return found == table->second.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+bool Localisation::CurrentLanguage(std::string_view language) {
+  if (!HasLanguage(language)) return false;
+  current_ = std::string(language);
+  chosen_ = true;
+  return true;
+}
+
+bool Localisation::HasLanguage(std::string_view language) const { return tables_.find(language) != tables_.end(); }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The key–value preference store: 32-bit floats, 32-bit ints and UTF-8 texts under UTF-8 keys.
+// A key holds one value of one type; writing another type replaces it, and reading a key as a
+// type it does not hold answers the default. Reads and writes work in memory; Flush makes them
+// durable.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Raised by a write the store refuses; the callers that must not fail catch it.
+class PreferenceWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+  float GetFloat(std::string_view key) const { return GetFloat(key, 0.0f); }
+  std::int32_t GetInt(std::string_view key) const { return GetInt(key, 0); }
+  std::string GetString(std::string_view key) const { return GetString(key, {}); }
+
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  // False when the values could not be made durable; they stay in memory for the next try.
+  virtual bool Flush() = 0;
+};
+
+}  // namespace platform

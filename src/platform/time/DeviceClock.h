@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/time/DateTime.h"
+#include "platform/time/TickSpan.h"
+#include "platform/time/TimeZone.h"
+
+namespace platform {
+
+// The device's own clock: wall time the user may change, its zone, and a monotonic uptime that
+// no change of the wall time moves.
+class DeviceClock : public TimeZone {
+ public:
+  virtual DateTime UtcNow() const = 0;
+  virtual TickSpan Uptime() const = 0;
+
+  DateTime LocalNow() const { return UtcNow().ToLocal(*this); }
+  TickSpan UtcOffset() const { return OffsetFromUtc(UtcNow()); }
+};
+
+}  // namespace platform
