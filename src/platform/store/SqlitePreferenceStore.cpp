@@ -46,12 +46,16 @@ bool SqlitePreferenceStore::Open(std::string& error) {
     error = db.Error();
     return false;
   }
-  SqliteStatement version(db.Handle(), "PRAGMA user_version");
-  if (!version.Step()) {
-    error = db.LastError();
-    return false;
+  std::int64_t found = 0;
+  {
+    // Finished before the journal mode changes: an open statement holds a transaction.
+    SqliteStatement version(db.Handle(), "PRAGMA user_version");
+    if (!version.Step()) {
+      error = db.LastError();
+      return false;
+    }
+    found = version.ColumnInt(0);
   }
-  const auto found = version.ColumnInt(0);
   if (found > kFormatVersion) {
     error = "format version " + std::to_string(found) + " is newer than this program's";
     return false;

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SqliteConnection.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "support/PlatformLogRecorder.h"
+#include "support/PlatformTempFolder.h"
+
+namespace platform {
+namespace {
+
+// Each backend behind one face: Reopen gives a fresh store over what was flushed (the memory
+// store has nothing to reopen and keeps its object).
+struct MemoryBackend {
+  fakes::PlatformLogRecorder recorder;
+  Log log{recorder.Writer()};
+  std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
+  PreferenceStore& Reopen() { return *store; }
+};
+
+struct SqliteBackend {
+  fakes::PlatformTempFolder folder;
+  fakes::PlatformLogRecorder recorder;
+  Log log{recorder.Writer()};
+  std::unique_ptr<PreferenceStore> store = std::make_unique<SqlitePreferenceStore>(folder / "prefs.sqlite", log);
+  PreferenceStore& Reopen() {
+    store.reset();
+    store = std::make_unique<SqlitePreferenceStore>(folder / "prefs.sqlite", log);
+    return *store;
+  }
+};
+
+template <class Backend>
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  Backend backend_;
+  PreferenceStore& Store() { return *backend_.store; }
+  PreferenceStore& FlushAndReopen() {
+    EXPECT_TRUE(Store().Flush());
+    return backend_.Reopen();
+  }
+};
+
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+TYPED_TEST_SUITE(PreferenceStoreTest, Backends);
+
+TYPED_TEST(PreferenceStoreTest, values_of_each_type_survive_a_flush_and_reopen) {
+  auto& store = this->Store();
+  store.SetFloat("Health", 37.5f);
+  store.SetInt("Gold", -2147483647 - 1);
+  store.SetString("PlayerName", "Вася \"<&>\"");
+  store.SetString("Empty", "");
+  auto& reopened = this->FlushAndReopen();
+  EXPECT_EQ(reopened.GetFloat("Health"), 37.5f);
+  EXPECT_EQ(reopened.GetInt("Gold"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(reopened.GetString("PlayerName"), "Вася \"<&>\"");
+  EXPECT_TRUE(reopened.HasKey("Empty"));
+  EXPECT_EQ(reopened.GetString("Empty", "fallback"), "");
+}
+
+TYPED_TEST(PreferenceStoreTest, floats_come_back_bit_for_bit) {
+  const float values[] = {-0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 0.1f};
+  for (std::size_t i = 0; i < std::size(values); ++i) this->Store().SetFloat("f" + std::to_string(i), values[i]);
+  auto& reopened = this->FlushAndReopen();
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(reopened.GetFloat("f" + std::to_string(i))),
+              std::bit_cast<std::uint32_t>(values[i]))
+        << "value " << i;
+  }
+}
+
+TYPED_TEST(PreferenceStoreTest, missing_keys_give_the_default) {
+  auto& store = this->Store();
+  EXPECT_FALSE(store.HasKey("nothing"));
+  EXPECT_EQ(store.GetFloat("nothing", 4.5f), 4.5f);
+  EXPECT_EQ(store.GetInt("nothing", 7), 7);
+  EXPECT_EQ(store.GetString("nothing", "dflt"), "dflt");
+  EXPECT_EQ(store.GetInt("nothing"), 0);
+  EXPECT_EQ(store.GetString("nothing"), "");
+}
+
+TYPED_TEST(PreferenceStoreTest, a_key_holds_one_type_and_other_types_read_as_default) {
+  auto& store = this->Store();
+  store.SetInt("Key", 5);
+  EXPECT_EQ(store.GetFloat("Key", -1.0f), -1.0f);
+  store.SetFloat("Key", 2.5f);
+  auto& reopened = this->FlushAndReopen();
+  EXPECT_EQ(reopened.GetFloat("Key"), 2.5f);
+  EXPECT_EQ(reopened.GetInt("Key", -1), -1);
+}
+
+TYPED_TEST(PreferenceStoreTest, deleted_keys_stay_deleted_after_reopen) {
+  auto& store = this->Store();
+  store.SetInt("Keep", 1);
+  store.SetInt("Drop", 2);
+  ASSERT_TRUE(store.Flush());
+  store.DeleteKey("Drop");
+  store.DeleteKey("NeverThere");
+  auto& reopened = this->FlushAndReopen();
+  EXPECT_TRUE(reopened.HasKey("Keep"));
+  EXPECT_FALSE(reopened.HasKey("Drop"));
+}
+
+TYPED_TEST(PreferenceStoreTest, delete_all_empties_the_store_and_later_writes_still_land) {
+  auto& store = this->Store();
+  store.SetInt("Old", 1);
+  ASSERT_TRUE(store.Flush());
+  store.DeleteAll();
+  store.SetString("New", "x");
+  auto& reopened = this->FlushAndReopen();
+  EXPECT_FALSE(reopened.HasKey("Old"));
+  EXPECT_EQ(reopened.GetString("New"), "x");
+}
+
+TYPED_TEST(PreferenceStoreTest, keys_that_look_like_sql_are_only_keys) {
+  const std::string key = "x'); DROP TABLE preferences; --";
+  this->Store().SetString(key, "'; DELETE FROM preferences; --");
+  this->Store().SetInt("Other", 3);
+  auto& reopened = this->FlushAndReopen();
+  EXPECT_EQ(reopened.GetString(key), "'; DELETE FROM preferences; --");
+  EXPECT_EQ(reopened.GetInt("Other"), 3);
+}
+
+TEST(MemoryPreferenceStore, refusing_writes_raises_and_keeps_the_old_value) {
+  MemoryPreferenceStore store;
+  store.SetInt("Gold", 1);
+  store.RefuseWrites(true);
+  EXPECT_THROW(store.SetInt("Gold", 2), PreferenceWriteError);
+  EXPECT_EQ(store.GetInt("Gold"), 1);
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+ protected:
+  fakes::PlatformTempFolder folder_;
+  fakes::PlatformLogRecorder recorder_;
+  Log log_{recorder_.Writer()};
+  std::filesystem::path file_ = folder_ / "prefs.sqlite";
+
+  std::unique_ptr<SqlitePreferenceStore> Open() { return std::make_unique<SqlitePreferenceStore>(file_, log_); }
+  void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
+};
+
+TEST_F(SqlitePreferenceStoreTest, writes_reach_the_disk_only_at_flush) {
+  {
+    auto store = Open();
+    store->SetInt("Flushed", 1);
+    ASSERT_TRUE(store->Flush());
+    store->SetInt("Unflushed", 2);
+    store->SetInt("Flushed", 10);
+  }
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Flushed"), 1);
+  EXPECT_FALSE(reopened->HasKey("Unflushed"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, a_process_killed_before_flush_loses_only_the_unflushed_writes) {
+  EXPECT_EXIT(
+      {
+        SqlitePreferenceStore store(file_, log_);
+        store.SetString("Saved", "yes");
+        store.Flush();
+        store.SetString("Lost", "no");
+        store.SetString("Saved", "changed");
+        std::_Exit(3);  // no destructors, no flush: as a killed process
+      },
+      ::testing::ExitedWithCode(3), "");
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetString("Saved"), "yes");
+  EXPECT_FALSE(reopened->HasKey("Lost"));
+}
+
+struct Damage {
+  const char* name;
+  std::string bytes;
+};
+
+class DamagedStoreTest : public SqlitePreferenceStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, a_damaged_file_is_moved_aside_and_the_store_starts_empty) {
+  WriteFile(file_, GetParam().bytes);
+  auto store = Open();
+  EXPECT_FALSE(store->HasKey("anything"));
+  EXPECT_TRUE(recorder_.Contains("moved aside")) << GetParam().name;
+  const auto aside = folder_ / "prefs.sqlite.damaged";
+  ASSERT_TRUE(std::filesystem::exists(aside)) << GetParam().name;
+  std::ifstream in(aside, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam().bytes) << "kept byte for byte";
+
+  store->SetInt("Fresh", 1);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Fresh"), 1);
+}
+
+std::string HeaderThenGarbage() {
+  std::string bytes("SQLite format 3\0", 16);
+  bytes += std::string(4080, '\x5A');
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
+                         ::testing::Values(Damage{"text", "this is not a database at all, just some text........"},
+                                           Damage{"header", HeaderThenGarbage()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, a_second_damaged_file_does_not_replace_the_first_one_moved_aside) {
+  WriteFile(file_, "broken one, long enough to be taken for a database header....");
+  Open().reset();
+  WriteFile(file_, "broken two, long enough to be taken for a database header....");
+  Open().reset();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged-2"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, a_file_from_a_newer_format_is_moved_aside_not_overwritten) {
+  {
+    auto store = Open();
+    store->SetInt("x", 1);
+    ASSERT_TRUE(store->Flush());
+  }
+  {
+    SqliteConnection(file_).Execute("PRAGMA user_version=99");
+  }
+  auto store = Open();
+  EXPECT_FALSE(store->HasKey("x"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged"));
+}
+
+}  // namespace
+}  // namespace platform
