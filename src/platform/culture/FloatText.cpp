@@ -55,7 +55,7 @@ std::string FormatFloatRoundTrip(float value) {
   const std::string scientific(buffer, result.ptr);
   const auto e = scientific.find('e');
   const int exponent = std::stoi(scientific.substr(e + 1));
-  if (exponent < -5 || exponent >= 15) return WithDotNetExponent(scientific);
+  if (exponent < -4 || exponent >= 15) return WithDotNetExponent(scientific);
   result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
