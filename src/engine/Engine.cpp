@@ -299,9 +299,11 @@ void Engine::RemoveSceneObjects() {
 template <class F>
 void Engine::ForEachListed(F&& step) {
   // The list does not change during a step: additions wait in to_list_, removals are deferred.
+  // activated_ means created, enabled and active; both flags live in the component itself so a
+  // step touches one cache line per component.
   for (size_t i = 0; i < listed_.size(); ++i) {
     Component* c = listed_[i];
-    if (c->IsAlive() && c->IsActiveAndEnabled()) step(*c);
+    if (c->activated_ && !c->removal_queued_) step(*c);
   }
 }
 
