@@ -49,7 +49,7 @@ class Messenger {
   explicit Messenger(Log& log) : log_(log) {}
 
   template <class... Args>
-  Subscription AddListener(std::string_view name, std::function<void(Args...)> listener) {
+  Subscription AddListener(std::string_view name, std::type_identity_t<std::function<void(Args...)>> listener) {
     using List = ListenerList<Args...>;
     Channel& channel = channels_[std::string(name)];
     const std::type_index signature = typeid(List);
