@@ -7,6 +7,8 @@ namespace platform::fakes {
 PlatformLoopbackServer::~PlatformLoopbackServer() { Stop(); }
 
 bool PlatformLoopbackServer::Start() {
+  // One request per connection: a client that keeps connections pooled never holds up Stop.
+  server_.set_keep_alive_max_count(1);
   port_ = server_.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { server_.listen_after_bind(); });
