@@ -1,5 +1,6 @@
 #include "engine/Document.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/Diagnostics.h"
@@ -111,14 +112,25 @@ std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameOb
   }
   DocumentResolver resolver(engine);
   std::vector<PendingFields> pending;
-  for (const auto& entry : objects) {
-    if (GameObject* o = CreateEntry(engine, entry, parent, resolver, pending)) created.push_back(o);
+  // Top-level objects are created by their "priority" (lower first, document order on ties),
+  // since creation order decides who runs first in every lifecycle step.
+  std::vector<const Json*> ordered;
+  for (const auto& entry : objects) ordered.push_back(&entry);
+  auto priority = [](const Json* e) {
+    if (!e->is_object()) return 0;
+    auto p = e->find("priority");
+    return p != e->end() && p->is_number_integer() ? p->get<int>() : 0;
+  };
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [&](const Json* a, const Json* b) { return priority(a) < priority(b); });
+  for (const Json* entry : ordered) {
+    if (GameObject* o = CreateEntry(engine, *entry, parent, resolver, pending)) created.push_back(o);
   }
   for (const auto& p : pending) SetFields(p, resolver);
   return created;
 }
 
-Json SaveObject(const GameObject& o) {
+Json ObjectToDocument(const GameObject& o) {
   DocumentResolver resolver(o.engine());
   Json entry;
   entry["id"] = "#" + std::to_string(o.InstanceId());
@@ -143,7 +155,7 @@ Json SaveObject(const GameObject& o) {
   entry["components"] = std::move(components);
   Json children = Json::array();
   for (const GameObject* child : o.Children()) {
-    if (child->IsAlive()) children.push_back(SaveObject(*child));
+    if (child->IsAlive()) children.push_back(ObjectToDocument(*child));
   }
   entry["children"] = std::move(children);
   return entry;

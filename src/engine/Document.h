@@ -8,7 +8,8 @@
 //                      "fields": {"openAngle": 90, "frame": {"ref": "frame"}}}],
 //      "children": [{"id": "frame", "name": "Frame"}]}]}
 //
-// "rotation" ([x, y, z, w]) may stand instead of "euler". References name the "id" of any object
+// "rotation" ([x, y, z, w]) may stand instead of "euler". A top-level object may carry
+// "priority" (an integer, default 0): lower priorities are created first. References name the "id" of any object
 // in the same document. A template document holds one object under "object".
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,6 @@ class DocumentResolver : public ReferenceResolver {
 // while this runs, so no OnCreate sees half-set fields. Problems are reported and skipped.
 std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameObject* parent);
 // One object and its children as a document entry; ids are "#<instance id>".
-Json SaveObject(const GameObject& object);
+Json ObjectToDocument(const GameObject& object);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -38,9 +39,17 @@ bool IsSafeRelativePath(std::string_view path) {
   return true;
 }
 
-void Templates::Register(std::string path, Builder builder) { builders_[std::move(path)] = std::move(builder); }
+std::string ResourcePath(std::string_view path) {
+  std::string normal(path);
+  std::replace(normal.begin(), normal.end(), '\\', '/');
+  return normal;
+}
 
-void Templates::RegisterDocument(std::string path, Json document) { documents_[std::move(path)] = std::move(document); }
+void Templates::Register(std::string path, Builder builder) { builders_[ResourcePath(path)] = std::move(builder); }
+
+void Templates::RegisterDocument(std::string path, Json document) {
+  documents_[ResourcePath(path)] = std::move(document);
+}
 
 std::optional<Json> Templates::FindDocument(std::string_view path) const {
   if (auto it = documents_.find(path); it != documents_.end()) return it->second;
@@ -50,7 +59,8 @@ std::optional<Json> Templates::FindDocument(std::string_view path) const {
   return ReadJsonFile(file);
 }
 
-bool Templates::Exists(std::string_view path) const {
+bool Templates::Exists(std::string_view rawPath) const {
+  const std::string path = ResourcePath(rawPath);
   return builders_.find(path) != builders_.end() || FindDocument(path).has_value();
 }
 
@@ -66,7 +76,9 @@ GameObject* Templates::FromEntry(const Json& entry, GameObject* parent, std::str
   return root;
 }
 
-GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
+GameObject* Templates::Instantiate(std::string_view rawPath, GameObject* parent) {
+  const std::string normal = ResourcePath(rawPath);
+  const std::string_view path = normal;
   std::string leaf(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
   if (auto it = builders_.find(path); it != builders_.end()) {
     engine_.HoldLifecycle();
@@ -85,7 +97,7 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
 }
 
 GameObject* Templates::Clone(const GameObject& original, GameObject* parent) {
-  Json entry = SaveObject(original);
+  Json entry = ObjectToDocument(original);
   glm::vec3 position = original.transform().Position();
   glm::quat rotation = original.transform().Rotation();
   engine_.HoldLifecycle();

@@ -163,3 +163,7 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
 #define ENGINE_REGISTER_AS(Type, name) \
   [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
       ::engine::TypeRegistry::Of<Type>(name)
+
+// Of<T>() refers to AddComponentForRegistry<T>, which needs GameObject complete; bring it in
+// here so a file that registers a type needs no other include.
+#include "engine/GameObject.h"  // IWYU pragma: keep
