@@ -1,6 +1,6 @@
 #pragma once
-// Object templates by resource path ("Enemy/Zombie"): built in code, given as documents, or read
-// from <content>/resources/<path>.json. Copies are named after the template plus "(Clone)".
+// Object templates by resource path ("Enemy/Zombie", or "Enemy\Zombie"): built in code, given as
+// documents, or read from <content>/resources/<path>.json. Copies are named after the template plus "(Clone)".
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,6 +48,8 @@ GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 
 // Reads a JSON file; nothing (and a log line) when it is missing or not valid JSON.
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
+// Resource paths may use "\" between folders ("Enemy\Zombie"); this gives the "/" form.
+std::string ResourcePath(std::string_view path);
 // A relative resource path that cannot leave its folder ("a/b", not "../a" or "/a").
 bool IsSafeRelativePath(std::string_view path);
 

@@ -1,0 +1,27 @@
+#pragma once
+// Something drawn for an object (a mesh). Headless it only keeps what it is told: enabled,
+// the material, the layer it is seen on.
+#include "engine/Component.h"
+#include "engine/TypeRegistry.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  static void Describe(TypeDescription& t);
+
+  // Shared with every renderer that was given the same material.
+  const MaterialPtr& SharedMaterial() const { return shared_material_; }
+  void SharedMaterial(MaterialPtr material) { shared_material_ = std::move(material); }
+  // This renderer's own material: the shared one is copied on first use, so changing it leaves
+  // other renderers alone. Never null.
+  Material& material();
+  void material(MaterialPtr material) { shared_material_ = std::move(material); own_ = true; }
+
+ private:
+  MaterialPtr shared_material_;
+  bool own_ = false;
+};
+
+}  // namespace engine

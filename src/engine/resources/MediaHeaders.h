@@ -1,0 +1,15 @@
+#pragma once
+// Sizes read from the headers of picture and sound files, without decoding them.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+// Width and height of a PNG file; nothing when the bytes are no PNG.
+std::optional<std::pair<int32_t, int32_t>> PngSize(std::string_view bytes);
+// Length in seconds of a PCM WAV file; nothing when the bytes are no such file.
+std::optional<float> WavLength(std::string_view bytes);
+
+}  // namespace engine
