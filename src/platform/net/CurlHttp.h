@@ -18,6 +18,7 @@ class CurlHttp final : public Http {
   std::shared_ptr<HttpRequest> GetText(std::string_view url, const HttpOptions& options) override;
   std::shared_ptr<HttpRequest> GetFile(std::string_view url, const std::filesystem::path& target,
                                        const HttpOptions& options) override;
+  using Http::GetFile;
   using Http::GetText;
 
   void Poll() override;
