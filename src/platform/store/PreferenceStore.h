@@ -2,19 +2,14 @@
 // The key–value preference store: 32-bit floats, 32-bit ints and UTF-8 texts under UTF-8 keys.
 // A key holds one value of one type; writing another type replaces it, and reading a key as a
 // type it does not hold answers the default. Reads and writes work in memory; Flush makes them
-// durable.
+// durable. A write the store refuses raises PreferenceWriteError.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/store/PreferenceWriteError.h"
 
-// Raised by a write the store refuses; the callers that must not fail catch it.
-class PreferenceWriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace platform {
 
 class PreferenceStore {
  public:
