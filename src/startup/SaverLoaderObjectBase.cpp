@@ -1,0 +1,46 @@
+#include "startup/SaverLoaderObjectBase.h"
+
+#include "platform/codec/Json.h"
+
+std::string SaverLoaderObjectBase::ToJson(const Dictionary& dictionary) {
+  platform::codec::Json items = platform::codec::Json::array();
+  for (const auto& [key, value] : dictionary) items.push_back({{"key", key}, {"value", value}});
+  platform::codec::Json root;
+  root["items"] = std::move(items);
+  return platform::codec::WriteJson(root);
+}
+
+SaverLoaderObjectBase::Dictionary SaverLoaderObjectBase::FromJson(std::string_view text) {
+  Dictionary dictionary;
+  auto parsed = platform::codec::ParseJson(text);
+  if (!parsed || !parsed->is_object()) return dictionary;
+  auto items = parsed->find("items");
+  if (items == parsed->end() || !items->is_array()) return dictionary;
+  for (const auto& entry : *items) {
+    if (!entry.is_object()) continue;
+    auto key = entry.find("key");
+    auto value = entry.find("value");
+    if (key == entry.end() || !key->is_string()) continue;
+    std::string key_text = key->get<std::string>();
+    if (Find(dictionary, key_text)) continue;
+    dictionary.emplace_back(std::move(key_text),
+                            value != entry.end() && value->is_string() ? value->get<std::string>() : std::string());
+  }
+  return dictionary;
+}
+
+std::optional<std::string> SaverLoaderObjectBase::Find(const Dictionary& dictionary, std::string_view key) {
+  for (const auto& [k, v] : dictionary) {
+    if (k == key) return v;
+  }
+  return std::nullopt;
+}
+
+std::optional<SaverLoaderObjectBase::Dictionary> SaverLoaderObjectBase::ParseForLoad(const std::string& data) {
+  if (data.empty() || data == "{}") return std::nullopt;
+  Dictionary dictionary = FromJson(data);
+  if (dictionary.empty()) return std::nullopt;
+  return dictionary;
+}
+
+ENGINE_REGISTER(SaverLoaderObjectBase);
