@@ -40,12 +40,18 @@ Services::Services(Parts parts)
       !parts_.files || !parts_.appInfo) {
     throw std::invalid_argument("platform services need every part");
   }
+  const auto cloud_folder = parts_.files->DataFolder() / "cloud";
+  if (!parts_.cloud) parts_.cloud = std::make_unique<CloudSavedGames>(cloud_folder / "slots");
+  if (!parts_.cloudKeyValues) parts_.cloudKeyValues = std::make_unique<CloudKeyValueStore>(cloud_folder / "keyvalues.json");
   clock_.Start();
 }
 
 Services::~Services() = default;
 
-void Services::Poll() { parts_.http->Poll(); }
+void Services::Poll() {
+  parts_.http->Poll();
+  parts_.cloud->Poll();
+}
 
 void Install(std::unique_ptr<Services> services) {
   auto previous = std::move(Slot());

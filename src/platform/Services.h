@@ -12,6 +12,8 @@
 
 #include "platform/Log.h"
 #include "platform/app/AppInfo.h"
+#include "platform/cloud/CloudKeyValueStore.h"
+#include "platform/cloud/CloudSavedGames.h"
 #include "platform/events/EventManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/files/Files.h"
@@ -38,6 +40,9 @@ class Services {
     std::unique_ptr<Localisation> localisation;
     std::unique_ptr<Files> files;
     std::unique_ptr<AppInfo> appInfo;
+    // Optional: without them, both keep their data in the "cloud" folder of the data folder.
+    std::unique_ptr<CloudSavedGames> cloud;
+    std::unique_ptr<CloudKeyValueStore> cloudKeyValues;
   };
 
   // Throws std::invalid_argument when a part is missing. The tamper-resistant clock starts
@@ -57,6 +62,8 @@ class Services {
   Localisation& GetLocalisation() { return *parts_.localisation; }
   Files& GetFiles() { return *parts_.files; }
   AppInfo& App() { return *parts_.appInfo; }
+  CloudSavedGames& Cloud() { return *parts_.cloud; }
+  CloudKeyValueStore& CloudKeyValues() { return *parts_.cloudKeyValues; }
   Messenger& GetMessenger() { return messenger_; }
   EventManager& Events() { return events_; }
 
@@ -69,7 +76,7 @@ class Services {
     return *std::static_pointer_cast<T>(slot);
   }
 
-  // Once per frame: advances what runs in the background (HTTP transfers).
+  // Once per frame: advances what runs in the background (HTTP transfers, cloud answers).
   void Poll();
 
  private:
