@@ -9,6 +9,7 @@
 #include "building/BuildingCollection.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "inventory/InventoryLoadFlag.h"
 #include "locations/LocationSaverLoader.h"
 #include "platform/Services.h"
 #include "platform/codec/Base64.h"
@@ -82,6 +83,8 @@ bool DataPlayerPerfs::IsLocationLoaded() {
   return saver != nullptr && saver->isLoaded;
 }
 
+bool DataPlayerPerfs::IsInventoryLoaded() { return Velkin::Pallimor::WasInventoryLoaded(); }
+
 std::string DataPlayerPerfs::ToXml() const {
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -134,6 +137,8 @@ std::optional<DataPlayerPerfs> DataPlayerPerfs::FromXml(std::string_view xml, st
 }
 
 std::string DataPlayerPerfs::SerializeToXML() const {
+  if (!IsInventoryLoaded() || !IsLocationLoaded()) Log("Critical error!. Inventory is not load");
+  // The container savers and the location saver write here, after the capture, once they exist.
   return platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes(ToXml()), 9));
 }
 

@@ -24,6 +24,8 @@ class DataPlayerPerfs {
   static DataPlayerPerfs CreateCurrentState();
   // True on the world map; elsewhere once the scene's location saver has restored its state.
   static bool IsLocationLoaded();
+  // True once the player's inventory has been loaded in this scene.
+  static bool IsInventoryLoaded();
   std::string SerializeToXML() const;
   // Nothing for empty, undecodable or unparsable text (with one log line).
   static std::optional<DataPlayerPerfs> CreateFromXML(std::string_view text);

@@ -1,0 +1,7 @@
+#include "building/BuildingCollection.h"
+
+#include "platform/Services.h"
+
+std::filesystem::path BuildingCollection::FilePath() {
+  return platform::Current().GetFiles().DataFolder() / kFileName;
+}

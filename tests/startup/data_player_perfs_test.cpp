@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+
+#include "building/BuildingCollection.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/Zlib.h"
+#include "startup/DataPlayerPerfs.h"
+#include "startup/GP_PlayerPrefs.h"
+#include "support/PlatformTestServices.h"
+
+namespace {
+
+using SaveToCloud::DataPlayerPerfs;
+
+class SnapshotTest : public ::testing::Test {
+ protected:
+  platform::fakes::PlatformTestServices services;
+};
+
+TEST_F(SnapshotTest, a_snapshot_restores_every_tracked_value_exactly_and_drops_what_it_does_not_hold) {
+  GP_PlayerPrefs::SetFloat("Health", 0.1f);
+  GP_PlayerPrefs::SetFloat("Odd", -0.0f);
+  GP_PlayerPrefs::SetInt("Gold", -250);
+  GP_PlayerPrefs::SetString("LocationSaveLevel01", "{\"Items\":[]}\r\n<xml a=\"1\">  </xml>");
+  GP_PlayerPrefs::SetString("Name", "Сергей");
+  {
+    std::ofstream(BuildingCollection::FilePath()) << "<BuildingCollection>\n  <x/>\n</BuildingCollection>";
+  }
+  std::string text = DataPlayerPerfs::CreateCurrentState().SerializeToXML();
+
+  GP_PlayerPrefs::SetInt("OnlyOnDevice", 1);
+  GP_PlayerPrefs::SetFloat("Health", 99);
+  auto record = DataPlayerPerfs::CreateFromXML(text);
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(record->RewritePlayerPerfs());
+
+  EXPECT_EQ(std::bit_cast<uint32_t>(GP_PlayerPrefs::GetFloat("Health")), std::bit_cast<uint32_t>(0.1f));
+  EXPECT_TRUE(std::signbit(GP_PlayerPrefs::GetFloat("Odd")));
+  EXPECT_EQ(GP_PlayerPrefs::GetInt("Gold"), -250);
+  EXPECT_EQ(GP_PlayerPrefs::GetString("LocationSaveLevel01"), "{\"Items\":[]}\r\n<xml a=\"1\">  </xml>");
+  EXPECT_EQ(GP_PlayerPrefs::GetString("Name"), "Сергей");
+  EXPECT_FALSE(GP_PlayerPrefs::HasKey("OnlyOnDevice"));
+  std::ifstream in(BuildingCollection::FilePath());
+  std::string building((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(building, "<BuildingCollection>\n  <x/>\n</BuildingCollection>");
+}
+
+TEST_F(SnapshotTest, an_empty_store_gives_empty_lists_and_restores_an_empty_building_file) {
+  auto record = DataPlayerPerfs::CreateFromXML(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->listFloat.empty());
+  EXPECT_TRUE(record->listSting.empty());
+  EXPECT_TRUE(record->listInt.empty());
+  EXPECT_EQ(record->buildingData, "");
+  EXPECT_TRUE(record->RewritePlayerPerfs());
+  EXPECT_TRUE(std::filesystem::exists(BuildingCollection::FilePath()));
+}
+
+TEST_F(SnapshotTest, the_xml_lists_the_record_fields_in_order) {
+  DataPlayerPerfs record;
+  record.timeOfSave = 1766844000;
+  record.listSting = {{"k", "v"}};
+  record.listFloat = {{"f", 1.5f}};
+  record.listInt = {{"i", 7}};
+  std::string xml = record.ToXml();
+  size_t time = xml.find("<timeOfSave>1766844000</timeOfSave>");
+  size_t building = xml.find("<buildingData");
+  size_t strings = xml.find("<listSting><Pair><Key>k</Key><Value>v</Value></Pair></listSting>");
+  size_t floats = xml.find("<listFloat><Pair><Key>f</Key><Value>1.5</Value></Pair></listFloat>");
+  size_t ints = xml.find("<listInt><Pair><Key>i</Key><Value>7</Value></Pair></listInt>");
+  ASSERT_NE(time, std::string::npos) << xml;
+  ASSERT_NE(strings, std::string::npos) << xml;
+  ASSERT_NE(floats, std::string::npos) << xml;
+  ASSERT_NE(ints, std::string::npos) << xml;
+  EXPECT_LT(time, building);
+  EXPECT_LT(building, strings);
+  EXPECT_LT(strings, floats);
+  EXPECT_LT(floats, ints);
+}
+
+TEST_F(SnapshotTest, damaged_texts_yield_no_record) {
+  std::string not_zlib = platform::codec::Base64Encode(std::string_view("plain text"));
+  std::string not_xml = platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes("<<<"), 9));
+  for (const std::string& text : {std::string(), std::string("@@not base64@@"), not_zlib, not_xml}) {
+    EXPECT_FALSE(DataPlayerPerfs::CreateFromXML(text)) << "text: " << text;
+  }
+}
+
+}  // namespace
