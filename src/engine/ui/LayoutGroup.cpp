@@ -1,0 +1,54 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutGroup::Describe(TypeDescription& t) {
+  t.Field("padding", &LayoutGroup::padding);  // [left, right, top, bottom]
+  t.Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+std::vector<RectTransform*> LayoutGroup::Children() const {
+  std::vector<RectTransform*> out;
+  for (GameObject* child : gameObject().Children()) {
+    if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
+    RectTransform* rt = child->GetComponent<RectTransform>();
+    if (rt == nullptr) continue;
+    if (const LayoutElement* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+glm::vec2 LayoutGroup::PreferredOf(RectTransform& child) {
+  glm::vec2 size = child.ScreenRect().Size();
+  if (const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>(); e && e->Enabled()) {
+    if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+    if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+    if (e->minWidth >= 0) size.x = std::max(size.x, e->minWidth);
+    if (e->minHeight >= 0) size.y = std::max(size.y, e->minHeight);
+  }
+  return size;
+}
+
+float LayoutGroup::FlexibleWidthOf(RectTransform& child) {
+  const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
+  return e && e->Enabled() && e->flexibleWidth > 0 ? e->flexibleWidth : 0;
+}
+
+void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
+  child.anchorMin = child.anchorMax = {0, 1};
+  child.sizeDelta = size;
+  child.anchoredPosition = {topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1 - child.pivot.y) * size.y)};
+}
+
+glm::vec2 LayoutGroup::AlignmentShare() const {
+  int a = static_cast<int>(childAlignment);
+  if (a < 0 || a > 8) a = 0;
+  return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+}
+
+}  // namespace engine
