@@ -196,14 +196,19 @@ std::int64_t PlayerPrefsX::GetLong(std::string_view key) { return GetLong(key, 0
 
 // ---- Single vectors
 
-bool PlayerPrefsX::SetVector2(std::string_view key, const Vector2& value) { return SetValue<Vector2>(key, {value}); }
-bool PlayerPrefsX::SetVector3(std::string_view key, const Vector3& value) { return SetValue<Vector3>(key, {value}); }
-bool PlayerPrefsX::SetQuaternion(std::string_view key, const Quaternion& value) {
-  return SetValue<Quaternion>(key, {value});
+// Single values are float arrays (type code 0) of their components.
+template <class T>
+bool SetSingle(std::string_view key, const T& value) {
+  std::vector<float> parts(Components<T>::kCount);
+  Components<T>::Write(value, parts.data());
+  return SetValue<float>(key, parts);
 }
-bool PlayerPrefsX::SetColor(std::string_view key, const Color& value) { return SetValue<Color>(key, {value}); }
 
-// Single values are float arrays (type code 0), so they read through the float form.
+bool PlayerPrefsX::SetVector2(std::string_view key, const Vector2& value) { return SetSingle(key, value); }
+bool PlayerPrefsX::SetVector3(std::string_view key, const Vector3& value) { return SetSingle(key, value); }
+bool PlayerPrefsX::SetQuaternion(std::string_view key, const Quaternion& value) { return SetSingle(key, value); }
+bool PlayerPrefsX::SetColor(std::string_view key, const Color& value) { return SetSingle(key, value); }
+
 PlayerPrefsX::Vector2 PlayerPrefsX::GetVector2(std::string_view key) { return FirstOr<Vector2>(key, Vector2(0, 0)); }
 PlayerPrefsX::Vector3 PlayerPrefsX::GetVector3(std::string_view key) { return FirstOr<Vector3>(key, Vector3(0, 0, 0)); }
 PlayerPrefsX::Quaternion PlayerPrefsX::GetQuaternion(std::string_view key) {
