@@ -1,5 +1,7 @@
 #include "engine/ui/FixedTextMetric.h"
 
+#include "engine/ui/TextUnits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace engine {
 namespace {
 
-// Code points of one paragraph, as widths in characters of its words and the spaces between.
+// The lines of a text as written, before wrapping.
 std::vector<std::string_view> Paragraphs(std::string_view text) {
   std::vector<std::string_view> out;
   size_t start = 0;
@@ -18,14 +20,6 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
     start = nl + 1;
   }
   return out;
-}
-
-size_t CodePoints(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++n;
-  }
-  return n;
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ glm::vec2 FixedTextMetric::Measure(std::string_view text, int fontSize, float li
     while (start <= paragraph.size()) {
       size_t space = paragraph.find(' ', start);
       std::string_view word = paragraph.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
-      float w = static_cast<float>(CodePoints(word)) * advance;
+      float w = static_cast<float>(Utf16Length(word)) * advance;
       float with_space = line > 0 ? line + advance + w : w;
       if (wrapWidth > 0 && with_space > wrapWidth && line > 0) {
         widest = std::max(widest, line);

@@ -1,5 +1,5 @@
 #pragma once
-// The headless estimate: every character advances half the font size, a line is 1.15 font
+// The headless estimate: every character (UTF-16 unit) advances half the font size, a line is 1.15 font
 // sizes high, and lines break at words when they pass the wrap width (long words break anywhere).
 #include "engine/ui/TextMetric.h"
 

@@ -5,29 +5,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextUnits.h"
 
 namespace engine {
 namespace {
-
-// Byte length of the code point starting with `lead`.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-// Splits UTF-8 text into code points (as byte ranges).
-template <class F>
-void ForEachCodePoint(std::string_view s, F&& visit) {
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
-    if (!visit(s.substr(i, n))) return;
-    i += n;
-  }
-}
 
 bool IsDigit(std::string_view cp) { return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9'; }
 bool IsAsciiLetter(std::string_view cp) {
@@ -65,7 +46,7 @@ std::string InputField::Filter(std::string_view value) const {
       case ContentType::Alphanumeric: keep = IsDigit(cp) || IsAsciiLetter(cp); break;
     }
     if (!keep) return true;
-    const int32_t cost = cp.size() == 4 ? 2 : 1;  // outside the basic plane: a surrogate pair
+    const int32_t cost = Utf16UnitsOf(cp);
     if (characterLimit > 0 && units + cost > characterLimit) return false;
     units += cost;
     out.append(cp);
