@@ -1,0 +1,9 @@
+#include "inventory/BagInventoryItem.h"
+
+namespace Velkin::Pallimor {
+
+std::shared_ptr<InventoryItemBase> BagInventoryItem::CopySelf() const {
+  return std::shared_ptr<InventoryItemBase>(new BagInventoryItem(*this));
+}
+
+}  // namespace Velkin::Pallimor

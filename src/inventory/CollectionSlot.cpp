@@ -1,0 +1,39 @@
+#include "inventory/CollectionSlot.h"
+
+#include "inventory/InventoryItemBase.h"
+#include "inventory/ItemCollectionBase.h"
+
+namespace Velkin::Pallimor {
+
+void CollectionSlot::LinkItem() {
+  ItemCollectionBase* collection = collection_.Get();
+  if (!item_ || collection == nullptr || collection->useReferences()) return;
+  item_->itemCollection = collection;
+  item_->index = index_;
+}
+
+void CollectionSlot::item(std::shared_ptr<InventoryItemBase> value) {
+  item_ = std::move(value);
+  LinkItem();
+}
+
+void CollectionSlot::itemCollection(ItemCollectionBase* collection) {
+  collection_ = collection;
+  LinkItem();
+}
+
+void CollectionSlot::TriggerUnstack(ItemCollectionBase* toCollection, uint32_t toSlot) {
+  ItemCollectionBase* collection = collection_.Get();
+  if (collection == nullptr || toCollection == nullptr) return;
+  if (toSlot == UINT32_MAX) {
+    if (item_) toSlot = toCollection->FindFirstEmptySlot(item_.get());
+    if (toSlot == UINT32_MAX) return;
+  }
+  collection->UnstackSlot(index_, toCollection, toSlot, 1, true);
+}
+
+void CollectionSlot::TriggerUse() {
+  if (auto keep = item_) keep->Use();
+}
+
+}  // namespace Velkin::Pallimor

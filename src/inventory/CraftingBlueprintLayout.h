@@ -1,0 +1,15 @@
+#pragma once
+// A grid recipe of a layout crafting station: the ingredient expected in each cell.
+#include <vector>
+
+#include "inventory/ItemAmountRow.h"
+
+namespace Velkin::Pallimor {
+
+struct CraftingBlueprintLayout {
+  bool enabled = true;
+  // Row-major cells; a row without an item is an empty cell.
+  std::vector<ItemAmountRow> cells;
+};
+
+}  // namespace Velkin::Pallimor

@@ -1,0 +1,9 @@
+#include "inventory/CraftingCategory.h"
+
+#include "inventory/Translate.h"
+
+namespace Velkin::Pallimor {
+
+std::string CraftingCategory::nameLocalize() const { return TranslateOr(name, name); }
+
+}  // namespace Velkin::Pallimor

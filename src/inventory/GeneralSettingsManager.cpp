@@ -1,0 +1,5 @@
+#include "inventory/GeneralSettingsManager.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_AS(Velkin::General::GeneralSettingsManager, "Velkin.General.GeneralSettingsManager");

@@ -1,0 +1,9 @@
+#include "inventory/IInventoryAccess.h"
+
+#include "engine/Engine.h"
+
+namespace Velkin::Pallimor {
+
+IInventoryAccess* IInventoryAccess::Find() { return engine::FindObjectOfType<IInventoryAccess>(); }
+
+}  // namespace Velkin::Pallimor

@@ -1,0 +1,14 @@
+#include "inventory/InventoryMessage.h"
+
+#include "inventory/Translate.h"
+
+namespace Velkin::Pallimor {
+
+std::string InventoryMessage::title() const { return TranslateOr(_title, _title); }
+std::string InventoryMessage::message() const { return TranslateOr(_message, _message); }
+
+void InventoryMessage::Show(const std::vector<std::string>& param) {
+  if (!param.empty()) parameters = param;
+}
+
+}  // namespace Velkin::Pallimor

@@ -1,0 +1,5 @@
+#include "inventory/InventoryPlayer.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryPlayer, "Velkin.Pallimor.InventoryPlayer");

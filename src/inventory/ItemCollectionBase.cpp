@@ -1,0 +1,706 @@
+#include "inventory/ItemCollectionBase.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/TypeRegistry.h"
+#include "inventory/BasicCollectionSorter.h"
+#include "inventory/CollectionAvoidRebuildLock.h"
+#include "inventory/CollectionSlot.h"
+#include "inventory/CurrencyInventoryItem.h"
+#include "inventory/InventoryItemBase.h"
+#include "inventory/ItemDatabase.h"
+#include "inventory/ItemManager.h"
+#include "inventory/Notices.h"
+#include "inventory/Translate.h"
+#include "inventory/VelkinLogger.h"
+
+namespace Velkin::Pallimor {
+namespace {
+
+using General::VelkinLogger;
+
+const ItemCollectionBase::ItemPtr kNoItem;
+
+}  // namespace
+
+ItemCollectionBase::ItemCollectionBase()
+    : currenciesGroup(std::make_unique<CurrencyDecoratorCollection>()),
+      _counter(std::make_unique<ItemCollectionBaseAddCounter>()) {}
+
+ItemCollectionBase::~ItemCollectionBase() = default;
+
+void ItemCollectionBase::Describe(engine::TypeDescription& t) {
+  t.Field("collectionName", &ItemCollectionBase::collectionName);
+  t.Field("restrictByWeight", &ItemCollectionBase::restrictByWeight);
+  t.Field("restrictMaxWeight", &ItemCollectionBase::restrictMaxWeight);
+  t.Field("canContainCurrencies", &ItemCollectionBase::canContainCurrencies);
+  t.Field("canDropFromCollection", &ItemCollectionBase::canDropFromCollection);
+  t.Field("canUseFromCollection", &ItemCollectionBase::canUseFromCollection);
+  t.Field("canDragInCollection", &ItemCollectionBase::canDragInCollection);
+  t.Field("canPutItemsInCollection", &ItemCollectionBase::canPutItemsInCollection);
+  t.Field("canStackItemsInCollection", &ItemCollectionBase::canStackItemsInCollection);
+  t.Field("canUnstackItemsInCollection", &ItemCollectionBase::canUnstackItemsInCollection);
+  t.Field("initialCollectionSize", &ItemCollectionBase::initialCollectionSize);
+  t.Field("_colsCount", &ItemCollectionBase::_colsCount);
+  t.Field("ignoreItemLayoutSizes", &ItemCollectionBase::ignoreItemLayoutSizes);
+}
+
+void ItemCollectionBase::OnCreate() {
+  ForwardCurrencyEvents();
+  FillUI();
+}
+
+void ItemCollectionBase::ForwardCurrencyEvents() {
+  currencyForward_ = currenciesGroup->OnCurrencyChanged.Connect(
+      [this](float before, CurrencyDecorator& decorator) { OnCurrencyChanged.Emit(before, decorator); });
+}
+
+std::unique_ptr<ICollectionItem> ItemCollectionBase::MakeSlot(uint32_t index) {
+  std::unique_ptr<ICollectionItem> slot = itemButtonPrefab ? itemButtonPrefab() : nullptr;
+  if (!slot) slot = std::make_unique<CollectionSlot>();
+  slot->index(index);
+  slot->itemCollection(this);
+  slot->Repaint();
+  return slot;
+}
+
+void ItemCollectionBase::FillUI() {
+  _items.clear();
+  for (uint32_t i = 0; i < initialCollectionSize; ++i) _items.push_back(MakeSlot(i));
+  MarkDirty();
+}
+
+// ---- Queries
+
+ICollectionItem* ItemCollectionBase::operator[](uint32_t slot) const {
+  return slot < _items.size() ? _items[slot].get() : nullptr;
+}
+
+const ItemCollectionBase::ItemPtr& ItemCollectionBase::ItemAt(uint32_t slot) const {
+  return slot < _items.size() ? _items[slot]->item() : kNoItem;
+}
+
+uint32_t ItemCollectionBase::colsCount() const {
+  // At least one column, so that slot positions never divide by zero.
+  return std::max<uint32_t>(1, std::min(collectionSize(), _colsCount));
+}
+
+uint32_t ItemCollectionBase::rowsCount() const {
+  const uint32_t cols = colsCount();
+  return std::max<uint32_t>(1, (collectionSize() + cols - 1) / cols);
+}
+
+bool ItemCollectionBase::isEmpty() const {
+  for (const auto& slot : _items) {
+    if (slot->item()) return false;
+  }
+  return currenciesGroup->AllEmpty();
+}
+
+uint32_t ItemCollectionBase::GetItemCount(uint32_t itemID) const {
+  uint32_t count = 0;
+  for (const auto& item : FindAll(itemID)) count += item->currentStackSize();
+  return count;
+}
+
+uint32_t ItemCollectionBase::GetItemCountLike(const InventoryItemBase& like) const {
+  uint32_t count = 0;
+  for (const auto& item : FindAllLike(like)) count += item->currentStackSize();
+  return count;
+}
+
+ItemCollectionBase::ItemPtr ItemCollectionBase::Find(uint32_t itemID) const {
+  auto all = FindAll(itemID);
+  return all.empty() ? nullptr : all.front();
+}
+
+ItemCollectionBase::Items ItemCollectionBase::FindAll(uint32_t itemID) const {
+  Items found;
+  for (const auto& slot : _items) {
+    if (slot->item() && slot->item()->ID() == itemID) found.push_back(slot->item());
+  }
+  return found;
+}
+
+ItemCollectionBase::ItemPtr ItemCollectionBase::FindLike(const InventoryItemBase& like) const {
+  auto all = FindAllLike(like);
+  return all.empty() ? nullptr : all.front();
+}
+
+ItemCollectionBase::Items ItemCollectionBase::FindAllLike(const InventoryItemBase& like) const {
+  Items found;
+  for (const auto& slot : _items) {
+    if (slot->item() && slot->item()->Equals(like, false)) found.push_back(slot->item());
+  }
+  return found;
+}
+
+ItemCollectionBase::ItemPtr ItemCollectionBase::FindByCategory(const ItemCategory& category) const {
+  auto all = FindAllByCategory(category);
+  return all.empty() ? nullptr : all.front();
+}
+
+ItemCollectionBase::Items ItemCollectionBase::FindAllByCategory(const ItemCategory& category) const {
+  Items found;
+  for (const auto& slot : _items) {
+    const auto& item = slot->item();
+    if (item && item->category() && item->category()->ID == category.ID) found.push_back(item);
+  }
+  return found;
+}
+
+uint32_t ItemCollectionBase::GetEmptySlotsCount() {
+  RebuildCounterIfDirty();
+  return _counter->GetEmptySlotCount();
+}
+
+float ItemCollectionBase::GetWeight() const {
+  float weight = 0;
+  for (const auto& slot : _items) {
+    if (slot->item()) weight += slot->item()->weight() * static_cast<float>(slot->item()->currentStackSize());
+  }
+  return weight;
+}
+
+ItemCollectionBase* ItemCollectionBase::FindByName(std::string_view name) {
+  for (ItemCollectionBase* c : engine::FindObjectsOfType<ItemCollectionBase>(true)) {
+    if (c->collectionName == name) return c;
+  }
+  return nullptr;
+}
+
+// ---- Fit questions
+
+void ItemCollectionBase::RebuildCounterIfDirty(bool force) {
+  if (!force && (!_isDirty || disableCounterRebuildBlocks > 0)) return;
+  _counter->LoadFrom(std::vector<ItemCollectionBase*>{this});
+  _isDirty = false;
+}
+
+ItemCollectionBaseAddCounter::CollectionPriority& ItemCollectionBase::OwnEntry() {
+  auto* entry = _counter->FindLookup(this);
+  if (entry == nullptr) {
+    RebuildCounterIfDirty(true);
+    entry = _counter->FindLookup(this);
+  }
+  return *entry;
+}
+
+bool ItemCollectionBase::CanAddItem(const InventoryItemBase& item) {
+  RebuildCounterIfDirty();
+  return _counter->CanAddItem(OwnEntry(), item);
+}
+
+uint32_t ItemCollectionBase::CanAddItemCount(const InventoryItemBase& item, uint32_t amount) {
+  RebuildCounterIfDirty();
+  return _counter->CanAddItemCount(OwnEntry(), item, amount);
+}
+
+bool ItemCollectionBase::CanAddItems(const Items& items) {
+  RebuildCounterIfDirty();
+  OwnEntry();
+  const bool fits = _counter->TryAdd(items).empty();
+  MarkDirty();
+  return fits;
+}
+
+bool ItemCollectionBase::CanSetItem(uint32_t slot, const InventoryItemBase* item) {
+  RebuildCounterIfDirty();
+  return _counter->CanSetItem(slot, item, OwnEntry());
+}
+
+bool ItemCollectionBase::CanRemoveSlots(uint32_t count) {
+  RebuildCounterIfDirty();
+  return _counter->CanRemoveSlots(OwnEntry(), count);
+}
+
+bool ItemCollectionBase::CanRemoveItems(const Items& items) {
+  RebuildCounterIfDirty();
+  OwnEntry();
+  const bool ok = _counter->TryRemoveItems(items);
+  MarkDirty();
+  return ok;
+}
+
+bool ItemCollectionBase::CanRemoveItems(const std::vector<ItemAmountRow>& rows) {
+  RebuildCounterIfDirty();
+  OwnEntry();
+  const bool ok = _counter->TryRemoveItems(rows);
+  MarkDirty();
+  return ok;
+}
+
+bool ItemCollectionBase::VerifyFilters(const InventoryItemBase& item) const { return filters.IsItemAbidingFilters(item); }
+
+bool ItemCollectionBase::VerifyCustomConditionals(const InventoryItemBase& item) const {
+  return std::all_of(_canAddItemToCollectionConditionals.begin(), _canAddItemToCollectionConditionals.end(),
+                     [&item](const AddConditional& c) { return !c || c(item); });
+}
+
+// ---- Changes
+
+void ItemCollectionBase::EmptySlot(uint32_t slot) {
+  if (slot >= _items.size()) return;
+  ItemPtr item = _items[slot]->item();
+  _items[slot]->item(nullptr);
+  if (item && item->collection() == this && item->index == slot) {
+    item->itemCollection.Reset();
+    item->index = 0;
+  }
+}
+
+void ItemCollectionBase::RepaintSlot(uint32_t slot) {
+  if (slot < _items.size()) _items[slot]->Repaint();
+}
+
+void ItemCollectionBase::ShowCollectionFullNotice(const InventoryItemBase& item) const {
+  if (item.weight() * static_cast<float>(item.currentStackSize()) + GetWeight() <= restrictMaxWeight) {
+    ShowNotice(&LangDatabase::collectionFull,
+               {item.nameLocalize(), item.description(),
+                TranslateOr("Inventory_Popup/IsFull_Inventories", "Inventories is full")});
+  } else {
+    ShowNotice(&LangDatabase::collectionExceedingMaxWeight, {item.nameLocalize(), item.description(), collectionName});
+  }
+}
+
+bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint, bool fireEvents) {
+  if (!item) return false;
+  RebuildCounterIfDirty();
+  CollectionAvoidRebuildLock lock{this};
+  if (dynamic_cast<CurrencyInventoryItem*>(item.get()) != nullptr) return item->PickupItem();
+  if (!canPutItemsInCollection) {
+    VelkinLogger::LogVerbose("Tried to put item in collection, but setting - canPutItemsInCollection is false.");
+    return false;
+  }
+  if (!item->IsInstanceObject()) item = item->Clone();
+  const bool cameFromCollection = item->collection() != nullptr;
+  Items added;
+  uint32_t lastAmount = 0;
+  bool stored = false;
+  auto record = [&](const ItemPtr& held, uint32_t amount) {
+    added.push_back(held);
+    if (storedItems != nullptr) storedItems->push_back(held);
+    lastAmount = amount;
+    MarkDirty();
+  };
+
+  if (canStackItemsInCollection) {
+    for (uint32_t i = 0; i < _items.size() && !stored; ++i) {
+      const ItemPtr& held = _items[i]->item();
+      if (!held || held == item || !held->Equals(*item, false)) continue;
+      const uint64_t together = static_cast<uint64_t>(held->currentStackSize()) + item->currentStackSize();
+      if (together <= held->maxStackSize()) {
+        const uint32_t amount = item->currentStackSize();
+        held->currentStackSize(static_cast<uint32_t>(together));
+        record(held, amount);
+        stored = true;  // the added copy is merged away
+      } else if (item->currentStackSize() > item->maxStackSize() && held->currentStackSize() < held->maxStackSize()) {
+        const uint32_t room = held->maxStackSize() - held->currentStackSize();
+        held->currentStackSize(held->maxStackSize());
+        item->currentStackSize(item->currentStackSize() - room);
+        record(held, room);
+      }
+    }
+  }
+
+  if (!stored) {
+    for (uint32_t i = 0; i < _items.size() && !stored; ++i) {
+      if (_items[i]->item() || !SetItem(i, item)) continue;
+      record(item, item->currentStackSize());
+      stored = true;
+    }
+  }
+
+  if (!stored) {
+    ShowCollectionFullNotice(*item);
+    return false;
+  }
+  if (fireEvents) NotifyItemAdded(added, lastAmount, cameFromCollection);
+  if (repaint) {
+    for (const auto& held : added) {
+      if (held->collection() == this) RepaintSlot(held->index);
+    }
+  }
+  return true;
+}
+
+bool ItemCollectionBase::AddItems(const Items& items, Items* storedItems, bool repaint, bool fireEvents) {
+  if (!CanAddItems(items)) return false;
+  for (const auto& item : items) AddItem(item, storedItems, repaint, fireEvents);
+  return true;
+}
+
+bool ItemCollectionBase::AddItemAndRemove(const ItemPtr& item) {
+  if (!item) return false;
+  engine::Ref<ItemCollectionBase> old = item->collection();
+  const uint32_t oldIndex = item->index;
+  if (!AddItem(item)) return false;
+  if (ItemCollectionBase* from = old.Get(); from != nullptr && from->ItemAt(oldIndex) == item) {
+    from->EmptySlot(oldIndex);
+    from->NotifyItemRemoved(item, item->ID(), oldIndex, item->currentStackSize());
+    from->RepaintSlot(oldIndex);
+  }
+  return true;
+}
+
+bool ItemCollectionBase::RemoveItemsThenAdd(const Items& itemsToAdd, const std::vector<ItemAmountRow>& rowsToRemove) {
+  RebuildCounterIfDirty();
+  OwnEntry();
+  // Missing ingredients refuse the whole exchange instead of adding for nothing.
+  const bool removable = _counter->TryRemoveItems(rowsToRemove);
+  const bool fits = removable && _counter->TryAdd(itemsToAdd).empty();
+  MarkDirty();
+  if (!fits) return false;
+  for (const auto& row : rowsToRemove) {
+    if (row.item) RemoveItem(row.item->ID(), row.amount);
+  }
+  return AddItems(itemsToAdd, nullptr, true, true);
+}
+
+uint32_t ItemCollectionBase::RemoveItem(uint32_t itemID, uint32_t amount) {
+  Items held = FindAll(itemID);
+  std::stable_sort(held.begin(), held.end(),
+                   [](const ItemPtr& a, const ItemPtr& b) { return a->currentStackSize() < b->currentStackSize(); });
+  uint32_t removed = 0;
+  for (const auto& item : held) {
+    const uint32_t left = amount - removed;
+    if (left == 0) break;
+    const uint32_t slot = item->index;
+    const uint32_t stack = item->currentStackSize();
+    if (stack <= left) {
+      EmptySlot(slot);
+      NotifyItemRemoved(item, itemID, slot, stack);
+      RepaintSlot(slot);
+      removed += stack;
+    } else {
+      item->currentStackSize(stack - left);
+      MarkDirty();
+      RepaintSlot(slot);
+      removed += left;
+    }
+  }
+  return removed;
+}
+
+bool ItemCollectionBase::RemoveItem(const ItemPtr& item) {
+  if (!item || item->collection() != this) return false;
+  const uint32_t slot = item->index;
+  EmptySlot(slot);
+  NotifyItemRemoved(item, item->ID(), slot, item->currentStackSize());
+  RepaintSlot(slot);
+  return true;
+}
+
+uint32_t ItemCollectionBase::FindFirstEmptySlot() { return FindFirstEmptySlot(nullptr); }
+
+uint32_t ItemCollectionBase::FindFirstEmptySlot(const InventoryItemBase* item) {
+  RebuildCounterIfDirty();
+  return _counter->FindFirstEmptySlotForItem(OwnEntry(), item);
+}
+
+bool ItemCollectionBase::UnstackSlot(uint32_t slot, uint32_t amount, bool repaint) {
+  const ItemPtr& item = ItemAt(slot);
+  if (!item) return false;
+  const uint32_t to = FindFirstEmptySlot(item.get());
+  if (to == kNoSlot) return false;
+  return UnstackSlot(slot, this, to, amount, repaint);
+}
+
+bool ItemCollectionBase::UnstackSlot(uint32_t slot, ItemCollectionBase* target, uint32_t toSlot, uint32_t amount,
+                                     bool repaint) {
+  if (_useReferences || !canUnstackItemsInCollection || target == nullptr) return false;
+  if (slot >= collectionSize() || toSlot >= target->collectionSize() || amount == 0) return false;
+  ItemPtr source = ItemAt(slot);
+  ItemPtr existing = target->ItemAt(toSlot);
+  if (existing) {
+    if (!source || existing->ID() != source->ID() || existing == source) return false;
+    if (static_cast<uint64_t>(existing->currentStackSize()) + amount > existing->maxStackSize()) {
+      VelkinLogger::LogVerbose(
+          "Trying to unstack into a filled slot, but stack amount would override max stack size.");
+      return false;
+    }
+  }
+  if (!source || source->currentStackSize() < amount) return false;
+  if (existing) {
+    source->currentStackSize(source->currentStackSize() - amount);
+    existing->currentStackSize(existing->currentStackSize() + amount);
+  } else {
+    ItemPtr copy = source->Clone();
+    copy->currentStackSize(amount);
+    if (!target->SetItem(toSlot, copy)) return false;
+    source->currentStackSize(source->currentStackSize() - amount);
+  }
+  target->MarkDirty();
+  NotifyUnstackedItem(this, slot, target, toSlot, amount);
+  if (repaint) {
+    RepaintSlot(slot);
+    target->RepaintSlot(toSlot);
+  }
+  return true;
+}
+
+bool ItemCollectionBase::MoveItem(const ItemPtr& item, uint32_t fromSlot, ItemCollectionBase& toCollection,
+                                  uint32_t toSlot, bool clearOld, bool fireEvents) {
+  if (toSlot >= toCollection.collectionSize()) return false;
+  if (clearOld) EmptySlot(fromSlot);
+  toCollection._items[toSlot]->itemCollection(&toCollection);
+  toCollection._items[toSlot]->item(item);
+  toCollection.MarkDirty();
+  MarkDirty();
+  if (fireEvents && item) toCollection.NotifyItemAdded(item, item->currentStackSize(), true);
+  return true;
+}
+
+bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint,
+                                   bool fireEvents) {
+  if (target == nullptr || fromSlot >= collectionSize() || toSlot >= target->collectionSize()) return false;
+  // Swapping a slot with itself would empty it.
+  if (target == this && fromSlot == toSlot) return false;
+  RebuildCounterIfDirty();
+  target->RebuildCounterIfDirty();
+  CollectionAvoidRebuildLock lock{this, target};
+  ItemPtr source = ItemAt(fromSlot);
+  ItemPtr other = target->ItemAt(toSlot);
+  _counter->RemoveSlot(OwnEntry(), fromSlot);
+  target->_counter->RemoveSlot(target->OwnEntry(), toSlot);
+  MarkDirty();
+  target->MarkDirty();
+
+  if (!_counter->CanSetItem(fromSlot, other.get(), OwnEntry())) return false;
+  if (!target->_counter->CanSetItem(toSlot, source.get(), target->OwnEntry())) return false;
+  if (target == this && other && source) {
+    const uint32_t cols = colsCount();
+    const uint32_t sc = fromSlot % cols, sr = fromSlot / cols, tc = toSlot % cols, tr = toSlot / cols;
+    const bool overlap = sc + source->layoutSizeCols() > tc && tc + other->layoutSizeCols() > sc &&
+                         sr + source->layoutSizeRows() > tr && tr + other->layoutSizeRows() > sr;
+    if (overlap) return false;
+  }
+  if (!MoveItem(source, fromSlot, *target, toSlot, true, false)) return false;
+  const bool different = target != this;
+  const bool neitherReferences = !_useReferences && !target->_useReferences;
+  if (different && neitherReferences && fireEvents) {
+    if (other) target->NotifyItemRemoved(other, other->ID(), toSlot, other->currentStackSize());
+    if (source) target->NotifyItemAdded(source, source->currentStackSize(), true);
+  }
+  if (_useReferences == target->_useReferences && other) {
+    if (!MoveItem(other, toSlot, *this, fromSlot, false, false)) VelkinLogger::LogWarning("Couldn't move 2nd object.");
+  }
+  if (different && neitherReferences && fireEvents) {
+    if (source) NotifyItemRemoved(source, source->ID(), fromSlot, source->currentStackSize());
+    if (other) NotifyItemAdded(other, other->currentStackSize(), true);
+  }
+  if (repaint) {
+    RepaintSlot(fromSlot);
+    target->RepaintSlot(toSlot);
+  }
+  if (fireEvents && neitherReferences) OnSwappedItems.Emit(this, fromSlot, target, toSlot);
+  return true;
+}
+
+bool ItemCollectionBase::CanMergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot) const {
+  if (target == nullptr || !canStackItemsInCollection || !target->canPutItemsInCollection) return false;
+  if (_useReferences || target->_useReferences) return false;
+  const ItemPtr& source = ItemAt(fromSlot);
+  const ItemPtr& other = target->ItemAt(toSlot);
+  if (!source || !other || source == other || source->ID() != other->ID()) return false;
+  return static_cast<uint64_t>(source->currentStackSize()) + other->currentStackSize() <= other->maxStackSize();
+}
+
+bool ItemCollectionBase::MergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool fireEvents,
+                                    bool repaint) {
+  if (!CanMergeSlots(fromSlot, target, toSlot)) return false;
+  ItemPtr source = ItemAt(fromSlot);
+  ItemPtr other = target->ItemAt(toSlot);
+  const uint32_t amount = source->currentStackSize();
+  other->currentStackSize(other->currentStackSize() + amount);
+  EmptySlot(fromSlot);
+  MarkDirty();
+  target->MarkDirty();
+  if (target != this) {
+    target->NotifyItemAdded(other, amount, true);
+    NotifyItemRemoved(source, source->ID(), fromSlot, amount);
+  }
+  if (fireEvents) NotifyMergedSlots(this, fromSlot, target, toSlot);
+  if (repaint) {
+    RepaintSlot(fromSlot);
+    target->RepaintSlot(toSlot);
+  }
+  return true;
+}
+
+bool ItemCollectionBase::SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint) {
+  if (target == nullptr || (target == this && fromSlot == toSlot) || !target->canPutItemsInCollection) return false;
+  if (CanMergeSlots(fromSlot, target, toSlot)) return MergeSlots(fromSlot, target, toSlot, true, repaint);
+  return SwapSlots(fromSlot, target, toSlot, repaint, true);
+}
+
+bool ItemCollectionBase::SetItem(uint32_t slot, ItemPtr item) {
+  if (slot >= _items.size()) return false;
+  if (item && !CanSetItem(slot, item.get())) return false;
+  _items[slot]->item(item);
+  _items[slot]->itemCollection(this);
+  OnSetItem.Emit(slot, _items[slot]->item());
+  return true;
+}
+
+bool ItemCollectionBase::SetItem(uint32_t slot, ItemPtr item, bool repaint) {
+  const bool set = SetItem(slot, std::move(item));
+  if (set && repaint) RepaintSlot(slot);
+  return set;
+}
+
+void ItemCollectionBase::SetItems(const Items& toSet, bool /*setParent*/, bool repaint) {
+  Resize(static_cast<uint32_t>(toSet.size()), false);
+  for (uint32_t i = 0; i < collectionSize(); ++i) {
+    if (ItemPtr old = ItemAt(i)) {
+      EmptySlot(i);
+      NotifyItemRemoved(old, old->ID(), i, old->currentStackSize());
+    }
+    const ItemPtr& item = toSet[i];
+    const bool hadCollection = item && item->collection() != nullptr;
+    if (SetItem(i, item, repaint) && item) NotifyItemAdded(item, item->currentStackSize(), hadCollection);
+  }
+  MarkDirty();
+}
+
+void ItemCollectionBase::SortCollection() {
+  Items taken;
+  for (auto& slot : _items) {
+    if (slot->item()) taken.push_back(slot->item());
+    slot->item(nullptr);
+  }
+  MarkDirty();
+  for (auto& item : BasicCollectionSorter::Sort(taken)) AddItem(item, nullptr, false, false);
+  for (auto& slot : _items) slot->Repaint();
+  NotifySorted();
+  VelkinLogger::LogVerbose("Sorting collection: " + collectionName);
+}
+
+void ItemCollectionBase::Resize(uint32_t size, bool notify) {
+  if (size == collectionSize()) return;
+  if (size > collectionSize()) {
+    AddSlots(size - collectionSize(), notify);
+  } else {
+    RemoveSlots(collectionSize() - size, false, notify);
+  }
+}
+
+bool ItemCollectionBase::AddSlots(uint32_t count, bool notify) {
+  VelkinLogger::LogVerbose("Adding " + std::to_string(count) + " slots to collection " + collectionName);
+  const uint32_t before = collectionSize();
+  for (uint32_t i = 0; i < count; ++i) _items.push_back(MakeSlot(before + i));
+  MarkDirty();
+  if (notify) NotifyResized(before, collectionSize());
+  return true;
+}
+
+bool ItemCollectionBase::RemoveSlots(uint32_t count, bool force, bool notify) {
+  if (count > collectionSize()) count = collectionSize();
+  if (!CanRemoveSlots(count) && !force) return false;
+  VelkinLogger::LogVerbose("Removing " + std::to_string(count) + " slots from collection " + collectionName);
+  const uint32_t before = collectionSize();
+  for (uint32_t i = before - count; i < before; ++i) EmptySlot(i);
+  _items.resize(before - count);
+  MarkDirty();
+  if (notify) NotifyResized(before, collectionSize());
+  return true;
+}
+
+void ItemCollectionBase::Clear(bool fireEvents) {
+  for (uint32_t i = 0; i < collectionSize(); ++i) {
+    ItemPtr item = ItemAt(i);
+    if (!item) continue;
+    EmptySlot(i);
+    if (fireEvents) NotifyItemRemoved(item, item->ID(), i, item->currentStackSize());
+    RepaintSlot(i);
+  }
+  MarkDirty();
+  std::vector<std::shared_ptr<CurrencyDefinition>> currencies;
+  if (ItemManager* manager = ItemManager::instance(); manager != nullptr && manager->database) {
+    currencies = manager->database->currencies;
+  }
+  currenciesGroup = std::make_unique<CurrencyDecoratorCollection>(currencies);
+  if (fireEvents) {
+    for (auto& decorator : currenciesGroup->decorators) OnCurrencyChanged.Emit(0.0f, *decorator);
+  }
+  ForwardCurrencyEvents();
+}
+
+bool ItemCollectionBase::OverrideUseMethod(InventoryItemBase&) { return false; }
+
+// ---- Notifications
+
+void ItemCollectionBase::NotifyItemAdded(const Items& items, uint32_t amount, bool cameFromCollection) {
+  MarkDirty();
+  OnAddedItem.Emit(items, amount, cameFromCollection);
+}
+
+void ItemCollectionBase::NotifyItemAdded(const ItemPtr& item, uint32_t amount, bool cameFromCollection) {
+  NotifyItemAdded(Items{item}, amount, cameFromCollection);
+}
+
+void ItemCollectionBase::NotifyItemRemoved(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount) {
+  MarkDirty();
+  OnRemovedItem.Emit(item, itemID, slot, amount);
+}
+
+void ItemCollectionBase::NotifyItemUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount,
+                                        bool repaint) {
+  MarkDirty();
+  if (const ItemPtr held = ItemAt(slot); held && held->currentStackSize() == 0) {
+    EmptySlot(slot);
+    NotifyItemRemoved(held, held->ID(), slot, 0);
+  }
+  OnUsedItem.Emit(item, itemID, slot, amount);
+  if (item && item->currentStackSize() == 0 && item->collection() == this) EmptySlot(item->index);
+  if (repaint) RepaintSlot(slot);
+}
+
+void ItemCollectionBase::NotifyItemDropped(const ItemPtr& item, uint32_t itemID, uint32_t slot,
+                                           engine::GameObject* droppedObject) {
+  MarkDirty();
+  if (_useReferences) {
+    OnRemovedReference.Emit(item, slot);
+    return;
+  }
+  OnDroppedItem.Emit(item, slot, droppedObject);
+  if (item && ItemAt(item->index) == item) EmptySlot(item->index);
+  NotifyItemRemoved(item, itemID, slot, item ? item->currentStackSize() : 0);
+  if (item) {
+    item->itemCollection.Reset();
+    item->index = 0;
+  }
+}
+
+void ItemCollectionBase::NotifyReferenceUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount) {
+  OnUsedReference.Emit(item, itemID, slot, amount);
+}
+
+void ItemCollectionBase::NotifyUnstackedItem(ItemCollectionBase* from, uint32_t startSlot, ItemCollectionBase* to,
+                                             uint32_t endSlot, uint32_t amount) {
+  MarkDirty();
+  OnUnstackedItem.Emit(from, startSlot, to, endSlot, amount);
+}
+
+void ItemCollectionBase::NotifyMergedSlots(ItemCollectionBase* from, uint32_t fromSlot, ItemCollectionBase* to,
+                                           uint32_t toSlot) {
+  MarkDirty();
+  OnMergedSlots.Emit(from, fromSlot, to, toSlot);
+}
+
+void ItemCollectionBase::NotifyResized(uint32_t before, uint32_t after) {
+  MarkDirty();
+  OnResized.Emit(before, after);
+}
+
+void ItemCollectionBase::NotifySorted() {
+  MarkDirty();
+  OnSorted.Emit();
+}
+
+}  // namespace Velkin::Pallimor
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::ItemCollectionBase, "Velkin.Pallimor.ItemCollectionBase");

@@ -1,0 +1,19 @@
+#include "inventory/ItemManager.h"
+
+#include "engine/TypeRegistry.h"
+#include "inventory/VelkinLogger.h"
+
+namespace Velkin::Pallimor {
+
+const ItemDatabase* ItemManager::Database() {
+  ItemManager* manager = instance();
+  if (manager == nullptr || !manager->database) {
+    General::VelkinLogger::LogError("No ItemDatabase found, can't continue.");
+    return nullptr;
+  }
+  return manager->database.get();
+}
+
+}  // namespace Velkin::Pallimor
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::ItemManager, "Velkin.Pallimor.ItemManager");

@@ -1,0 +1,15 @@
+#include "inventory/StatsProvider.h"
+
+#include "inventory/ItemDatabase.h"
+#include "inventory/StatsCollection.h"
+
+namespace Velkin::Pallimor {
+
+void StatsProvider::Provide(StatsCollection& stats) const {
+  if (!database_) return;
+  for (const auto& definition : database_->statDefinitions) {
+    if (definition && definition->_enabled) stats.Add(definition->category(), std::make_unique<Stat>(definition));
+  }
+}
+
+}  // namespace Velkin::Pallimor

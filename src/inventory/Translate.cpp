@@ -1,0 +1,17 @@
+#include "inventory/Translate.h"
+
+#include "platform/Services.h"
+
+namespace Velkin::Pallimor {
+
+std::optional<std::string> TranslateTerm(std::string_view term) {
+  if (term.empty() || !platform::Installed()) return std::nullopt;
+  return platform::Current().GetLocalisation().Translate(term);
+}
+
+std::string TranslateOr(std::string_view term, std::string_view fallback) {
+  auto text = TranslateTerm(term);
+  return text ? *text : std::string(fallback);
+}
+
+}  // namespace Velkin::Pallimor
