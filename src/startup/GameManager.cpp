@@ -57,6 +57,16 @@ std::int32_t RoundHalfEven(float value) { return Truncate(std::nearbyint(value))
 
 platform::Services& Services() { return platform::Current(); }
 
+void KeepAndWrite(float& field, float value, std::string_view key) {
+  field = value;
+  GP_PlayerPrefs::SetFloat(key, value);
+}
+
+void KeepAndWrite(std::int32_t& field, std::int32_t value, std::string_view key) {
+  field = value;
+  GP_PlayerPrefs::SetInt(key, value);
+}
+
 }  // namespace
 
 GameManager::GameManager() {
@@ -321,34 +331,19 @@ void GameManager::SaveTravelTransport(Transport transport, std::string_view name
   GP_PlayerPrefs::SetString("TravelTransportName", name);
 }
 
-void GameManager::SaveDamageColdWeapons(float value) {
-  damageColdWeapons = value;
-  GP_PlayerPrefs::SetFloat("DamageColdWeapons", value);
-}
-
+void GameManager::SaveDamageColdWeapons(float value) { KeepAndWrite(damageColdWeapons, value, "DamageColdWeapons"); }
 void GameManager::SaveDamageColdWeaponsDate(std::int32_t dat) {
-  damageColdWeaponsDate = dat;
-  GP_PlayerPrefs::SetInt("DamageColdWeaponsDate", dat);
+  KeepAndWrite(damageColdWeaponsDate, dat, "DamageColdWeaponsDate");
 }
-
 void GameManager::SaveDamageColdWeaponsIcon(std::int32_t id) {
-  damageColdWeaponsIcon = id;
-  GP_PlayerPrefs::SetInt("DamageColdWeaponsIcon", id);
+  KeepAndWrite(damageColdWeaponsIcon, id, "DamageColdWeaponsIcon");
 }
-
-void GameManager::SaveResistanceDamage(float value) {
-  resistanceDamage = value;
-  GP_PlayerPrefs::SetFloat("ResistanceDamage", value);
-}
-
+void GameManager::SaveResistanceDamage(float value) { KeepAndWrite(resistanceDamage, value, "ResistanceDamage"); }
 void GameManager::SaveResistanceDamageDate(std::int32_t dat) {
-  resistanceDamageDate = dat;
-  GP_PlayerPrefs::SetInt("ResistanceDamageDate", dat);
+  KeepAndWrite(resistanceDamageDate, dat, "ResistanceDamageDate");
 }
-
 void GameManager::SaveResistanceDamageIcon(std::int32_t id) {
-  resistanceDamageIcon = id;
-  GP_PlayerPrefs::SetInt("ResistanceDamageIcon", id);
+  KeepAndWrite(resistanceDamageIcon, id, "ResistanceDamageIcon");
 }
 
 // ---- Joined-text lists

@@ -26,6 +26,20 @@ std::string Join(const Pairs& pairs, Format format) {
   return out;
 }
 
+// Entries "key=value" joined by ";"; those whose key or value does not parse are skipped.
+template <class Key, class ParseKey>
+std::vector<std::pair<Key, std::int32_t>> ReadPairs(std::string_view text, ParseKey parseKey) {
+  std::vector<std::pair<Key, std::int32_t>> out;
+  for (const std::string_view entry : JoinedText::Split(text, ';')) {
+    const auto pair = Pair(entry);
+    if (!pair) continue;
+    auto key = parseKey(pair->first);
+    const auto value = ParseInt32(pair->second);
+    if (key && value) out.emplace_back(std::move(*key), *value);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string_view> JoinedText::Split(std::string_view text, char separator) {
@@ -44,14 +58,7 @@ std::string JoinedText::WriteTextIntPairs(const TextIntPairs& pairs) {
 }
 
 JoinedText::TextIntPairs JoinedText::ReadTextIntPairs(std::string_view text) {
-  TextIntPairs out;
-  for (const std::string_view entry : Split(text, ';')) {
-    const auto pair = Pair(entry);
-    if (!pair) continue;
-    const auto value = ParseInt32(pair->second);
-    if (value) out.emplace_back(std::string(pair->first), *value);
-  }
-  return out;
+  return ReadPairs<std::string>(text, [](std::string_view key) { return std::optional<std::string>(key); });
 }
 
 std::string JoinedText::WriteIntPairs(const IntPairs& pairs) {
@@ -59,15 +66,7 @@ std::string JoinedText::WriteIntPairs(const IntPairs& pairs) {
 }
 
 JoinedText::IntPairs JoinedText::ReadIntPairs(std::string_view text) {
-  IntPairs out;
-  for (const std::string_view entry : Split(text, ';')) {
-    const auto pair = Pair(entry);
-    if (!pair) continue;
-    const auto key = ParseInt32(pair->first);
-    const auto value = ParseInt32(pair->second);
-    if (key && value) out.emplace_back(*key, *value);
-  }
-  return out;
+  return ReadPairs<std::int32_t>(text, [](std::string_view key) { return ParseInt32(key); });
 }
 
 std::string JoinedText::WriteLootEntries(const std::vector<Tessaro::Inventory::ItemsLooting>& items) {
