@@ -1,0 +1,56 @@
+#include "engine/bundles/AssetBundle.h"
+
+#include "engine/Engine.h"
+#include "engine/Templates.h"
+#include "engine/bundles/AssetBundles.h"
+
+namespace engine {
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+  std::vector<std::string> paths;
+  if (!loaded_) return paths;
+  for (const auto& e : entries_) {
+    if (e.kind == BundleEntryKind::Scene) paths.push_back(e.name);
+  }
+  return paths;
+}
+
+std::vector<std::string> AssetBundle::GetAllTemplatePaths() const {
+  std::vector<std::string> paths;
+  if (!loaded_) return paths;
+  for (const auto& e : entries_) {
+    if (e.kind == BundleEntryKind::Template) paths.push_back(e.name);
+  }
+  return paths;
+}
+
+bool AssetBundle::HasScene(std::string_view sceneName) const { return SceneDocument(sceneName).has_value(); }
+
+std::optional<Json> AssetBundle::SceneDocument(std::string_view sceneName) const {
+  if (!loaded_) return std::nullopt;
+  for (const auto& e : entries_) {
+    if (e.kind == BundleEntryKind::Scene && BundleFile::SceneNameOf(e.name) == sceneName) return e.document;
+  }
+  return std::nullopt;
+}
+
+bool AssetBundle::LoadTemplate(std::string_view path) {
+  if (!loaded_) return false;
+  const std::string wanted = ResourcePath(path);
+  for (const auto& e : entries_) {
+    if (e.kind == BundleEntryKind::Template && ResourcePath(e.name) == wanted) {
+      engine_.templates().RegisterDocument(wanted, e.document);
+      return true;
+    }
+  }
+  return false;
+}
+
+void AssetBundle::Unload() {
+  if (!loaded_) return;
+  loaded_ = false;
+  entries_.clear();
+  engine_.Module<AssetBundles>().Forget(*this);
+}
+
+}  // namespace engine

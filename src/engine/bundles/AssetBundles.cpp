@@ -1,0 +1,81 @@
+#include "engine/bundles/AssetBundles.h"
+
+#include <chrono>
+
+#include "engine/Diagnostics.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+AssetBundles::AssetBundles(Engine& engine) : engine_(engine) {
+  engine.AddHook(Phase::FrameStart, [this] { Poll(); });
+  engine.Scenes().AddSource([this](std::string_view scene) -> std::optional<Json> {
+    for (const auto& bundle : loaded_) {
+      if (auto document = bundle->SceneDocument(scene)) return document;
+    }
+    return std::nullopt;
+  });
+}
+
+std::shared_ptr<AssetBundle> AssetBundles::Find(std::string_view name) const {
+  for (const auto& b : loaded_) {
+    if (b->Name() == name) return b;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AssetBundle> AssetBundles::Adopt(const std::string& name, std::optional<std::vector<BundleEntry>> entries,
+                                                 std::string& error) {
+  if (!entries) {
+    Report(LogLevel::Error, "bundle '" + name + "': " + error);
+    return nullptr;
+  }
+  if (Find(name)) {
+    error = "a bundle named '" + name + "' is already loaded";
+    Report(LogLevel::Error, error);
+    return nullptr;
+  }
+  auto bundle = std::make_shared<AssetBundle>(engine_, name, std::move(*entries));
+  loaded_.push_back(bundle);
+  return bundle;
+}
+
+std::shared_ptr<BundleRequest> AssetBundles::LoadFromFileAsync(const std::filesystem::path& file) {
+  auto request = std::make_shared<BundleRequest>();
+  request->name_ = file.filename().string();
+  request->reading_ = std::async(std::launch::async, [file] {
+    BundleRequest::Outcome outcome;
+    outcome.entries = BundleFile::ReadFile(file, outcome.error);
+    return outcome;
+  });
+  pending_.push_back(request);
+  return request;
+}
+
+std::shared_ptr<AssetBundle> AssetBundles::LoadFromFile(const std::filesystem::path& file) {
+  std::string error;
+  auto entries = BundleFile::ReadFile(file, error);
+  return Adopt(file.filename().string(), std::move(entries), error);
+}
+
+void AssetBundles::Poll() {
+  std::vector<std::shared_ptr<BundleRequest>> finished;
+  std::erase_if(pending_, [&](const std::shared_ptr<BundleRequest>& r) {
+    if (r->reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    finished.push_back(r);
+    return true;
+  });
+  for (auto& r : finished) {
+    BundleRequest::Outcome outcome = r->reading_.get();
+    r->error_ = outcome.error;
+    r->bundle_ = Adopt(r->name_, std::move(outcome.entries), r->error_);
+    r->done_ = true;
+    r->completed.Emit();
+  }
+}
+
+void AssetBundles::Forget(const AssetBundle& bundle) {
+  std::erase_if(loaded_, [&](const std::shared_ptr<AssetBundle>& b) { return b.get() == &bundle; });
+}
+
+}  // namespace engine
