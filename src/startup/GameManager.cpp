@@ -11,6 +11,7 @@
 #include "crafting/InventoryWindow.h"
 #include "engine/SceneManager.h"
 #include "hud/Status.h"
+#include "inventory/ItemManager.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
@@ -56,6 +57,19 @@ std::int32_t Truncate(float value) {
 std::int32_t RoundHalfEven(float value) { return Truncate(std::nearbyint(value)); }
 
 platform::Services& Services() { return platform::Current(); }
+
+// Name and coin value of each entry's database item (an unknown ID keeps them empty).
+void FillFromDatabase(std::vector<Tessaro::Inventory::ItemsLooting>& items) {
+  const Velkin::Pallimor::ItemDatabase* database = Velkin::Pallimor::ItemManager::Database();
+  if (database == nullptr) return;
+  for (auto& entry : items) {
+    if (entry.ID < 0) continue;
+    if (const auto& item = database->Item(static_cast<std::uint32_t>(entry.ID))) {
+      entry.name = item->name();
+      entry.coins = item->Coins();
+    }
+  }
+}
 
 void KeepAndWrite(float& field, float value, std::string_view key) {
   field = value;
@@ -153,6 +167,7 @@ void GameManager::LoadPlayerValues() {
   resistanceDamageIcon = GP_PlayerPrefs::GetInt("ResistanceDamageIcon", -1);
   blueprintPoints = JoinedText::ReadTextIntPairs(GP_PlayerPrefs::GetString("BlueprintPoints", ""));
   raiderItems = JoinedText::ReadLootEntries(GP_PlayerPrefs::GetString("RaiderItems", ""));
+  if (!raiderItems.empty()) FillFromDatabase(raiderItems);
 
   _currentTimeOfDay = std::clamp(GP_PlayerPrefs::GetFloat("LocalTime", 0.41f), 0.0f, 1.0f);
   UpdateWorldTime();
@@ -379,6 +394,17 @@ std::int32_t GameManager::GetCountBlueprintsNotLearning() const {
   // Counted over the standard crafting window's blueprints, which arrive with the inventory
   // manager; without it the count is 0.
   return 0;
+}
+
+void GameManager::GenarateReputationShop() {
+  const Velkin::Pallimor::ItemDatabase* database = Velkin::Pallimor::ItemManager::Database();
+  if (database == nullptr) return;  // keep the current shop rather than empty it
+  std::vector<std::int32_t> candidates;
+  for (std::size_t id = 0; id < database->items.size(); ++id) {
+    const auto& item = database->items[id];
+    if (item && item->ReputationCoins() > 0) candidates.push_back(static_cast<std::int32_t>(id));
+  }
+  GenarateReputationShop(std::move(candidates));
 }
 
 void GameManager::GenarateReputationShop(std::vector<std::int32_t> candidates) {

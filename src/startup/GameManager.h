@@ -99,7 +99,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void AddBlueprintPoints(std::int32_t id, std::int32_t points);
   void ClearBlueprintPoints();
   std::int32_t GetCountBlueprintsNotLearning() const;
-  // Draws the eight slots from the items with a reputation price.
+  // Draws the eight slots from the items with a reputation price (nothing without the item database).
   void GenarateReputationShop();
   // The same draw over the given candidate item ids, in their order.
   void GenarateReputationShop(std::vector<std::int32_t> candidates);

@@ -6,6 +6,7 @@
 #include "analytics/DevToDevVorlane.h"
 #include "crafting/InventoryWindow.h"
 #include "hud/Status.h"
+#include "inventory/ItemManager.h"
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManagerFixture.h"
 
@@ -190,6 +191,40 @@ TEST_F(GameValuesTest, the_reputation_shop_draws_each_candidate_once_into_the_fi
   EXPECT_EQ(store.GetString("ReputationShop"), "0=20;2=14");
   game.RemoveItemReputationShop(99);
   EXPECT_EQ(store.GetString("ReputationShop"), "0=20;2=14");
+}
+
+// A scene item database of five items; those at 0, 2 and 4 have a reputation price.
+std::shared_ptr<Velkin::Pallimor::ItemDatabase> SmallDatabase() {
+  auto database = std::make_shared<Velkin::Pallimor::ItemDatabase>();
+  auto reputation = std::make_shared<Velkin::Pallimor::StatDefinition>();
+  reputation->_statName = "Reputation Coins";
+  for (int id = 0; id < 5; ++id) {
+    auto item = std::make_shared<Velkin::Pallimor::InventoryItemBase>();
+    item->_name = "Item" + std::to_string(id);
+    if (id % 2 == 0) item->_stats.push_back(Velkin::Pallimor::StatDecorator{reputation, "3"});
+    database->items.push_back(item);
+  }
+  return database;
+}
+
+TEST_F(GameValuesTest, the_reputation_shop_offers_the_items_with_a_reputation_price) {
+  GameManager& game = Start();
+  game.GenarateReputationShop();
+  EXPECT_TRUE(game.reputationShop.empty()) << "no item database: nothing drawn";
+
+  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = SmallDatabase();
+  for (int i = 0; i < 3; ++i) services.Random().QueueInt(0);
+  game.GenarateReputationShop();
+  EXPECT_EQ(store.GetString("ReputationShop"), "0=0;1=2;2=4");
+}
+
+TEST_F(GameValuesTest, pending_raider_loot_takes_names_from_the_item_database) {
+  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = SmallDatabase();
+  store.SetString("RaiderItems", "ID=3&amount=2&durability=1;ID=40&amount=1&durability=0");
+  GameManager& game = Start();
+  ASSERT_EQ(game.raiderItems.size(), 2u);
+  EXPECT_EQ(game.raiderItems[0].name, "Item3");
+  EXPECT_EQ(game.raiderItems[1].name, "") << "an ID past the database";
 }
 
 TEST_F(GameValuesTest, joined_texts_load_what_parses_and_write_back_in_their_order) {
