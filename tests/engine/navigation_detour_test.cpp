@@ -38,6 +38,15 @@ class DetourSurface : public vorlane::testing::EngineFixture {
     nav.CalculatePath(from, to, NavAreas::kAll, path);
     return path;
   }
+  // An agent at `at` on the floor with the wall from z = 0 to 15.
+  engine::NavAgent* WalkerBesideWall(glm::vec3 at) {
+    Floor();
+    Wall(0, 15);
+    Build();
+    auto* walker = engine.CreateObject("walker");
+    walker->transform().Position(at);
+    return walker->AddComponent<engine::NavAgent>();
+  }
   // Whether a segment on the floor plane passes through the rectangle [x0, x1] x [z0, z1].
   static bool Crosses(glm::vec3 a, glm::vec3 b, float x0, float x1, float z0, float z1) {
     for (int i = 0; i <= 100; ++i) {
@@ -184,12 +193,8 @@ TEST_F(DetourSurface, empty_scene_has_no_surface_and_every_query_fails_safely) {
 }
 
 TEST_F(DetourSurface, agent_walks_around_the_wall_to_its_destination) {
-  Floor();
-  Wall(0, 15);
-  Build();
-  auto* walker = engine.CreateObject("walker");
-  walker->transform().Position({5, 0, 2});
-  auto* agent = walker->AddComponent<engine::NavAgent>();
+  auto* agent = WalkerBesideWall({5, 0, 2});
+  auto* walker = &agent->gameObject();
   agent->speed = 4;
   ASSERT_TRUE(agent->IsOnNavMesh());
   ASSERT_TRUE(agent->SetDestination({15, 0, 2}));
@@ -205,12 +210,8 @@ TEST_F(DetourSurface, agent_walks_around_the_wall_to_its_destination) {
 }
 
 TEST_F(DetourSurface, steered_agent_slides_along_the_wall_instead_of_passing_it) {
-  Floor();
-  Wall(0, 15);
-  Build();
-  auto* walker = engine.CreateObject("walker");
-  walker->transform().Position({8, 0, 5});
-  auto* agent = walker->AddComponent<engine::NavAgent>();
+  auto* agent = WalkerBesideWall({8, 0, 5});
+  auto* walker = &agent->gameObject();
   agent->Move({4, 0, 1});
   EXPECT_LT(walker->transform().Position().x, 9.8f);
   EXPECT_GT(walker->transform().Position().z, 5.5f);
