@@ -71,6 +71,9 @@ void GP_PlayerPrefs::DeleteAll() {
 }
 
 void GP_PlayerPrefs::Save() {
+  // Writing lists that were never loaded would replace the stored ones with what little this
+  // run has recorded, and the other keys would drop out of every later snapshot.
+  if (!CurrentState().isInitialization) InitKeys();
   // Lists first: flushing before writing them would leave the lists on disk one flush behind,
   // and a crash in between would drop the newest keys from every later snapshot.
   try {

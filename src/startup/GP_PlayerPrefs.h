@@ -31,7 +31,8 @@ class GP_PlayerPrefs {
   static void DeleteKey(std::string_view key);
   // Empties the lists and the store, then flushes.
   static void DeleteAll();
-  // Writes the three lists, then flushes, so the lists on disk match the values beside them.
+  // Writes the three lists (loading them first if no call has yet), then flushes, so the lists
+  // on disk match the values beside them.
   static void Save();
 
   // The live lists, created empty when first asked for. Asking does not load them.

@@ -88,10 +88,10 @@ void GameManager::AdvanceTimeOfDay(float frameTime, std::string_view sceneName) 
 }
 
 void GameManager::UpdateWorldTime() {
-  const float hours = _currentTimeOfDay * 24;
+  // Held to one day either side so the casts stay defined; the clock shows 0..24 anyway.
+  const float hours = std::isfinite(_currentTimeOfDay) ? std::clamp(_currentTimeOfDay * 24, -24.0f, 48.0f) : 0.0f;
   const float wholeHours = std::floor(hours);
-  LocalTime = WorldTime::SetTime(static_cast<std::int32_t>(std::clamp(hours, -1.0f, 25.0f)),
-                                 static_cast<std::int32_t>((hours - wholeHours) * 60));
+  LocalTime = WorldTime::SetTime(static_cast<std::int32_t>(hours), static_cast<std::int32_t>((hours - wholeHours) * 60));
 }
 
 float GameManager::WorldTimeToInt(const WorldTime& time) {

@@ -92,6 +92,13 @@ TEST_F(GatewayTest, save_writes_the_three_lists_past_the_gateway) {
   EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyInt), (Keys{"Gold", "Points"})) << "the latest save wins";
 }
 
+TEST_F(GatewayTest, a_save_before_any_other_call_keeps_the_stored_lists) {
+  store.SetString(GP_PlayerPrefs::kListOfKeyInt, XMLHelper::Serialize({"BossIsDead"}));
+  store.SetInt("BossIsDead", 1);
+  GP_PlayerPrefs::Save();
+  EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyInt), Keys{"BossIsDead"});
+}
+
 TEST_F(GatewayTest, delete_all_empties_lists_and_store_and_the_next_save_writes_three_empty_arrays) {
   GP_PlayerPrefs::SetInt("Gold", 1);
   GP_PlayerPrefs::Save();
