@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ void Canvas::Describe(TypeDescription& t) {
   t.Field("planeDistance", &Canvas::planeDistance);
 }
 ENGINE_REGISTER(Canvas);
+
+void Canvas::OnCreate() { engine().Module<EventSystem>(); }
 
 bool Canvas::IsRootCanvas() const {
   GameObject* parent = gameObject().Parent();

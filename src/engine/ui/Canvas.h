@@ -22,6 +22,9 @@ class Canvas : public Component {
   Ref<GameObject> worldCamera;  // the object carrying the camera, for camera and world space
   float planeDistance = 100;
 
+  // Every canvas brings the engine's event system to life, so its widgets hear the pointer.
+  void OnCreate() override;
+
   bool IsRootCanvas() const;
   Canvas* RootCanvas();
   // Lays out every layout group of the current engine now (parents before children).

@@ -174,9 +174,11 @@ void EventSystem::ProcessMove(PointerEventData& data, const glm::vec2& position)
     if (data.useDragThreshold && moved < static_cast<float>(drag_threshold_)) return;
     Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
+    // A press that became a drag is no click, even on the object that drags.
+    data.eligibleForClick = false;
   }
   if (data.dragging && data.pointerDrag) {
-    // A press that turned into a drag is no click.
+    // The press goes up at once when another object takes the drag.
     if (data.pointerPress.Get() != data.pointerDrag.Get() && data.pointerPress) {
       Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
       data.eligibleForClick = false;
