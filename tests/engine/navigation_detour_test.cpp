@@ -154,6 +154,27 @@ TEST_F(DetourSurface, built_wall_counts_only_after_a_rebuild_and_a_rebuild_after
   EXPECT_NEAR(after.Length(), before.Length(), 0.05f);
 }
 
+TEST_F(DetourSurface, character_switching_from_obstacle_to_agent_stays_where_it_stands) {
+  Floor();
+  Build();
+  auto* zombie = engine.CreateObject("zombie");
+  zombie->transform().Position({10, 0, 10});
+  auto* agent = zombie->AddComponent<engine::NavAgent>();
+  auto* obstacle = zombie->AddComponent<engine::NavObstacle>();
+  obstacle->shape = engine::NavObstacle::Shape::Cylinder;
+  obstacle->radius = 0.5f;
+  obstacle->carving = true;
+  agent->Enabled(false);
+  Frames(1);
+  ASSERT_FALSE(engine.Module<engine::NavigationService>().navigation().SamplePosition({10, 0, 10}, 0.3f))
+      << "the standing character cuts a hole";
+
+  obstacle->Enabled(false);
+  agent->Enabled(true);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  EXPECT_LT(glm::distance(zombie->transform().Position(), glm::vec3(10, 0, 10)), 0.15f);
+}
+
 TEST_F(DetourSurface, nearest_point_is_found_only_within_the_radius) {
   Floor();
   Wall(0, 15);

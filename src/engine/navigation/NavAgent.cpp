@@ -47,6 +47,9 @@ void NavAgent::Put(const glm::vec3& position) {
 
 void NavAgent::Place(const glm::vec3& near) {
   auto& service = engine().Module<NavigationService>();
+  // Surface changes still pending (an obstacle this character just switched off) count for
+  // where the agent stands; otherwise it would jump out of its own carved hole.
+  service.navigation().Update();
   placed_generation_ = service.Generation();
   placed_version_ = service.navigation().Version();
   auto hit = service.navigation().SamplePosition(near, std::max(height, 1.0f), areaMask);
