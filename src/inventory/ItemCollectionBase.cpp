@@ -472,10 +472,11 @@ bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target
   if (!_counter->CanSetItem(fromSlot, other.get(), OwnEntry())) return false;
   if (!target->_counter->CanSetItem(toSlot, source.get(), target->OwnEntry())) return false;
   if (target == this && other && source) {
+    // The two items as they would lie after the swap: the other one at fromSlot, the source at toSlot.
     const uint32_t cols = colsCount();
-    const uint32_t sc = fromSlot % cols, sr = fromSlot / cols, tc = toSlot % cols, tr = toSlot / cols;
-    const bool overlap = sc + source->layoutSizeCols() > tc && tc + other->layoutSizeCols() > sc &&
-                         sr + source->layoutSizeRows() > tr && tr + other->layoutSizeRows() > sr;
+    const uint32_t fc = fromSlot % cols, fr = fromSlot / cols, tc = toSlot % cols, tr = toSlot / cols;
+    const bool overlap = fc + other->layoutSizeCols() > tc && tc + source->layoutSizeCols() > fc &&
+                         fr + other->layoutSizeRows() > tr && tr + source->layoutSizeRows() > fr;
     if (overlap) return false;
   }
   if (!MoveItem(source, fromSlot, *target, toSlot, true, false)) return false;
@@ -542,6 +543,8 @@ bool ItemCollectionBase::SetItem(uint32_t slot, ItemPtr item) {
   if (item && !CanSetItem(slot, item.get())) return false;
   _items[slot]->item(item);
   _items[slot]->itemCollection(this);
+  // Marked here too, so a direct set never leaves the planner believing the slot is empty.
+  MarkDirty();
   OnSetItem.Emit(slot, _items[slot]->item());
   return true;
 }
