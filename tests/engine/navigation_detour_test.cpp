@@ -213,6 +213,26 @@ TEST_F(DetourSurface, empty_scene_has_no_surface_and_every_query_fails_safely) {
   EXPECT_EQ(nav.MoveAlongSurface({0, 0, 0}, {5, 0, 0}), glm::vec3(0, 0, 0));
 }
 
+TEST_F(DetourSurface, non_finite_points_are_refused) {
+  Floor();
+  auto& nav = Build();
+  NavPath path;
+  EXPECT_FALSE(nav.CalculatePath({NAN, 0, 0}, {5, 0, 5}, NavAreas::kAll, path));
+  EXPECT_FALSE(nav.CalculatePath({5, 0, 5}, {INFINITY, 0, 0}, NavAreas::kAll, path));
+  EXPECT_FALSE(nav.SamplePosition({5, NAN, 5}, 1));
+  EXPECT_FALSE(nav.SamplePosition({5, 0, 5}, NAN));
+  engine::NavHit hit;
+  EXPECT_TRUE(nav.Raycast({5, 0, 5}, {NAN, 0, 0}, NavAreas::kAll, hit));
+  EXPECT_EQ(nav.MoveAlongSurface({5, 0, 5}, {NAN, 0, 0}), glm::vec3(5, 0, 5));
+  auto* o = engine.CreateObject("lost");
+  o->transform().Position({NAN, 0, 0});
+  auto* obstacle = o->AddComponent<engine::NavObstacle>();
+  obstacle->carving = true;
+  Frames(1);
+  nav.Rebuild();
+  EXPECT_TRUE(nav.SamplePosition({5, 0, 5}, 0.5f));
+}
+
 TEST_F(DetourSurface, agent_walks_around_the_wall_to_its_destination) {
   auto* agent = WalkerBesideWall({5, 0, 2});
   auto* walker = &agent->gameObject();

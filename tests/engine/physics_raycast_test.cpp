@@ -170,3 +170,22 @@ TEST_F(PhysicsRaycast, overlap_sphere_finds_touching_colliders_of_every_shape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsRaycast, collider_with_a_broken_transform_is_neither_hit_nor_touched) {
+  auto* broken = Sphere("broken", {NAN, 0, 5}, 1);
+  Sphere("far", {1e30f, 0, 0}, 1);
+  broken->isTrigger = true;
+  Sphere("wall", {0, 0, 9}, 1);
+  auto hit = world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, QueryTriggers::Collide);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject()->Name(), "wall");
+  EXPECT_EQ(world.OverlapSphere({0, 0, 5}, 2).size(), 0u);
+  Frames(2, 0.02f);
+  EXPECT_EQ(world.ContactCount(), 0u);
+  EXPECT_FALSE(world.Raycast({NAN, 0, 0}, {0, 0, 1}));
+  EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, NAN));
+}
+
+}  // namespace

@@ -38,9 +38,13 @@ int Log2(unsigned int v) {
   return r;
 }
 
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool Nearest(const dtNavMeshQuery& query, const glm::vec3& point, const glm::vec3& extents,
              const dtQueryFilter& filter, dtPolyRef& ref, glm::vec3& nearest) {
   ref = 0;
+  // Detour turns coordinates into tile indices; a NaN or infinity must never get that far.
+  if (!Finite(point) || !Finite(extents)) return false;
   float p[3] = {point.x, point.y, point.z};
   float e[3] = {extents.x, extents.y, extents.z};
   float n[3] = {0, 0, 0};
@@ -114,6 +118,7 @@ void DetourNavigation::BuildTile(int tx, int tz) {
   float margin = settings_.agentRadius + settings_.cellSize * 4;
   std::vector<NavObstacleShape> touching;
   for (const auto& [id, o] : obstacles_) {
+    if (!Finite(o.center) || !Finite(o.halfExtents) || !std::isfinite(o.radius) || !std::isfinite(o.height)) continue;
     float reach = o.kind == NavObstacleShape::Kind::Cylinder ? o.radius : glm::length(o.halfExtents);
     if (o.center.x + reach < lo.x - margin || o.center.x - reach > hi.x + margin ||
         o.center.z + reach < lo.z - margin || o.center.z - reach > hi.z + margin) {
@@ -129,7 +134,7 @@ void DetourNavigation::BuildTile(int tx, int tz) {
 }
 
 void DetourNavigation::MarkTiles(const NavObstacleShape& o) {
-  if (!mesh_) return;
+  if (!mesh_ || !Finite(o.center) || !Finite(o.halfExtents) || !std::isfinite(o.radius)) return;
   float reach = (o.kind == NavObstacleShape::Kind::Cylinder ? o.radius : glm::length(o.halfExtents)) +
                 settings_.agentRadius + settings_.cellSize * 4;
   auto tile = [&](float v, float base, int count) {
@@ -188,7 +193,7 @@ bool DetourNavigation::CalculatePath(const glm::vec3& from, const glm::vec3& to,
   dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef start = 0, end = 0;
   glm::vec3 start_pos{0}, end_pos{0};
-  if (!Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return false;
+  if (!Finite(to) || !Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return false;
   bool snapped_far = false;
   if (!Nearest(*query_, to, PlacementExtents(), filter, end, end_pos)) {
     // A target off the surface is approached as near as the surface allows.
@@ -225,7 +230,7 @@ glm::vec3 DetourNavigation::MoveAlongSurface(const glm::vec3& from, const glm::v
   dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef start = 0;
   glm::vec3 start_pos{0};
-  if (!Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return from;
+  if (!Finite(to) || !Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return from;
   glm::vec3 result = start_pos;
   dtPolyRef visited[16];
   int visited_count = 0;
@@ -244,7 +249,7 @@ bool DetourNavigation::Raycast(const glm::vec3& from, const glm::vec3& to, uint3
   dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef start = 0;
   glm::vec3 start_pos{0};
-  if (!Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return true;
+  if (!Finite(to) || !Nearest(*query_, from, PlacementExtents(), filter, start, start_pos)) return true;
   float t = 0;
   glm::vec3 normal{0};
   std::vector<dtPolyRef> polys(kMaxPathPolys);

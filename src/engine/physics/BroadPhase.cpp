@@ -33,7 +33,8 @@ std::vector<std::pair<int, int>> BroadPhase::Pairs(const std::vector<Aabb>& boun
   extents.reserve(bounds.size());
   for (const auto& b : bounds) {
     glm::vec3 e = b.max - b.min;
-    extents.push_back(std::max({e.x, e.y, e.z}));
+    float largest = std::max({e.x, e.y, e.z});
+    extents.push_back(std::isfinite(largest) ? largest : 0.0f);
   }
   std::nth_element(extents.begin(), extents.begin() + n / 2, extents.end());
   const float cell = std::clamp(extents[static_cast<size_t>(n / 2)] * 2.0f, 0.25f, 64.0f);
@@ -44,13 +45,21 @@ std::vector<std::pair<int, int>> BroadPhase::Pairs(const std::vector<Aabb>& boun
   std::unordered_map<int64_t, std::vector<int>> cells;
   for (int i = 0; i < n; ++i) {
     CellRange& r = ranges[static_cast<size_t>(i)];
-    int64_t count = 1;
-    for (int a = 0; a < 3; ++a) {
-      r.lo[a] = static_cast<int64_t>(std::floor(bounds[static_cast<size_t>(i)].min[a] / cell));
-      r.hi[a] = static_cast<int64_t>(std::floor(bounds[static_cast<size_t>(i)].max[a] / cell));
-      count *= (r.hi[a] - r.lo[a] + 1);
+    const Aabb& b = bounds[static_cast<size_t>(i)];
+    bool finite = true;
+    for (int a = 0; a < 3; ++a) finite = finite && std::isfinite(b.min[a]) && std::isfinite(b.max[a]);
+    if (!finite) {
+      r = CellRange{{1, 1, 1}, {0, 0, 0}};  // in no cell, so in no pair
+      continue;
     }
-    if (count > kMaxCellsPerBox) {
+    double count = 1;
+    for (int a = 0; a < 3; ++a) {
+      // Far-away coordinates share cells; their pairs are still checked box against box.
+      r.lo[a] = static_cast<int64_t>(std::clamp(std::floor(b.min[a] / cell), -1e6f, 1e6f));
+      r.hi[a] = static_cast<int64_t>(std::clamp(std::floor(b.max[a] / cell), -1e6f, 1e6f));
+      count *= static_cast<double>(r.hi[a] - r.lo[a] + 1);
+    }
+    if (count > static_cast<double>(kMaxCellsPerBox)) {
       oversized.push_back(i);
       is_oversized[static_cast<size_t>(i)] = true;
       continue;

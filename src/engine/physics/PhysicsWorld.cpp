@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -79,7 +80,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   glm::vec3 dir = direction / std::sqrt(length2);
   for (const auto& m : members_) {
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
-    if (auto hit = RayShape(m.collider->WorldShape(), origin, dir, maxDistance)) {
+    if (auto hit = RayShape(m.collider->WorldShape(), origin, dir, maxDistance); hit && std::isfinite(hit->distance)) {
       hits.push_back({m.collider, origin + dir * hit->distance, hit->normal, hit->distance});
     }
   }
