@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Services.h"
@@ -79,7 +80,15 @@ std::string Crypt::KeyPiece() {
   return platform::Current().State<CryptSettings>().keyPiece;
 }
 
-void Crypt::KeyPiece(std::string_view piece) { platform::Current().State<CryptSettings>().keyPiece = piece; }
+void Crypt::KeyPiece(std::string_view piece) {
+  const bool ascii = std::all_of(piece.begin(), piece.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  if (piece.size() != 4 || !ascii) {
+    // Another length would leave every later key unusable.
+    platform::Current().GetLog().Error("Crypt: the key piece must be four ASCII characters; kept the current one");
+    return;
+  }
+  platform::Current().State<CryptSettings>().keyPiece = piece;
+}
 
 std::optional<std::string> Crypt::Encrypt(std::string_view decryptedString, std::string_view password) {
   const auto key = DesKey(password);

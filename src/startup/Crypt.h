@@ -29,6 +29,7 @@ class Crypt {
   static void GenerateKeyIV(std::string& key, std::string& IV);
 
   // The fixed half of the DES key: four ASCII characters, kept with the installed services.
+  // Any other piece is refused with a log line.
   static std::string KeyPiece();
   static void KeyPiece(std::string_view piece);
   static constexpr std::string_view kDefaultKeyPiece = "vRl4";

@@ -51,6 +51,8 @@ TEST_F(CryptTest, the_fixed_key_piece_is_a_setting) {
   EXPECT_NE(Crypt::Encrypt("25", "abcd"), before);
   Crypt::KeyPiece(Crypt::kDefaultKeyPiece);
   EXPECT_EQ(Crypt::Encrypt("25", "abcd"), before);
+  Crypt::KeyPiece("toolong");
+  EXPECT_EQ(Crypt::KeyPiece(), Crypt::kDefaultKeyPiece) << "a piece that would break every key is refused";
 }
 
 TEST_F(CryptTest, bad_input_answers_nothing_instead_of_failing) {
