@@ -6,7 +6,9 @@
 // overlap is in contact when either is a trigger volume, or when both are solid and one of them
 // has a rigid body. Each step tells the components of both objects (and of a rigid body's object
 // above a collider) OnContactEnter for a new contact, OnContactStay while it lasts and
-// OnContactExit when it ends; a collider that is disabled or removed ends its contacts at once.
+// OnContactExit when it ends; a collider that is disabled or removed ends its contacts at once
+// (a removal seen first by a step ends them in that step). Components hear contacts whether or
+// not they are enabled, so one can switch itself on in response.
 #include <cstdint>
 #include <limits>
 #include <map>
