@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Diagnostics.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/bundles/AssetBundles.h"
+#include "engine/bundles/BundleBuilder.h"
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/SceneValidation.h"
+#include "support/EngineFixture.h"
+#include "support/PlatformTempFolder.h"
+
+namespace vorlane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// Engine log lines are kept quiet and readable in these tests.
+class QuietLog {
+ public:
+  QuietLog() {
+    engine::SetDiagnosticsSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~QuietLog() { engine::SetDiagnosticsSink({}); }
+  std::vector<std::string> lines;
+};
+
+class BundleTest : public EngineFixture {
+ protected:
+  BundleTest() {
+    WriteText(temp / "content/scenes/Camp.json",
+              R"({"objects": [{"name": "Campfire", "tag": "Bench", "children": [{"name": "Smoke"}]}]})");
+    WriteText(temp / "content/scenes/\xD0\xA1" "arAccident.json", R"({"objects": [{"name": "Wreck"}]})");
+    WriteText(temp / "content/scenes/Valley.json", R"({"bundle": "terrain", "objects": [{"name": "Ground"}]})");
+    WriteText(temp / "content/scenes/Init.json", R"({"bundle": "none", "objects": []})");
+  }
+
+  std::shared_ptr<engine::AssetBundle> Load(const std::filesystem::path& file) {
+    auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(file);
+    EXPECT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+    return request->AssetBundle();
+  }
+
+  platform::fakes::PlatformTempFolder temp;
+  QuietLog log;
+};
+
+TEST_F(BundleTest, content_scenes_are_packed_into_their_bundles_and_listed_back) {
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+  ASSERT_TRUE(built.ok) << built.error;
+
+  auto scenes = Load(temp / "bundles/scenes");
+  auto terrain = Load(temp / "bundles/terrain");
+
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(scenes->Name(), "scenes");
+  EXPECT_THAT(scenes->GetAllScenePaths(), ElementsAre("scenes/Camp.json", "scenes/\xD0\xA1" "arAccident.json"));
+  EXPECT_THAT(terrain->GetAllScenePaths(), ElementsAre("scenes/Valley.json"));
+  EXPECT_EQ(engine::BundleFile::SceneNameOf(scenes->GetAllScenePaths()[1]), "\xD0\xA1" "arAccident");
+}
+
+TEST_F(BundleTest, a_bundle_scene_loads_with_activation_held_back_and_its_objects_outlive_the_unload) {
+  ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
+  auto scenes = Load(temp / "bundles/scenes");
+  ASSERT_NE(scenes, nullptr);
+
+  auto load = engine.Scenes().LoadSceneAsync("Camp");
+  ASSERT_NE(load, nullptr);
+  load->AllowSceneActivation(false);
+  Frames(5);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_EQ(engine::GameObject::Find("Campfire"), nullptr);
+
+  load->AllowSceneActivation(true);
+  ASSERT_TRUE(FramesUntil([&] { return load->IsDone(); }, 10));
+  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Camp");
+  ASSERT_NE(engine::GameObject::Find("Campfire/Smoke"), nullptr);
+
+  scenes->Unload();
+  Frames(1);
+  EXPECT_NE(engine::GameObject::Find("Campfire"), nullptr);
+  EXPECT_FALSE(engine.Scenes().Exists("Camp"));
+  EXPECT_THAT(scenes->GetAllScenePaths(), IsEmpty());
+}
+
+TEST_F(BundleTest, a_bundle_already_loaded_is_not_loaded_twice_until_unloaded) {
+  ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
+  auto first = Load(temp / "bundles/scenes");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Load(temp / "bundles/scenes"), nullptr);
+
+  first->Unload();
+  EXPECT_NE(Load(temp / "bundles/scenes"), nullptr);
+}
+
+TEST_F(BundleTest, templates_in_a_bundle_become_instantiable_by_path) {
+  engine::BundleEntry entry{engine::BundleEntryKind::Template, "Enemy/Raider",
+                            engine::Json::parse(R"({"object": {"name": "Raider", "tag": "Enemy"}})")};
+  std::string error;
+  ASSERT_TRUE(engine::BundleFile::WriteFile(temp / "bundles/enemies", {entry}, error)) << error;
+  auto bundle = engine.Module<engine::AssetBundles>().LoadFromFile(temp / "bundles/enemies");
+  ASSERT_NE(bundle, nullptr);
+
+  ASSERT_TRUE(bundle->LoadTemplate("Enemy\\Raider"));
+  engine::GameObject* raider = engine.templates().Instantiate("Enemy/Raider");
+  ASSERT_NE(raider, nullptr);
+  EXPECT_EQ(raider->Name(), "Raider(Clone)");
+  EXPECT_FALSE(bundle->LoadTemplate("Enemy/Ghost"));
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> apply;
+  const char* reason;
+};
+
+class DamagedBundleTest : public BundleTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedBundleTest, a_damaged_file_loads_as_nothing_with_the_reason) {
+  ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
+  std::ifstream in(temp / "bundles/scenes", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  GetParam().apply(bytes);
+  WriteText(temp / "bundles/damaged", bytes);
+
+  auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/damaged");
+  ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+  EXPECT_EQ(request->AssetBundle(), nullptr) << GetParam().name;
+  EXPECT_THAT(request->Error(), HasSubstr(GetParam().reason)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBundleTest,
+    ::testing::ValuesIn(std::vector<Damage>{
+        {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
+        {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
+        {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, "truncated"},
+        {"flipped document byte", [](std::string& b) { b[45] ^= 0x20; }, "checksum"},
+        {"bytes after the end", [](std::string& b) { b += "junk"; }, "after the last entry"},
+        {"huge entry count", [](std::string& b) { b[15] = '\x7f'; }, "truncated"},
+    }),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST_F(BundleTest, a_missing_file_loads_as_nothing) {
+  auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/absent");
+  ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+  EXPECT_EQ(request->AssetBundle(), nullptr);
+  EXPECT_THAT(request->Error(), HasSubstr("cannot open"));
+}
+
+TEST_F(BundleTest, the_file_format_is_pinned) {
+  engine::BundleEntry entry{engine::BundleEntryKind::Scene, "scenes/A.json", engine::Json::parse(R"({"objects":[]})")};
+  std::string bytes = engine::BundleFile::Write({entry});
+  const std::string document = R"({"objects":[]})";
+  std::string expected = std::string("VLBUNDLE") + std::string("\x01\x00\x00\x00", 4) + std::string("\x01\x00\x00\x00", 4) +
+                         "\x01" + std::string("\x0d\x00\x00\x00", 4) + "scenes/A.json" + std::string("\x0e\x00\x00\x00", 4) +
+                         document;
+  uint32_t crc = engine::Crc32(document);
+  for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(engine::Crc32("123456789"), 0xCBF43926u);
+}
+
+struct BrokenScene {
+  const char* document;
+  const char* reason;
+};
+
+class BrokenSceneTest : public ::testing::TestWithParam<BrokenScene> {};
+
+TEST_P(BrokenSceneTest, a_broken_scene_stops_the_packing_naming_the_file_and_the_reason) {
+  platform::fakes::PlatformTempFolder temp;
+  WriteText(temp / "content/scenes/Good.json", R"({"objects": []})");
+  WriteText(temp / "content/scenes/Broken.json", GetParam().document);
+
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+
+  EXPECT_FALSE(built.ok);
+  EXPECT_THAT(built.error, HasSubstr("Broken.json: "));
+  EXPECT_THAT(built.error, HasSubstr(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenSceneTest,
+    ::testing::ValuesIn(std::vector<BrokenScene>{
+        {R"({"objects": [)", "not valid JSON"},
+        {R"({"object": {}})", "\"objects\" array"},
+        {R"({"objects": [{"components": [{"fields": {}}]}]})", "objects[0].components[0]: a component needs a \"type\""},
+        {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"},
+        {R"({"objects": [{"components": [{"type": "Door", "fields": {"frame": {"ref": "nowhere"}}}]}]})",
+         "unknown id 'nowhere'"},
+        {R"({"objects": [{"position": [1, 2]}]})", "three numbers"},
+        {R"({"objects": [{"children": [{"priority": 1}]}]})", "top-level objects only"},
+        {R"({"bundle": "music", "objects": []})", "\"bundle\" must be"},
+    }));
+
+TEST(SceneValidationTest, the_game_scenes_of_the_content_are_sound) {
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VORLANE_SOURCE_DIR) / "content/scenes")) {
+    std::ifstream in(file.path());
+    engine::Json document = engine::Json::parse(in, nullptr, false);
+    EXPECT_EQ(engine::ValidateSceneDocument(document), "") << file.path();
+  }
+}
+
+}  // namespace
+}  // namespace vorlane::testing
