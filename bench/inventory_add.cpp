@@ -36,7 +36,8 @@ std::vector<std::shared_ptr<InventoryItemBase>> Kinds() {
 }
 
 // A mix where every 25th item is a tool, the rest stack: 40 tools and 960 units.
-std::vector<std::shared_ptr<InventoryItemBase>> Mixed(const std::vector<std::shared_ptr<InventoryItemBase>>& kinds) {
+std::vector<std::shared_ptr<InventoryItemBase>> Mixed(
+    const std::vector<std::shared_ptr<InventoryItemBase>>& kinds) {
   std::vector<std::shared_ptr<InventoryItemBase>> items;
   for (uint32_t i = 0; i < 1000; ++i) {
     const auto& kind = i % 25 == 0 ? kinds[8 + (i / 25) % 12] : kinds[i % 8];

@@ -11,8 +11,8 @@ namespace Velkin::Pallimor {
 std::vector<std::shared_ptr<InventoryItemBase>> BasicCollectionSorter::Sort(
     const std::vector<std::shared_ptr<InventoryItemBase>>& items) {
   std::vector<std::shared_ptr<InventoryItemBase>> out;
-  std::vector<uint32_t> order;                // item IDs in first-seen order
-  std::map<uint32_t, uint64_t> totals;        // stackable IDs: the joined amount
+  std::vector<uint32_t> order;          // item IDs in first-seen order
+  std::map<uint32_t, uint64_t> totals;  // stackable IDs: the joined amount
   std::map<uint32_t, std::shared_ptr<InventoryItemBase>> firsts;
   for (const auto& item : items) {
     if (!item) continue;

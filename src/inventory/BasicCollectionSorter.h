@@ -12,7 +12,8 @@ class InventoryItemBase;
 
 class BasicCollectionSorter {
  public:
-  static std::vector<std::shared_ptr<InventoryItemBase>> Sort(const std::vector<std::shared_ptr<InventoryItemBase>>& items);
+  static std::vector<std::shared_ptr<InventoryItemBase>> Sort(
+      const std::vector<std::shared_ptr<InventoryItemBase>>& items);
 };
 
 }  // namespace Velkin::Pallimor

@@ -20,8 +20,10 @@ bool ConsumableInventoryItem::CheckBoosts() {
   for (const auto& decorator : _stats) {
     if (!decorator.stat()) continue;
     const std::string& statName = decorator.stat()->statName();
-    const bool coldWeapons = window->statDamageColdWeapons && statName == window->statDamageColdWeapons->statName();
-    const bool resistance = window->statResistanceDamage && statName == window->statResistanceDamage->statName();
+    const bool coldWeapons =
+        window->statDamageColdWeapons && statName == window->statDamageColdWeapons->statName();
+    const bool resistance =
+        window->statResistanceDamage && statName == window->statResistanceDamage->statName();
     if (!coldWeapons && !resistance) continue;
     const float active = coldWeapons ? game->damageColdWeapons : game->resistanceDamage;
     if (active > 0) {

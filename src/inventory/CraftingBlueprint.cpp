@@ -34,6 +34,8 @@ std::string CraftingBlueprint::description() const {
   return JoinResults(resultItems, [](const InventoryItemBase& item) { return item.description(); });
 }
 
-std::string CraftingBlueprint::hintLocalize() const { return TranslateOr("Building_Popup/" + _hintLocalize, hint); }
+std::string CraftingBlueprint::hintLocalize() const {
+  return TranslateOr("Building_Popup/" + _hintLocalize, hint);
+}
 
 }  // namespace Velkin::Pallimor

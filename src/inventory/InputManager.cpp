@@ -66,7 +66,9 @@ engine::Signal<bool>& InputManager::OnPlayerInputChanged() { return Player().cha
 void InputManager::LimitUIInputTo(engine::GameObject* obj) { Ui().Add(obj); }
 void InputManager::RemoveUILimitInput(engine::GameObject* obj) { Ui().Remove(obj, false); }
 void InputManager::ClearUIInputLimits(engine::GameObject* obj) { Ui().Remove(obj, true); }
-bool InputManager::IsUIInputLimitedTo(engine::GameObject* obj) { return obj != nullptr && Ui().Newest() == obj; }
+bool InputManager::IsUIInputLimitedTo(engine::GameObject* obj) {
+  return obj != nullptr && Ui().Newest() == obj;
+}
 engine::GameObject* InputManager::GetLimitedUIInputObject() { return Ui().Newest(); }
 bool InputManager::CanReceiveUIInput(engine::GameObject* obj) { return CanReceiveInput(obj, Ui().Newest()); }
 

@@ -57,7 +57,9 @@ std::vector<InventoryItemBase::UseConditional>& InventoryItemBase::canUseItemCon
   return ClassState().conditionals;
 }
 
-std::string InventoryItemBase::nameLocalize() const { return TranslateOr("Items_Name/Item_" + std::to_string(_id), name()); }
+std::string InventoryItemBase::nameLocalize() const {
+  return TranslateOr("Items_Name/Item_" + std::to_string(_id), name());
+}
 std::string InventoryItemBase::description() const {
   return TranslateOr("Items_Desc/Item_" + std::to_string(_id), _description);
 }
@@ -82,7 +84,8 @@ const StatDecorator* InventoryItemBase::DurabilityDecorator() const {
 }
 
 int32_t InventoryItemBase::MaxDurability() const {
-  if (const StatDecorator* decorator = DurabilityDecorator()) _maxDurability = RoundToWhole(decorator->floatValue());
+  if (const StatDecorator* decorator = DurabilityDecorator())
+    _maxDurability = RoundToWhole(decorator->floatValue());
   return _maxDurability;
 }
 
@@ -180,13 +183,15 @@ std::vector<ItemUsability> InventoryItemBase::GetUsabilities() {
                          if (same) slot->TriggerUnstack(same.Get(), UINT32_MAX);
                        }});
   }
-  if (_isDroppable && holder->canDropFromCollection) actions.push_back({"Drop", [slot] { slot->TriggerDrop(true); }});
+  if (_isDroppable && holder->canDropFromCollection)
+    actions.push_back({"Drop", [slot] { slot->TriggerDrop(true); }});
   return actions;
 }
 
 bool InventoryItemBase::CanPickupItem() {
   IInventoryAccess* inventory = IInventoryAccess::Find();
-  return inventory != nullptr && inventory->CanAddItems({ItemAmountRow{shared_from_this(), currentStackSize()}});
+  return inventory != nullptr &&
+         inventory->CanAddItems({ItemAmountRow{shared_from_this(), currentStackSize()}});
 }
 
 bool InventoryItemBase::PickupItem() {
@@ -199,7 +204,8 @@ bool InventoryItemBase::PickupItem() {
 void InventoryItemBase::NotifyItemUsed(uint32_t amount, bool alsoNotifyCollection) {
   lastUsageTime(TimeSinceLevelLoad());
   ItemCollectionBase* holder = collection();
-  if (holder != nullptr && alsoNotifyCollection) holder->NotifyItemUsed(shared_from_this(), _id, index, amount);
+  if (holder != nullptr && alsoNotifyCollection)
+    holder->NotifyItemUsed(shared_from_this(), _id, index, amount);
 }
 
 bool InventoryItemBase::VerifyCustomUseConditionals() const {
@@ -216,26 +222,30 @@ InventoryPlayer* InventoryItemBase::CurrentInventoryPlayer() {
 }
 
 bool InventoryItemBase::CanUse() {
-  if (ItemCollectionBase* holder = collection(); holder != nullptr && !holder->canUseFromCollection) return false;
+  if (ItemCollectionBase* holder = collection(); holder != nullptr && !holder->canUseFromCollection)
+    return false;
   if (!VerifyCustomUseConditionals()) return false;
   InventoryPlayer* player = CurrentInventoryPlayer();
   for (const auto& decorator : _stats) {
     if (decorator.actionEffect != ActionEffect::Decrease || decorator.CanDoDecrease(player)) continue;
-    ShowNotice(&LangDatabase::itemCannotBeUsedToLowStat,
-               {nameLocalize(), description(), decorator.stat() ? decorator.stat()->statName() : std::string()});
+    ShowNotice(
+        &LangDatabase::itemCannotBeUsedToLowStat,
+        {nameLocalize(), description(), decorator.stat() ? decorator.stat()->statName() : std::string()});
     return false;
   }
   for (const auto& requirement : _usageRequirement) {
     if (requirement.CanUse(player)) continue;
-    ShowNotice(&LangDatabase::itemCannotBeUsedStatNotValid,
-               {nameLocalize(), description(), requirement.stat ? requirement.stat->statName() : std::string()});
+    ShowNotice(
+        &LangDatabase::itemCannotBeUsedStatNotValid,
+        {nameLocalize(), description(), requirement.stat ? requirement.stat->statName() : std::string()});
     return false;
   }
   return true;
 }
 
 int32_t InventoryItemBase::Use() {
-  if (ItemCollectionBase* holder = collection(); holder != nullptr && holder->OverrideUseMethod(*this)) return -2;
+  if (ItemCollectionBase* holder = collection(); holder != nullptr && holder->OverrideUseMethod(*this))
+    return -2;
   return CanUse() ? 0 : -2;
 }
 
@@ -264,7 +274,8 @@ bool InventoryItemBase::Equals(const InventoryItemBase& other, bool checkCollect
 }
 
 void InventoryItemBase::NotifyItemDropped() {
-  if (ItemCollectionBase* holder = collection()) holder->NotifyItemDropped(shared_from_this(), _id, index, nullptr);
+  if (ItemCollectionBase* holder = collection())
+    holder->NotifyItemDropped(shared_from_this(), _id, index, nullptr);
 }
 
 }  // namespace Velkin::Pallimor

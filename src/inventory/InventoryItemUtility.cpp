@@ -35,7 +35,8 @@ std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::EnforceMaxStack
   return copies;
 }
 
-std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::EnforceMaxStackSize(const std::vector<ItemPtr>& items) {
+std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::EnforceMaxStackSize(
+    const std::vector<ItemPtr>& items) {
   std::vector<ItemPtr> out;
   for (const auto& item : items) {
     for (auto& part : EnforceMaxStackSize(item)) out.push_back(std::move(part));
@@ -61,12 +62,13 @@ std::vector<ItemAmountRow> InventoryItemUtility::ItemsToRows(const std::vector<I
   return rows;
 }
 
-std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::RowsToItems(const std::vector<ItemAmountRow>& rows,
-                                                                             bool applyMaxStackSize) {
+std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::RowsToItems(
+    const std::vector<ItemAmountRow>& rows, bool applyMaxStackSize) {
   std::vector<ItemPtr> items;
   for (const auto& row : rows) {
     if (!row.item) continue;
-    const auto parts = applyMaxStackSize ? Parts(row.amount, row.item->maxStackSize()) : std::vector<uint32_t>{row.amount};
+    const auto parts =
+        applyMaxStackSize ? Parts(row.amount, row.item->maxStackSize()) : std::vector<uint32_t>{row.amount};
     for (uint32_t part : parts) {
       auto copy = row.item->Clone();
       copy->currentStackSize(part);
@@ -76,7 +78,8 @@ std::vector<InventoryItemUtility::ItemPtr> InventoryItemUtility::RowsToItems(con
   return items;
 }
 
-void InventoryItemUtility::SetItemProperties(StatsCollection& target, const std::vector<StatDecorator>& decorators,
+void InventoryItemUtility::SetItemProperties(StatsCollection& target,
+                                             const std::vector<StatDecorator>& decorators,
                                              std::string_view action) {
   float multiplier = 1;
   if (action == "unuse") {

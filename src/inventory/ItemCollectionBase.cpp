@@ -118,11 +118,7 @@ ItemCollectionBase::ItemPtr ItemCollectionBase::Find(uint32_t itemID) const {
 }
 
 ItemCollectionBase::Items ItemCollectionBase::FindAll(uint32_t itemID) const {
-  Items found;
-  for (const auto& slot : _items) {
-    if (slot->item() && slot->item()->ID() == itemID) found.push_back(slot->item());
-  }
-  return found;
+  return Collect([itemID](const InventoryItemBase& item) { return item.ID() == itemID; });
 }
 
 ItemCollectionBase::ItemPtr ItemCollectionBase::FindLike(const InventoryItemBase& like) const {
@@ -131,11 +127,7 @@ ItemCollectionBase::ItemPtr ItemCollectionBase::FindLike(const InventoryItemBase
 }
 
 ItemCollectionBase::Items ItemCollectionBase::FindAllLike(const InventoryItemBase& like) const {
-  Items found;
-  for (const auto& slot : _items) {
-    if (slot->item() && slot->item()->Equals(like, false)) found.push_back(slot->item());
-  }
-  return found;
+  return Collect([&like](const InventoryItemBase& item) { return item.Equals(like, false); });
 }
 
 ItemCollectionBase::ItemPtr ItemCollectionBase::FindByCategory(const ItemCategory& category) const {
@@ -144,10 +136,16 @@ ItemCollectionBase::ItemPtr ItemCollectionBase::FindByCategory(const ItemCategor
 }
 
 ItemCollectionBase::Items ItemCollectionBase::FindAllByCategory(const ItemCategory& category) const {
+  return Collect([&category](const InventoryItemBase& item) {
+    return item.category() && item.category()->ID == category.ID;
+  });
+}
+
+ItemCollectionBase::Items ItemCollectionBase::Collect(
+    const std::function<bool(const InventoryItemBase&)>& keep) const {
   Items found;
   for (const auto& slot : _items) {
-    const auto& item = slot->item();
-    if (item && item->category() && item->category()->ID == category.ID) found.push_back(item);
+    if (slot->item() && keep(*slot->item())) found.push_back(slot->item());
   }
   return found;
 }
@@ -233,7 +231,9 @@ bool ItemCollectionBase::CanRemoveItems(const std::vector<ItemAmountRow>& rows) 
   return ok;
 }
 
-bool ItemCollectionBase::VerifyFilters(const InventoryItemBase& item) const { return filters.IsItemAbidingFilters(item); }
+bool ItemCollectionBase::VerifyFilters(const InventoryItemBase& item) const {
+  return filters.IsItemAbidingFilters(item);
+}
 
 bool ItemCollectionBase::VerifyCustomConditionals(const InventoryItemBase& item) const {
   return std::all_of(_canAddItemToCollectionConditionals.begin(), _canAddItemToCollectionConditionals.end(),
@@ -262,7 +262,8 @@ void ItemCollectionBase::ShowCollectionFullNotice(const InventoryItemBase& item)
                {item.nameLocalize(), item.description(),
                 TranslateOr("Inventory_Popup/IsFull_Inventories", "Inventories is full")});
   } else {
-    ShowNotice(&LangDatabase::collectionExceedingMaxWeight, {item.nameLocalize(), item.description(), collectionName});
+    ShowNotice(&LangDatabase::collectionExceedingMaxWeight,
+               {item.nameLocalize(), item.description(), collectionName});
   }
 }
 
@@ -272,7 +273,8 @@ bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint,
   CollectionAvoidRebuildLock lock{this};
   if (dynamic_cast<CurrencyInventoryItem*>(item.get()) != nullptr) return item->PickupItem();
   if (!canPutItemsInCollection) {
-    VelkinLogger::LogVerbose("Tried to put item in collection, but setting - canPutItemsInCollection is false.");
+    VelkinLogger::LogVerbose(
+        "Tried to put item in collection, but setting - canPutItemsInCollection is false.");
     return false;
   }
   if (!item->IsInstanceObject()) item = item->Clone();
@@ -297,7 +299,8 @@ bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint,
         held->currentStackSize(static_cast<uint32_t>(together));
         record(held, amount);
         stored = true;  // the added copy is merged away
-      } else if (item->currentStackSize() > item->maxStackSize() && held->currentStackSize() < held->maxStackSize()) {
+      } else if (item->currentStackSize() > item->maxStackSize() &&
+                 held->currentStackSize() < held->maxStackSize()) {
         const uint32_t room = held->maxStackSize() - held->currentStackSize();
         held->currentStackSize(held->maxStackSize());
         item->currentStackSize(item->currentStackSize() - room);
@@ -346,7 +349,8 @@ bool ItemCollectionBase::AddItemAndRemove(const ItemPtr& item) {
   return true;
 }
 
-bool ItemCollectionBase::RemoveItemsThenAdd(const Items& itemsToAdd, const std::vector<ItemAmountRow>& rowsToRemove) {
+bool ItemCollectionBase::RemoveItemsThenAdd(const Items& itemsToAdd,
+                                            const std::vector<ItemAmountRow>& rowsToRemove) {
   RebuildCounterIfDirty();
   OwnEntry();
   // Missing ingredients refuse the whole exchange instead of adding for nothing.
@@ -362,8 +366,9 @@ bool ItemCollectionBase::RemoveItemsThenAdd(const Items& itemsToAdd, const std::
 
 uint32_t ItemCollectionBase::RemoveItem(uint32_t itemID, uint32_t amount) {
   Items held = FindAll(itemID);
-  std::stable_sort(held.begin(), held.end(),
-                   [](const ItemPtr& a, const ItemPtr& b) { return a->currentStackSize() < b->currentStackSize(); });
+  std::stable_sort(held.begin(), held.end(), [](const ItemPtr& a, const ItemPtr& b) {
+    return a->currentStackSize() < b->currentStackSize();
+  });
   uint32_t removed = 0;
   for (const auto& item : held) {
     const uint32_t left = amount - removed;
@@ -409,8 +414,8 @@ bool ItemCollectionBase::UnstackSlot(uint32_t slot, uint32_t amount, bool repain
   return UnstackSlot(slot, this, to, amount, repaint);
 }
 
-bool ItemCollectionBase::UnstackSlot(uint32_t slot, ItemCollectionBase* target, uint32_t toSlot, uint32_t amount,
-                                     bool repaint) {
+bool ItemCollectionBase::UnstackSlot(uint32_t slot, ItemCollectionBase* target, uint32_t toSlot,
+                                     uint32_t amount, bool repaint) {
   if (_useReferences || !canUnstackItemsInCollection || target == nullptr) return false;
   if (slot >= collectionSize() || toSlot >= target->collectionSize() || amount == 0) return false;
   ItemPtr source = ItemAt(slot);
@@ -454,8 +459,8 @@ bool ItemCollectionBase::MoveItem(const ItemPtr& item, uint32_t fromSlot, ItemCo
   return true;
 }
 
-bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint,
-                                   bool fireEvents) {
+bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
+                                   bool repaint, bool fireEvents) {
   if (target == nullptr || fromSlot >= collectionSize() || toSlot >= target->collectionSize()) return false;
   // Swapping a slot with itself would empty it.
   if (target == this && fromSlot == toSlot) return false;
@@ -487,7 +492,8 @@ bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target
     if (source) target->NotifyItemAdded(source, source->currentStackSize(), true);
   }
   if (_useReferences == target->_useReferences && other) {
-    if (!MoveItem(other, toSlot, *this, fromSlot, false, false)) VelkinLogger::LogWarning("Couldn't move 2nd object.");
+    if (!MoveItem(other, toSlot, *this, fromSlot, false, false))
+      VelkinLogger::LogWarning("Couldn't move 2nd object.");
   }
   if (different && neitherReferences && fireEvents) {
     if (source) NotifyItemRemoved(source, source->ID(), fromSlot, source->currentStackSize());
@@ -507,11 +513,12 @@ bool ItemCollectionBase::CanMergeSlots(uint32_t fromSlot, ItemCollectionBase* ta
   const ItemPtr& source = ItemAt(fromSlot);
   const ItemPtr& other = target->ItemAt(toSlot);
   if (!source || !other || source == other || source->ID() != other->ID()) return false;
-  return static_cast<uint64_t>(source->currentStackSize()) + other->currentStackSize() <= other->maxStackSize();
+  return static_cast<uint64_t>(source->currentStackSize()) + other->currentStackSize() <=
+         other->maxStackSize();
 }
 
-bool ItemCollectionBase::MergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool fireEvents,
-                                    bool repaint) {
+bool ItemCollectionBase::MergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
+                                    bool fireEvents, bool repaint) {
   if (!CanMergeSlots(fromSlot, target, toSlot)) return false;
   ItemPtr source = ItemAt(fromSlot);
   ItemPtr other = target->ItemAt(toSlot);
@@ -532,8 +539,10 @@ bool ItemCollectionBase::MergeSlots(uint32_t fromSlot, ItemCollectionBase* targe
   return true;
 }
 
-bool ItemCollectionBase::SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint) {
-  if (target == nullptr || (target == this && fromSlot == toSlot) || !target->canPutItemsInCollection) return false;
+bool ItemCollectionBase::SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
+                                     bool repaint) {
+  if (target == nullptr || (target == this && fromSlot == toSlot) || !target->canPutItemsInCollection)
+    return false;
   if (CanMergeSlots(fromSlot, target, toSlot)) return MergeSlots(fromSlot, target, toSlot, true, repaint);
   return SwapSlots(fromSlot, target, toSlot, repaint, true);
 }
@@ -645,7 +654,8 @@ void ItemCollectionBase::NotifyItemAdded(const ItemPtr& item, uint32_t amount, b
   NotifyItemAdded(Items{item}, amount, cameFromCollection);
 }
 
-void ItemCollectionBase::NotifyItemRemoved(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount) {
+void ItemCollectionBase::NotifyItemRemoved(const ItemPtr& item, uint32_t itemID, uint32_t slot,
+                                           uint32_t amount) {
   MarkDirty();
   OnRemovedItem.Emit(item, itemID, slot, amount);
 }
@@ -678,18 +688,19 @@ void ItemCollectionBase::NotifyItemDropped(const ItemPtr& item, uint32_t itemID,
   }
 }
 
-void ItemCollectionBase::NotifyReferenceUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount) {
+void ItemCollectionBase::NotifyReferenceUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot,
+                                             uint32_t amount) {
   OnUsedReference.Emit(item, itemID, slot, amount);
 }
 
-void ItemCollectionBase::NotifyUnstackedItem(ItemCollectionBase* from, uint32_t startSlot, ItemCollectionBase* to,
-                                             uint32_t endSlot, uint32_t amount) {
+void ItemCollectionBase::NotifyUnstackedItem(ItemCollectionBase* from, uint32_t startSlot,
+                                             ItemCollectionBase* to, uint32_t endSlot, uint32_t amount) {
   MarkDirty();
   OnUnstackedItem.Emit(from, startSlot, to, endSlot, amount);
 }
 
-void ItemCollectionBase::NotifyMergedSlots(ItemCollectionBase* from, uint32_t fromSlot, ItemCollectionBase* to,
-                                           uint32_t toSlot) {
+void ItemCollectionBase::NotifyMergedSlots(ItemCollectionBase* from, uint32_t fromSlot,
+                                           ItemCollectionBase* to, uint32_t toSlot) {
   MarkDirty();
   OnMergedSlots.Emit(from, fromSlot, to, toSlot);
 }

@@ -73,8 +73,10 @@ class ItemCollectionBase : public engine::Component {
   virtual bool VerifyCustomConditionals(const InventoryItemBase& item) const;
 
   // Changes.
-  virtual bool AddItem(ItemPtr item, Items* storedItems = nullptr, bool repaint = true, bool fireEvents = true);
-  virtual bool AddItems(const Items& items, Items* storedItems = nullptr, bool repaint = true, bool fireEvents = true);
+  virtual bool AddItem(ItemPtr item, Items* storedItems = nullptr, bool repaint = true,
+                       bool fireEvents = true);
+  virtual bool AddItems(const Items& items, Items* storedItems = nullptr, bool repaint = true,
+                        bool fireEvents = true);
   virtual bool AddItemAndRemove(const ItemPtr& item);
   bool RemoveItemsThenAdd(const Items& itemsToAdd, const std::vector<ItemAmountRow>& rowsToRemove);
   virtual uint32_t RemoveItem(uint32_t itemID, uint32_t amount);
@@ -84,20 +86,21 @@ class ItemCollectionBase : public engine::Component {
   virtual bool UnstackSlot(uint32_t slot, uint32_t amount, bool repaint = true);
   virtual bool UnstackSlot(uint32_t slot, ItemCollectionBase* toCollection, uint32_t toSlot, uint32_t amount,
                            bool repaint = true);
-  virtual bool SwapSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot, bool repaint = true,
-                         bool fireEvents = true);
+  virtual bool SwapSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
+                         bool repaint = true, bool fireEvents = true);
   virtual bool CanMergeSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot) const;
-  virtual bool MergeSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot, bool fireEvents = true,
-                          bool repaint = true);
+  virtual bool MergeSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
+                          bool fireEvents = true, bool repaint = true);
   // What drag and drop does: merge when the stacks can merge, else swap.
-  virtual bool SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot, bool repaint = true);
+  virtual bool SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
+                           bool repaint = true);
   virtual bool SetItem(uint32_t slot, ItemPtr item);
   bool SetItem(uint32_t slot, ItemPtr item, bool repaint);
   virtual void SetItems(const Items& toSet, bool setParent, bool repaint = true);
   virtual void SortCollection();
   // Puts `item` into `toSlot` of `toCollection`; with clearOld, empties `fromSlot` here first.
-  virtual bool MoveItem(const ItemPtr& item, uint32_t fromSlot, ItemCollectionBase& toCollection, uint32_t toSlot,
-                        bool clearOld, bool fireEvents);
+  virtual bool MoveItem(const ItemPtr& item, uint32_t fromSlot, ItemCollectionBase& toCollection,
+                        uint32_t toSlot, bool clearOld, bool fireEvents);
   void Resize(uint32_t size, bool notify = true);
   virtual bool AddSlots(uint32_t count, bool notify = true);
   virtual bool RemoveSlots(uint32_t count, bool force = false, bool notify = true);
@@ -109,12 +112,15 @@ class ItemCollectionBase : public engine::Component {
   void NotifyItemAdded(const Items& items, uint32_t amount, bool cameFromCollection);
   void NotifyItemAdded(const ItemPtr& item, uint32_t amount, bool cameFromCollection);
   void NotifyItemRemoved(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount);
-  void NotifyItemUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount, bool repaint = true);
-  void NotifyItemDropped(const ItemPtr& item, uint32_t itemID, uint32_t slot, engine::GameObject* droppedObject);
+  void NotifyItemUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount,
+                      bool repaint = true);
+  void NotifyItemDropped(const ItemPtr& item, uint32_t itemID, uint32_t slot,
+                         engine::GameObject* droppedObject);
   void NotifyReferenceUsed(const ItemPtr& item, uint32_t itemID, uint32_t slot, uint32_t amount);
-  void NotifyUnstackedItem(ItemCollectionBase* from, uint32_t startSlot, ItemCollectionBase* to, uint32_t endSlot,
-                           uint32_t amount);
-  void NotifyMergedSlots(ItemCollectionBase* from, uint32_t fromSlot, ItemCollectionBase* to, uint32_t toSlot);
+  void NotifyUnstackedItem(ItemCollectionBase* from, uint32_t startSlot, ItemCollectionBase* to,
+                           uint32_t endSlot, uint32_t amount);
+  void NotifyMergedSlots(ItemCollectionBase* from, uint32_t fromSlot, ItemCollectionBase* to,
+                         uint32_t toSlot);
   void NotifyResized(uint32_t before, uint32_t after);
   void NotifySorted();
 
@@ -172,6 +178,8 @@ class ItemCollectionBase : public engine::Component {
   // Empties a slot; the item forgets this collection when it still points here.
   void EmptySlot(uint32_t slot);
   const ItemPtr& ItemAt(uint32_t slot) const;
+  // The held items that `keep` accepts, in slot order.
+  Items Collect(const std::function<bool(const InventoryItemBase&)>& keep) const;
   ItemCollectionBaseAddCounter::CollectionPriority& OwnEntry();
   void ForwardCurrencyEvents();
 

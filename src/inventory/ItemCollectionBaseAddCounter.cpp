@@ -20,8 +20,8 @@ constexpr uint32_t kRoomPerSlotCap = 999999;
 
 }  // namespace
 
-void ItemCollectionBaseAddCounter::Fill(CollectionPriority& entry, uint32_t slot, const InventoryItemBase& item,
-                                        uint32_t amount) {
+void ItemCollectionBaseAddCounter::Fill(CollectionPriority& entry, uint32_t slot,
+                                        const InventoryItemBase& item, uint32_t amount) {
   auto& tuples = entry.collection;
   if (slot >= tuples.size()) return;
   tuples[slot].itemID = item.ID();
@@ -39,7 +39,8 @@ void ItemCollectionBaseAddCounter::Fill(CollectionPriority& entry, uint32_t slot
   }
 }
 
-void ItemCollectionBaseAddCounter::LoadFrom(const std::vector<ItemCollectionPriority<ItemCollectionBase*>>& list) {
+void ItemCollectionBaseAddCounter::LoadFrom(
+    const std::vector<ItemCollectionPriority<ItemCollectionBase*>>& list) {
   _collections.clear();
   for (const auto& [collection, priority] : list) {
     if (collection == nullptr) continue;
@@ -105,15 +106,16 @@ bool ItemCollectionBaseAddCounter::CanSetItem(uint32_t slot, const InventoryItem
   return true;
 }
 
-uint32_t ItemCollectionBaseAddCounter::CanAddItemCount(CollectionPriority& entry, const InventoryItemBase& item,
-                                                       uint32_t amount) {
+uint32_t ItemCollectionBaseAddCounter::CanAddItemCount(CollectionPriority& entry,
+                                                       const InventoryItemBase& item, uint32_t amount) {
   const ItemCollectionBase* collection = entry.collectionRef.Get();
   if (collection == nullptr) return 0;
   if (!collection->canPutItemsInCollection) {
     VelkinLogger::LogVerbose("Can't put item in this collection - " + collection->collectionName);
     return 0;
   }
-  if (collection->useReferences() || !collection->VerifyFilters(item) || !collection->VerifyCustomConditionals(item)) {
+  if (collection->useReferences() || !collection->VerifyFilters(item) ||
+      !collection->VerifyCustomConditionals(item)) {
     return 0;
   }
   uint64_t weightBound = kWeightBoundDefault;
@@ -226,7 +228,8 @@ bool ItemCollectionBaseAddCounter::TryRemoveItems(const std::vector<ItemAmountRo
   return all;
 }
 
-bool ItemCollectionBaseAddCounter::TryRemoveItems(const std::vector<std::shared_ptr<InventoryItemBase>>& items) {
+bool ItemCollectionBaseAddCounter::TryRemoveItems(
+    const std::vector<std::shared_ptr<InventoryItemBase>>& items) {
   std::vector<ItemAmountRow> rows;
   for (const auto& item : items) {
     if (item) rows.push_back({item, item->currentStackSize()});
@@ -273,14 +276,15 @@ float ItemCollectionBaseAddCounter::GetWeight(const CollectionPriority& entry) c
   return weight;
 }
 
-std::vector<uint32_t> ItemCollectionBaseAddCounter::GetStacksSmallestToLargest(const CollectionPriority& entry,
-                                                                              uint32_t itemID) const {
+std::vector<uint32_t> ItemCollectionBaseAddCounter::GetStacksSmallestToLargest(
+    const CollectionPriority& entry, uint32_t itemID) const {
   std::vector<uint32_t> slots;
   for (uint32_t i = 0; i < entry.collection.size(); ++i) {
     if (entry.collection[i].itemID && *entry.collection[i].itemID == itemID) slots.push_back(i);
   }
-  std::stable_sort(slots.begin(), slots.end(),
-                   [&entry](uint32_t a, uint32_t b) { return entry.collection[a].amount < entry.collection[b].amount; });
+  std::stable_sort(slots.begin(), slots.end(), [&entry](uint32_t a, uint32_t b) {
+    return entry.collection[a].amount < entry.collection[b].amount;
+  });
   return slots;
 }
 

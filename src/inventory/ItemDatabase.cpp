@@ -6,7 +6,8 @@ namespace {
 const std::shared_ptr<InventoryItemBase> kNoEntry;
 
 void RemoveAll(std::string& text, std::string_view what) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at))
+    text.erase(at, what.size());
 }
 
 }  // namespace

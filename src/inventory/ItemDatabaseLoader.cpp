@@ -22,7 +22,9 @@ struct LoadError {
   std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw LoadError{where + ": " + what};
+}
 
 const Json* Member(const Json& object, const char* key) {
   auto it = object.find(key);
@@ -102,7 +104,9 @@ std::array<float, 4> Color(const Json& object, const char* key, const std::strin
   return color;
 }
 
-std::string Entry(const char* array, size_t index) { return std::string(array) + "[" + std::to_string(index) + "]"; }
+std::string Entry(const char* array, size_t index) {
+  return std::string(array) + "[" + std::to_string(index) + "]";
+}
 
 template <class T>
 std::shared_ptr<T> ByName(const std::vector<std::shared_ptr<T>>& list, const std::string& name,
@@ -115,9 +119,11 @@ std::shared_ptr<T> ByName(const std::vector<std::shared_ptr<T>>& list, const std
 
 constexpr std::array<const char*, 4> kActions{"Add", "AddExperience", "Restore", "Decrease"};
 constexpr std::array<const char*, 2> kValueTypes{"CurrentValue", "Level"};
-constexpr std::array<const char*, 4> kRequirementFilters{"Equal", "NotEqual", "GreaterThanOrEqual", "LessThanOrEqual"};
-constexpr std::array<const char*, 7> kConstructionTypes{"Floor", "Construction", "Furniture", "VehicleCompleted",
-                                                        "FurnitureCompleted", "Ground", "GroundOrFloor"};
+constexpr std::array<const char*, 4> kRequirementFilters{"Equal", "NotEqual", "GreaterThanOrEqual",
+                                                         "LessThanOrEqual"};
+constexpr std::array<const char*, 7> kConstructionTypes{
+    "Floor",  "Construction", "Furniture", "VehicleCompleted", "FurnitureCompleted",
+    "Ground", "GroundOrFloor"};
 
 class Reader {
  public:
@@ -187,7 +193,8 @@ class Reader {
       const Json& levels = Array(j, "levels", where);
       for (size_t l = 0; l < levels.size(); ++l) {
         const std::string at = where + ".levels[" + std::to_string(l) + "]";
-        s->_levels.push_back({Float(levels[l], "maxValue", at, 0), Float(levels[l], "experienceRequired", at, 0)});
+        s->_levels.push_back(
+            {Float(levels[l], "maxValue", at, 0), Float(levels[l], "experienceRequired", at, 0)});
       }
       db_->statDefinitions.push_back(s);
     }
@@ -260,8 +267,9 @@ class Reader {
     where += " (" + Text(j, "name", where) + ")";
     auto item = MakeItem(Text(j, "class", where), where);
     const uint32_t id = Whole(j, "id", where, UINT32_MAX);
-    if (id != index) Fail(where, "id " + (id == UINT32_MAX ? std::string("missing") : std::to_string(id)) +
-                                     " differs from its position " + std::to_string(index));
+    if (id != index)
+      Fail(where, "id " + (id == UINT32_MAX ? std::string("missing") : std::to_string(id)) +
+                      " differs from its position " + std::to_string(index));
     item->_id = id;
     item->_name = Text(j, "name", where);
     item->_description = Text(j, "description", where);
@@ -270,8 +278,9 @@ class Reader {
     if (!item->_category) Fail(where, "no category named \"" + category + "\"");
     const std::string expected(ItemNameText(static_cast<ItemName>(index)));
     const std::string actual = ItemDatabase::EnumName(category, item->_name);
-    if (actual != expected) Fail(where, "names \"" + actual + "\" where ItemName " + std::to_string(index) +
-                                            " is \"" + expected + "\"");
+    if (actual != expected)
+      Fail(where,
+           "names \"" + actual + "\" where ItemName " + std::to_string(index) + " is \"" + expected + "\"");
     const std::string rarity = Text(j, "rarity", where);
     if (!rarity.empty()) {
       item->_rarity = ByName(db_->rarities, rarity, &ItemRarity::name);
@@ -321,7 +330,8 @@ class Reader {
       StatRequirement requirement;
       requirement.stat = Stat(list[r], "stat", at);
       requirement.value = Float(list[r], "value", at, 0);
-      requirement.statValueType = static_cast<StatValueType>(Enumerator(list[r], "valueType", at, kValueTypes, 0));
+      requirement.statValueType =
+          static_cast<StatValueType>(Enumerator(list[r], "valueType", at, kValueTypes, 0));
       requirement.filterType =
           static_cast<StatRequirement::FilterType>(Enumerator(list[r], "filter", at, kRequirementFilters, 2));
       requirements.push_back(requirement);
@@ -364,7 +374,8 @@ class Reader {
         item = db_->Item(ref->get<uint32_t>());
       }
       if (!item) {
-        General::VelkinLogger::LogWarning(at + ": skipped, its item " + (ref ? ref->dump() : std::string("is missing")) +
+        General::VelkinLogger::LogWarning(at + ": skipped, its item " +
+                                          (ref ? ref->dump() : std::string("is missing")) +
                                           " is not in the item database");
         continue;
       }
@@ -431,7 +442,8 @@ class Reader {
       c->cols = Whole(j, "cols", where, 3);
       const Json& blueprints = Array(j, "blueprints", where);
       for (size_t b = 0; b < blueprints.size(); ++b) {
-        c->blueprints.push_back(ReadBlueprint(blueprints[b], where + ".blueprints[" + std::to_string(b) + "]"));
+        c->blueprints.push_back(
+            ReadBlueprint(blueprints[b], where + ".blueprints[" + std::to_string(b) + "]"));
       }
       db_->craftingCategories.push_back(c);
     }

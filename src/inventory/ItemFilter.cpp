@@ -31,7 +31,8 @@ bool ItemFilter::IsItemAbidingFilter(const InventoryItemBase& item) const {
     case RestrictionType::Stat: {
       const StatDecorator* found = nullptr;
       for (const auto& decorator : item.stats()) {
-        if (statDefinitionValue && decorator.stat() && decorator.stat()->statName() == statDefinitionValue->statName()) {
+        if (statDefinitionValue && decorator.stat() &&
+            decorator.stat()->statName() == statDefinitionValue->statName()) {
           found = &decorator;
           break;
         }

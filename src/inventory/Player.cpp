@@ -19,7 +19,8 @@ void Player::OnCreate() {
 }
 
 void Player::OnBegin() {
-  inputConnection_ = InputManager::OnPlayerInputChanged().Connect(*this, [this](bool active) { InputChanged(active); });
+  inputConnection_ =
+      InputManager::OnPlayerInputChanged().Connect(*this, [this](bool active) { InputChanged(active); });
 }
 
 void Player::OnRemove() { inputConnection_.Disconnect(); }

@@ -28,29 +28,27 @@ void Stat::ValueChanged(bool fireEvents) {
   if (fireEvents) OnValueChanged.Emit(*this);
 }
 
-void Stat::SetCurrentValueRaw(float value, bool fireEvents) {
-  currentValueRaw = value;
+void Stat::Assign(float& field, float value, bool fireEvents) {
+  field = value;
   ValueChanged(fireEvents);
 }
-void Stat::ChangeCurrentValueRaw(float delta, bool fireEvents) { SetCurrentValueRaw(currentValueRaw + delta, fireEvents); }
 
-void Stat::SetFactor(float value, bool fireEvents) {
-  currentFactor = value;
-  ValueChanged(fireEvents);
+void Stat::SetCurrentValueRaw(float value, bool fireEvents) { Assign(currentValueRaw, value, fireEvents); }
+void Stat::ChangeCurrentValueRaw(float delta, bool fireEvents) {
+  Assign(currentValueRaw, currentValueRaw + delta, fireEvents);
 }
-void Stat::ChangeFactor(float delta, bool fireEvents) { SetFactor(currentFactor + delta, fireEvents); }
-
-void Stat::SetFactorMax(float value, bool fireEvents) {
-  currentFactorMax = value;
-  ValueChanged(fireEvents);
+void Stat::SetFactor(float value, bool fireEvents) { Assign(currentFactor, value, fireEvents); }
+void Stat::ChangeFactor(float delta, bool fireEvents) {
+  Assign(currentFactor, currentFactor + delta, fireEvents);
 }
-void Stat::ChangeFactorMax(float delta, bool fireEvents) { SetFactorMax(currentFactorMax + delta, fireEvents); }
-
-void Stat::SetMaxValueRaw(float value, bool fireEvents) {
-  currentMaxValueRaw = value;
-  ValueChanged(fireEvents);
+void Stat::SetFactorMax(float value, bool fireEvents) { Assign(currentFactorMax, value, fireEvents); }
+void Stat::ChangeFactorMax(float delta, bool fireEvents) {
+  Assign(currentFactorMax, currentFactorMax + delta, fireEvents);
 }
-void Stat::ChangeMaxValueRaw(float delta, bool fireEvents) { SetMaxValueRaw(currentMaxValueRaw + delta, fireEvents); }
+void Stat::SetMaxValueRaw(float value, bool fireEvents) { Assign(currentMaxValueRaw, value, fireEvents); }
+void Stat::ChangeMaxValueRaw(float delta, bool fireEvents) {
+  Assign(currentMaxValueRaw, currentMaxValueRaw + delta, fireEvents);
+}
 
 int32_t Stat::LevelOfExperience(float experience) const {
   if (!definition || definition->_levels.empty()) return -1;
@@ -72,7 +70,9 @@ void Stat::SetExperience(float value, bool fireEvents) {
   const bool fellOut = value < before && level != _currentLevelIndex;
   if (rosePast || fellOut) SetLevel(level, true, fireEvents);
 }
-void Stat::ChangeExperience(float delta, bool fireEvents) { SetExperience(currentExperience + delta, fireEvents); }
+void Stat::ChangeExperience(float delta, bool fireEvents) {
+  SetExperience(currentExperience + delta, fireEvents);
+}
 
 void Stat::SetLevel(int32_t index, bool updateMaxValue, bool fireEvents) {
   const int32_t before = _currentLevelIndex;

@@ -57,6 +57,7 @@ class Stat {
   int32_t LevelOfExperience(float experience) const;
   void LowerRawToMaximum();
   void ValueChanged(bool fireEvents);
+  void Assign(float& field, float value, bool fireEvents);
 };
 
 }  // namespace Velkin::Pallimor

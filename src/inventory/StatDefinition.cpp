@@ -4,6 +4,8 @@
 
 namespace Velkin::Pallimor {
 
-std::string StatDefinition::statNameLocalize() const { return TranslateOr("StatsDefinition/Stat_" + _statName, _statName); }
+std::string StatDefinition::statNameLocalize() const {
+  return TranslateOr("StatsDefinition/Stat_" + _statName, _statName);
+}
 
 }  // namespace Velkin::Pallimor

@@ -21,8 +21,8 @@ bool StatRequirement::CanUse(const InventoryPlayer* wearer) const {
   if (wearer == nullptr || !stat) return false;
   const Stat* live = wearer->stats.Get(*stat);
   if (live == nullptr) return false;
-  const float current =
-      statValueType == StatValueType::Level ? static_cast<float>(live->currentLevelIndex()) : live->currentValue();
+  const float current = statValueType == StatValueType::Level ? static_cast<float>(live->currentLevelIndex())
+                                                              : live->currentValue();
   switch (filterType) {
     case FilterType::Equal:
       return Approximately(current, value);

@@ -23,7 +23,9 @@ const StatsCollection::StatList* StatsCollection::GetCategory(std::string_view c
   return it == _stats.end() ? nullptr : &it->second;
 }
 
-bool StatsCollection::ContainsCategory(std::string_view category) const { return GetCategory(category) != nullptr; }
+bool StatsCollection::ContainsCategory(std::string_view category) const {
+  return GetCategory(category) != nullptr;
+}
 
 bool StatsCollection::ContainsStat(std::string_view category, std::string_view name) const {
   return Get(category, name) != nullptr;
@@ -69,22 +71,24 @@ void StatsCollection::Set(const StatDecorator& decorator, float multiplier, bool
       }
       return;
     case ActionEffect::AddExperience:
-      stat->ChangeExperience(decorator.isFactor ? stat->currentExperience * value * multiplier : value * multiplier,
-                             fireEvents);
+      stat->ChangeExperience(
+          decorator.isFactor ? stat->currentExperience * value * multiplier : value * multiplier, fireEvents);
       return;
     case ActionEffect::Restore:
     case ActionEffect::Decrease: {
       const float sign = decorator.actionEffect == ActionEffect::Decrease ? -1.0f : 1.0f;
-      const float delta = decorator.isFactor ? stat->currentValue() * (value - 1) * multiplier : value * multiplier;
+      const float delta =
+          decorator.isFactor ? stat->currentValue() * (value - 1) * multiplier : value * multiplier;
       stat->ChangeCurrentValueRaw(sign * delta, fireEvents);
       return;
     }
   }
-  General::VelkinLogger::LogWarning("Action effect" + std::to_string(static_cast<int>(decorator.actionEffect)) +
-                                    " not found.");
+  General::VelkinLogger::LogWarning("Action effect" +
+                                    std::to_string(static_cast<int>(decorator.actionEffect)) + " not found.");
 }
 
-void StatsCollection::SetAll(const std::vector<StatDecorator>& decorators, float multiplier, bool fireEvents) {
+void StatsCollection::SetAll(const std::vector<StatDecorator>& decorators, float multiplier,
+                             bool fireEvents) {
   for (const auto& decorator : decorators) Set(decorator, multiplier, fireEvents);
 }
 

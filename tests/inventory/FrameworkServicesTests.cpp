@@ -119,7 +119,8 @@ TEST_F(FrameworkServices, a_notice_takes_its_parameters_and_reaches_the_notice_w
   inventory->lang.itemCannotBeDropped.Show({"Rope", "A rope"});
   EXPECT_EQ(inventory->notices, std::vector<std::string>{"Inventory/NotDroppable|Rope|A rope"});
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.message(), "Inventory/NotDroppable");
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", R"({"Inventory": {"NotDroppable": "{0} stays"}})"));
+  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English",
+                                                         R"({"Inventory": {"NotDroppable": "{0} stays"}})"));
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.message(), "{0} stays");
   inventory->lang.itemCannotBeDropped.Show({});
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.parameters, (std::vector<std::string>{"Rope", "A rope"}));

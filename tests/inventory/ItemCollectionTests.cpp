@@ -13,16 +13,19 @@ class ItemCollection : public vorlane::testing::InventoryTestScene {
  protected:
   std::vector<uint32_t> Stacks(const ItemCollectionBase& c) {
     std::vector<uint32_t> stacks;
-    for (uint32_t i = 0; i < c.collectionSize(); ++i) stacks.push_back(c[i]->item() ? c[i]->item()->currentStackSize() : 0);
+    for (uint32_t i = 0; i < c.collectionSize(); ++i)
+      stacks.push_back(c[i]->item() ? c[i]->item()->currentStackSize() : 0);
     return stacks;
   }
   // Notes every change event as a line.
   void Record(ItemCollectionBase& c) {
     c.OnAddedItem.Connect([this](const auto& items, uint32_t amount, bool came) {
-      calls.Note("added " + std::to_string(items.size()) + " x" + std::to_string(amount) + (came ? " moved" : ""));
+      calls.Note("added " + std::to_string(items.size()) + " x" + std::to_string(amount) +
+                 (came ? " moved" : ""));
     });
     c.OnRemovedItem.Connect([this](const auto&, uint32_t id, uint32_t slot, uint32_t amount) {
-      calls.Note("removed #" + std::to_string(id) + " slot " + std::to_string(slot) + " x" + std::to_string(amount));
+      calls.Note("removed #" + std::to_string(id) + " slot " + std::to_string(slot) + " x" +
+                 std::to_string(amount));
     });
     c.OnSwappedItems.Connect([this](auto*, uint32_t from, auto*, uint32_t to) {
       calls.Note("swapped " + std::to_string(from) + "-" + std::to_string(to));
@@ -31,9 +34,12 @@ class ItemCollection : public vorlane::testing::InventoryTestScene {
       calls.Note("merged " + std::to_string(from) + "-" + std::to_string(to));
     });
     c.OnUnstackedItem.Connect([this](auto*, uint32_t from, auto*, uint32_t to, uint32_t amount) {
-      calls.Note("unstacked " + std::to_string(from) + "-" + std::to_string(to) + " x" + std::to_string(amount));
+      calls.Note("unstacked " + std::to_string(from) + "-" + std::to_string(to) + " x" +
+                 std::to_string(amount));
     });
-    c.OnResized.Connect([this](uint32_t a, uint32_t b) { calls.Note("resized " + std::to_string(a) + "-" + std::to_string(b)); });
+    c.OnResized.Connect([this](uint32_t a, uint32_t b) {
+      calls.Note("resized " + std::to_string(a) + "-" + std::to_string(b));
+    });
     c.OnSorted.Connect([this] { calls.Note("sorted"); });
   }
   vorlane::testing::CallRecorder calls;
@@ -147,12 +153,13 @@ TEST_F(ItemCollection, swapping_between_collections_moves_items_and_reports_both
   EXPECT_EQ((*b)[0]->item(), water);
   EXPECT_EQ(water->collection(), b);
   EXPECT_EQ(rope->collection(), a);
-  EXPECT_EQ(calls.calls, (std::vector<std::string>{"removed #28 slot 0 x2", "added 1 x3 moved", "removed #5 slot 0 x3",
-                                                   "added 1 x2 moved", "swapped 0-0"}));
+  EXPECT_EQ(calls.calls,
+            (std::vector<std::string>{"removed #28 slot 0 x2", "added 1 x3 moved", "removed #5 slot 0 x3",
+                                      "added 1 x2 moved", "swapped 0-0"}));
 }
 
 TEST_F(ItemCollection, swapping_overlapping_multi_cell_items_is_refused) {
-  auto* c = MakeCollection("Inventory", 6, 3);  // two rows of three
+  auto* c = MakeCollection("Inventory", 6, 3);   // two rows of three
   auto katana = Item(ItemName::Weapons_Katana);  // 1 x 2
   auto shovel = Item(ItemName::Weapons_Shovel);  // 2 x 2
   ASSERT_TRUE(c->SetItem(0, katana));
@@ -219,8 +226,8 @@ class UnstackRefusal : public ItemCollection, public ::testing::WithParamInterfa
 TEST_P(UnstackRefusal, leaves_both_slots_as_they_were) {
   auto* c = MakeCollection("Inventory", 4);
   c->canStackItemsInCollection = false;
-  c->AddItem(Item(ItemName::Food_Water, 6));     // slot 0
-  c->AddItem(Item(ItemName::Food_Water, 8));     // slot 1
+  c->AddItem(Item(ItemName::Food_Water, 6));      // slot 0
+  c->AddItem(Item(ItemName::Food_Water, 8));      // slot 1
   c->AddItem(Item(ItemName::Resources_Rope, 1));  // slot 2
   const auto before = Stacks(*c);
   const auto& p = GetParam();
@@ -276,7 +283,8 @@ TEST_F(ItemCollection, sorting_joins_stacks_and_orders_them_but_keeps_tools_wear
   Record(*c);
   c->SortCollection();
   std::vector<std::string> names;
-  for (uint32_t i = 0; i < c->collectionSize(); ++i) names.push_back((*c)[i]->item() ? (*c)[i]->item()->name() : "-");
+  for (uint32_t i = 0; i < c->collectionSize(); ++i)
+    names.push_back((*c)[i]->item() ? (*c)[i]->item()->name() : "-");
   EXPECT_EQ(names, (std::vector<std::string>{"Water", "Water", "Stone Axe", "Rope", "-", "-"}));
   EXPECT_EQ(Stacks(*c), (std::vector<uint32_t>{10, 3, 1, 2, 0, 0}));
   EXPECT_EQ((*c)[2]->item(), axe);

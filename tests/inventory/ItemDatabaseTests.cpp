@@ -58,7 +58,8 @@ TEST_F(GameItemDatabase, loads_every_item_with_entry_id_and_name_in_step) {
     const auto& item = db.items[static_cast<size_t>(i)];
     ASSERT_TRUE(item) << "entry " << i;
     EXPECT_EQ(item->ID(), static_cast<uint32_t>(i));
-    EXPECT_EQ(ItemDatabase::EnumName(item->categoryName(), item->name()), ItemNameText(static_cast<ItemName>(i)));
+    EXPECT_EQ(ItemDatabase::EnumName(item->categoryName(), item->name()),
+              ItemNameText(static_cast<ItemName>(i)));
     EXPECT_GE(item->maxStackSize(), 1u) << ItemNameText(static_cast<ItemName>(i));
   }
   EXPECT_EQ(db.craftingCategories.size(), 28u);
@@ -79,7 +80,8 @@ TEST_F(GameItemDatabase, gives_tools_wear_weapons_damage_and_food_effects) {
   EXPECT_NE(valueOf(ItemName::Food_Water, "Water"), "");
   EXPECT_NE(valueOf(ItemName::Food_Steak, "Hunger"), "");
   EXPECT_NE(valueOf(ItemName::Clothes_KevlarHelmet, "Defence"), "");
-  EXPECT_NE(dynamic_cast<Velkin::Pallimor::CurrencyInventoryItem*>(db.Item(ItemName::Money_Gold).get()), nullptr);
+  EXPECT_NE(dynamic_cast<Velkin::Pallimor::CurrencyInventoryItem*>(db.Item(ItemName::Money_Gold).get()),
+            nullptr);
   const auto* building = db.Crafting(static_cast<int32_t>(BlueprintCategory::Building));
   ASSERT_NE(building, nullptr);
   ASSERT_FALSE(building->blueprints.empty());
@@ -108,7 +110,8 @@ struct BrokenCase {
 
 std::string ItemsDoc(const std::string& items) {
   return R"({"categories": [{"id": 0, "name": "Clothes"}, {"id": 1, "name": "Money"}],
-             "statDefinitions": [{"name": "Durability"}], "items": [)" + items + "]}";
+             "statDefinitions": [{"name": "Durability"}], "items": [)" +
+         items + "]}";
 }
 
 class BrokenDatabase : public ::testing::TestWithParam<BrokenCase> {
@@ -129,22 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"not json", "{\"items\": [", "not valid JSON"},
         BrokenCase{"not an object", "[1, 2]", "must be an object"},
-        BrokenCase{"id out of step", ItemsDoc(kBag + R"(, {"id": 5, "name": "Bag Military", "category": "Clothes"})"),
+        BrokenCase{"id out of step",
+                   ItemsDoc(kBag + R"(, {"id": 5, "name": "Bag Military", "category": "Clothes"})"),
                    "items[1] (Bag Military): id 5 differs from its position 1"},
         BrokenCase{"missing id", ItemsDoc(R"({"name": "Bag Normal", "category": "Clothes"})"),
                    "items[0] (Bag Normal): id missing"},
-        BrokenCase{"name off the enumeration", ItemsDoc(R"({"id": 0, "name": "Bag Big", "category": "Clothes"})"),
+        BrokenCase{"name off the enumeration",
+                   ItemsDoc(R"({"id": 0, "name": "Bag Big", "category": "Clothes"})"),
                    "items[0] (Bag Big): names \"Clothes_BagBig\" where ItemName 0 is \"Clothes_BagNormal\""},
         BrokenCase{"unknown category", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Hats"})"),
                    "items[0] (Bag Normal): no category named \"Hats\""},
-        BrokenCase{"wrong type", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "weight": "heavy"})"),
+        BrokenCase{"wrong type",
+                   ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "weight": "heavy"})"),
                    "items[0] (Bag Normal): \"weight\" must be a number"},
-        BrokenCase{"negative stack", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "maxStackSize": -3})"),
+        BrokenCase{"negative stack",
+                   ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "maxStackSize": -3})"),
                    "items[0] (Bag Normal): \"maxStackSize\" must be a whole number from 0"},
         BrokenCase{"unknown stat", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes",
                                                "stats": [{"stat": "Luck", "value": "3"}]})"),
                    "items[0] (Bag Normal).stats[0]: no stat named \"Luck\""},
-        BrokenCase{"unknown class", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "class": "Hat"})"),
+        BrokenCase{"unknown class",
+                   ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes", "class": "Hat"})"),
                    "items[0] (Bag Normal): no item class \"Hat\""},
         BrokenCase{"unknown action", ItemsDoc(R"({"id": 0, "name": "Bag Normal", "category": "Clothes",
                                                  "stats": [{"stat": "Durability", "value": "3", "action": "Boost"}]})"),

@@ -14,7 +14,8 @@ TEST_F(ItemModel, new_item_with_durability_50_wears_out_on_the_fifth_hit_and_lea
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(bag->AddItem(katana));
   std::vector<uint32_t> dropped;
-  bag->OnDroppedItem.Connect([&](const auto&, uint32_t slot, engine::GameObject*) { dropped.push_back(slot); });
+  bag->OnDroppedItem.Connect(
+      [&](const auto&, uint32_t slot, engine::GameObject*) { dropped.push_back(slot); });
 
   EXPECT_EQ(katana->durability(), 0);
   EXPECT_EQ(katana->MaxDurability(), 50);
@@ -124,7 +125,8 @@ TEST_F(ItemUse, drinking_applies_the_stat_effects_once_and_takes_one_unit) {
   auto water = Item(ItemName::Food_Water, 2);
   pocket->AddItem(water);
   std::vector<uint32_t> used;
-  pocket->OnUsedItem.Connect([&](const auto&, uint32_t, uint32_t, uint32_t amount) { used.push_back(amount); });
+  pocket->OnUsedItem.Connect(
+      [&](const auto&, uint32_t, uint32_t, uint32_t amount) { used.push_back(amount); });
 
   EXPECT_EQ(water->Use(), 1);
   EXPECT_EQ(water->currentStackSize(), 1u);

@@ -16,7 +16,8 @@ using Velkin::Pallimor::StatRequirement;
 
 class Stats : public vorlane::testing::InventoryTestScene {
  protected:
-  StatDecorator Decorator(const std::string& stat, const std::string& value, ActionEffect action, bool factor = false) {
+  StatDecorator Decorator(const std::string& stat, const std::string& value, ActionEffect action,
+                          bool factor = false) {
     StatDecorator d;
     d._stat = db->FindStat(stat);
     d.value = value;
@@ -46,7 +47,8 @@ TEST_F(Stats, a_factor_effect_is_applied_on_wear_and_reverted_on_unwear) {
 }
 
 TEST_F(Stats, an_unknown_action_name_applies_as_use_and_says_so) {
-  InventoryItemUtility::SetItemProperties(player->stats, {Decorator("Health", "5", ActionEffect::Add)}, "wear");
+  InventoryItemUtility::SetItemProperties(player->stats, {Decorator("Health", "5", ActionEffect::Add)},
+                                          "wear");
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 55.0f);
   EXPECT_TRUE(services.LogLines().Contains("Action wear not found (Going with default use)"));
 }
@@ -67,13 +69,14 @@ TEST_P(StatEffect, changes_the_stat_as_its_action_says) {
   EXPECT_FLOAT_EQ(PlayerStat("Health"), p.health) << p.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatEffect,
-                         ::testing::Values(EffectCase{"add", ActionEffect::Add, false, "10", 60},
-                                           EffectCase{"restore", ActionEffect::Restore, false, "10", 60},
-                                           EffectCase{"restore by factor", ActionEffect::Restore, true, "1.5", 75},
-                                           EffectCase{"decrease", ActionEffect::Decrease, false, "10", 40},
-                                           EffectCase{"decrease by factor", ActionEffect::Decrease, true, "1.5", 25},
-                                           EffectCase{"unparsable value", ActionEffect::Add, false, "lots", 50}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatEffect,
+    ::testing::Values(EffectCase{"add", ActionEffect::Add, false, "10", 60},
+                      EffectCase{"restore", ActionEffect::Restore, false, "10", 60},
+                      EffectCase{"restore by factor", ActionEffect::Restore, true, "1.5", 75},
+                      EffectCase{"decrease", ActionEffect::Decrease, false, "10", 40},
+                      EffectCase{"decrease by factor", ActionEffect::Decrease, true, "1.5", 25},
+                      EffectCase{"unparsable value", ActionEffect::Add, false, "lots", 50}));
 
 TEST_F(Stats, an_effect_on_a_stat_the_player_lacks_changes_nothing) {
   player->stats.Set(Decorator("Durability", "10", ActionEffect::Add));

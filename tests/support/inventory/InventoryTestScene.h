@@ -76,7 +76,8 @@ class InventoryTestScene : public EngineFixture {
     managers->AddComponent<Velkin::Pallimor::ItemManager>()->database = db;
     inventory = managers->AddComponent<RecordingInventory>();
     managers->AddComponent<Velkin::General::PlayerManager>();
-    window = engine::GameObject::Create("InventoryWindow")->AddComponent<Tessaro::Inventory::InventoryWindow>();
+    window =
+        engine::GameObject::Create("InventoryWindow")->AddComponent<Tessaro::Inventory::InventoryWindow>();
     window->statDurability = db->FindStat("Durability");
     window->statCoins = db->FindStat("Coins");
     window->statDamageColdWeapons = db->FindStat("Damage Cold Weapons");
@@ -87,7 +88,8 @@ class InventoryTestScene : public EngineFixture {
     hero->AddComponent<Velkin::General::Player>();
   }
 
-  Velkin::Pallimor::ItemCollectionBase* MakeCollection(const std::string& name, uint32_t size, uint32_t cols = 6) {
+  Velkin::Pallimor::ItemCollectionBase* MakeCollection(const std::string& name, uint32_t size,
+                                                       uint32_t cols = 6) {
     auto* c = engine::GameObject::Create(name)->AddComponent<Velkin::Pallimor::ItemCollectionBase>();
     c->collectionName = name;
     c->_colsCount = cols;
