@@ -92,21 +92,6 @@ float AudioSource::Time() const {
   return static_cast<float>(elapsed);
 }
 
-void AudioSource::CopySettingsFrom(const AudioSource& other) {
-  volume = other.volume;
-  pitch = other.pitch;
-  loop = other.loop;
-  mute = other.mute;
-  playOnAwake = other.playOnAwake;
-  spatialBlend = other.spatialBlend;
-  minDistance = other.minDistance;
-  maxDistance = other.maxDistance;
-  rolloffMode = other.rolloffMode;
-  customRolloffCurve = other.customRolloffCurve;
-  priority = other.priority;
-  outputAudioMixerGroup = other.outputAudioMixerGroup;
-}
-
 void AudioSource::OnActivate() {
   if (playOnAwake && clip) Play();
 }

@@ -43,9 +43,6 @@ class AudioSource : public Component {
   // Seconds into the clip; 0 when stopped.
   float Time() const;
 
-  // Copies the settings that shape how it sounds (not the clip) from another source.
-  void CopySettingsFrom(const AudioSource& other);
-
   void OnActivate() override;
   void OnDeactivate() override;
 

@@ -6,20 +6,11 @@
 
 namespace engine {
 
-std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+std::vector<std::string> AssetBundle::PathsOf(BundleEntryKind kind) const {
   std::vector<std::string> paths;
   if (!loaded_) return paths;
   for (const auto& e : entries_) {
-    if (e.kind == BundleEntryKind::Scene) paths.push_back(e.name);
-  }
-  return paths;
-}
-
-std::vector<std::string> AssetBundle::GetAllTemplatePaths() const {
-  std::vector<std::string> paths;
-  if (!loaded_) return paths;
-  for (const auto& e : entries_) {
-    if (e.kind == BundleEntryKind::Template) paths.push_back(e.name);
+    if (e.kind == kind) paths.push_back(e.name);
   }
   return paths;
 }

@@ -22,8 +22,8 @@ class AssetBundle {
   const std::string& Name() const { return name_; }
   bool Loaded() const { return loaded_; }
   // "scenes/<name>.json" for each scene, in file order.
-  std::vector<std::string> GetAllScenePaths() const;
-  std::vector<std::string> GetAllTemplatePaths() const;
+  std::vector<std::string> GetAllScenePaths() const { return PathsOf(BundleEntryKind::Scene); }
+  std::vector<std::string> GetAllTemplatePaths() const { return PathsOf(BundleEntryKind::Template); }
   bool HasScene(std::string_view sceneName) const;
   std::optional<Json> SceneDocument(std::string_view sceneName) const;
   // Makes the template instantiable by its path through the engine's templates; false when
@@ -33,6 +33,8 @@ class AssetBundle {
   void Unload();
 
  private:
+  std::vector<std::string> PathsOf(BundleEntryKind kind) const;
+
   Engine& engine_;
   std::string name_;
   std::vector<BundleEntry> entries_;

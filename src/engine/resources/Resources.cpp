@@ -126,22 +126,22 @@ AudioClipPtr Resources::ReadClip(const std::string& path) {
 
 TextAssetPtr Resources::FindText(std::string_view path) { return ReadText(ResourcePath(path)); }
 
-TextAssetPtr Resources::LoadText(std::string_view path) {
-  auto asset = ReadText(ResourcePath(path));
-  if (!asset) Report(LogLevel::Warning, "resources: no text at '" + std::string(path) + "'");
+namespace {
+template <class Pointer>
+Pointer Reported(Pointer asset, const char* kind, std::string_view path) {
+  if (!asset) Report(LogLevel::Warning, std::string("resources: no ") + kind + " at '" + std::string(path) + "'");
   return asset;
 }
+}  // namespace
+
+TextAssetPtr Resources::LoadText(std::string_view path) { return Reported(ReadText(ResourcePath(path)), "text", path); }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
-  auto asset = ReadSprite(ResourcePath(path));
-  if (!asset) Report(LogLevel::Warning, "resources: no sprite at '" + std::string(path) + "'");
-  return asset;
+  return Reported(ReadSprite(ResourcePath(path)), "sprite", path);
 }
 
 AudioClipPtr Resources::LoadClip(std::string_view path) {
-  auto asset = ReadClip(ResourcePath(path));
-  if (!asset) Report(LogLevel::Warning, "resources: no audio clip at '" + std::string(path) + "'");
-  return asset;
+  return Reported(ReadClip(ResourcePath(path)), "audio clip", path);
 }
 
 bool Resources::HasTemplate(std::string_view path) const { return engine_.templates().Exists(path); }

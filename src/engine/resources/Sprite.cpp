@@ -1,22 +1,13 @@
 #include "engine/resources/Sprite.h"
 
-#include "engine/resources/Resources.h"
+#include "engine/resources/ResourceField.h"
 
 namespace engine {
 
 bool FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReferenceResolver&) {
-  if (j.is_null()) {
-    out.reset();
-    return true;
-  }
-  if (!j.is_string()) return false;
-  Resources* resources = Resources::Current();
-  out = resources ? resources->LoadSprite(j.get<std::string>()) : nullptr;
-  return true;
+  return ReadResourceField(j, out, [](Resources& r, const std::string& path) { return r.LoadSprite(path); });
 }
 
-Json FieldCodec<SpritePtr>::Write(const SpritePtr& sprite, ReferenceResolver&) {
-  return sprite ? Json(sprite->path) : Json();
-}
+Json FieldCodec<SpritePtr>::Write(const SpritePtr& sprite, ReferenceResolver&) { return WriteResourceField(sprite); }
 
 }  // namespace engine
