@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/Diagnostics.h"
 #include "engine/GameObject.h"
@@ -46,9 +48,18 @@ class BundleTest : public EngineFixture {
     WriteText(temp / "content/scenes/Init.json", R"({"bundle": "none", "objects": []})");
   }
 
+  // The file is read on a worker thread: frames run until it is done, at most about 5 s.
+  bool WaitDone(const std::shared_ptr<engine::BundleRequest>& request) {
+    for (int i = 0; i < 1000 && !request->IsDone(); ++i) {
+      Frames(1);
+      if (!request->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return request->IsDone();
+  }
+
   std::shared_ptr<engine::AssetBundle> Load(const std::filesystem::path& file) {
     auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(file);
-    EXPECT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+    EXPECT_TRUE(WaitDone(request));
     return request->AssetBundle();
   }
 
@@ -137,7 +148,7 @@ TEST_P(DamagedBundleTest, a_damaged_file_loads_as_nothing_with_the_reason) {
   WriteText(temp / "bundles/damaged", bytes);
 
   auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/damaged");
-  ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+  ASSERT_TRUE(WaitDone(request));
   EXPECT_EQ(request->AssetBundle(), nullptr) << GetParam().name;
   EXPECT_THAT(request->Error(), HasSubstr(GetParam().reason)) << GetParam().name;
 }
@@ -156,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BundleTest, a_missing_file_loads_as_nothing) {
   auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/absent");
-  ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }, 500));
+  ASSERT_TRUE(WaitDone(request));
   EXPECT_EQ(request->AssetBundle(), nullptr);
   EXPECT_THAT(request->Error(), HasSubstr("cannot open"));
 }

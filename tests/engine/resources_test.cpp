@@ -86,7 +86,10 @@ TEST_F(ResourcesTest, a_background_load_is_done_after_a_frame) {
   auto text = resources.LoadAsync("Layouts\\Step0", engine::ResourceKind::Text);
   auto missing = resources.LoadAsync("Layouts/Step9", engine::ResourceKind::Text);
   auto zombie = resources.LoadAsync("Enemy/Zombie", engine::ResourceKind::Template);
+  resources.RegisterClip("Audio/Steps/Gravel1", 0.4f);
+  auto step = resources.LoadAsync("Audio\\Steps\\Gravel1", engine::ResourceKind::Clip);
   EXPECT_FALSE(text->IsDone());
+  EXPECT_FALSE(step->IsDone());
 
   Frames(1);
 
@@ -96,6 +99,10 @@ TEST_F(ResourcesTest, a_background_load_is_done_after_a_frame) {
   EXPECT_TRUE(missing->IsDone());
   EXPECT_FALSE(missing->Found());
   EXPECT_TRUE(zombie->Found());
+  ASSERT_TRUE(step->IsDone());
+  ASSERT_NE(step->Clip(), nullptr);
+  EXPECT_EQ(step->Clip()->name, "Gravel1");
+  EXPECT_FLOAT_EQ(step->Clip()->length, 0.4f);
 }
 
 std::string Png(uint32_t w, uint32_t h) {

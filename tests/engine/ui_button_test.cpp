@@ -4,6 +4,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "support/CallRecorder.h"
 #include "ui_fixture.h"
 
@@ -106,6 +107,28 @@ TEST_F(ButtonTest, a_copy_of_the_button_keeps_its_wiring) {
   copy->GetComponent<engine::Button>()->Press();
 
   EXPECT_THAT(Wired().calls, ElementsAre("Door.Open", "Door.Knock 3"));
+}
+
+TEST_F(ButtonTest, a_pointer_trigger_runs_its_wired_and_added_reactions_per_event) {
+  engine.Scenes().RegisterDocument("Hud", engine::Json::parse(R"({"objects": [
+    {"id": "door", "name": "Door", "components": [{"type": "UiTestDoor"}]},
+    {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+      {"name": "AttackButton", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                             "sizeDelta": [100, 100]}},
+        {"type": "Image"},
+        {"type": "EventTrigger", "fields": {"triggers": [
+          {"eventID": 2, "callback": [{"target": {"ref": "door"}, "method": "Knock", "argument": 1}]}]}}]}]}]})"));
+  engine.Scenes().LoadScene("Hud");
+  auto* trigger = engine::GameObject::Find("Canvas/AttackButton")->GetComponent<engine::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  trigger->Add(engine::EventTriggerType::PointerUp, [](engine::PointerEventData&) { Wired().Note("released"); });
+  trigger->Add(engine::EventTriggerType::PointerExit, [](engine::PointerEventData&) { Wired().Note("left"); });
+
+  Events().PointerDown({50, 50}, 0);
+  Events().PointerUp({50, 50}, 0);
+
+  EXPECT_THAT(Wired().calls, ElementsAre("Door.Knock 1", "released", "left"));
 }
 
 }  // namespace
