@@ -233,11 +233,14 @@ void EventSystem::PollInput() {
   if (!reads_input_) return;
   Input* input = engine_.FindModule<Input>();
   if (input == nullptr) return;
+  // Only changes of the input's mouse move the pointer, so calls that drive it stay in charge.
   const glm::vec2 mouse = input->MousePosition();
+  const bool moved = last_mouse_ != mouse;
+  last_mouse_ = mouse;
   if (input->GetMouseButtonDown(0)) {
     PointerDown(mouse);
     mouse_down_ = true;
-  } else if (const PointerEventData* p = Pointer(-1); p && p->position != mouse) {
+  } else if (moved) {
     PointerMove(mouse);
   }
   if (input->GetMouseButtonUp(0) && mouse_down_) {

@@ -68,6 +68,7 @@ class EventSystem : public EngineModule {
   Ref<GameObject> selected_;
   bool reads_input_ = true;
   bool mouse_down_ = false;
+  glm::vec2 last_mouse_{0, 0};  // where the input's mouse starts
 };
 
 }  // namespace engine
