@@ -1,6 +1,8 @@
 #include "inventory/ConsumableInventoryItem.h"
 
 #include "crafting/InventoryWindow.h"
+#include "engine/resources/Resources.h"
+#include "inventory/AudioManager.h"
 #include "inventory/IInventoryAccess.h"
 #include "inventory/InventoryPlayer.h"
 #include "inventory/Notices.h"
@@ -73,6 +75,16 @@ void ConsumableInventoryItem::GiveBackContainer() const {
   }
 }
 
+void ConsumableInventoryItem::PlayEatingSound() const {
+  if (!audioClipWhenUsed || !audioClipWhenUsed->audioClip) return;
+  engine::AudioClipPtr clip = audioClipWhenUsed->audioClip;
+  if (engine::Resources* resources = engine::Resources::Current();
+      resources != nullptr && clip->length <= 0) {
+    if (auto loaded = resources->LoadClip(clip->path)) clip = loaded;
+  }
+  General::AudioManager::PlayEatingFood(clip, 1.0f);
+}
+
 int32_t ConsumableInventoryItem::Use() {
   auto keep = shared_from_this();  // the collection may let go of this copy while it is used
   if (!CheckBoosts()) return -2;
@@ -82,6 +94,7 @@ int32_t ConsumableInventoryItem::Use() {
   if (currentStackSize() == 0) return -2;
   currentStackSize(currentStackSize() - 1);
   NotifyItemUsed(1, true);
+  PlayEatingSound();
   GiveBackContainer();
   if (GameManager* game = GameManager::Instance(); game != nullptr && game->HP() + game->radiation() > 100) {
     game->SaveHP(100 - game->radiation(), true);

@@ -1,6 +1,7 @@
 #pragma once
 // Food, drink and medicine: using eats or drinks one unit and applies the item's stat effects
 // to the current player once.
+#include "inventory/AudioClipInfo.h"
 #include "inventory/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
@@ -13,7 +14,8 @@ class ConsumableInventoryItem : public InventoryItemBase {
   int32_t Use() override;
   void NotifyItemUsed(uint32_t amount, bool alsoNotifyCollection) override;
 
-  std::string audioClipWhenUsed;  // resource name of the eating sound
+  // The eating sound; a clip of unknown length is looked up by its path when played.
+  General::AudioClipInfoPtr audioClipWhenUsed;
 
  protected:
   ConsumableInventoryItem(const ConsumableInventoryItem&) = default;
@@ -24,6 +26,7 @@ class ConsumableInventoryItem : public InventoryItemBase {
   bool CheckBoosts();
   void NoteTinctureTimes() const;
   void GiveBackContainer() const;
+  void PlayEatingSound() const;
 };
 
 }  // namespace Velkin::Pallimor

@@ -341,7 +341,14 @@ class Reader {
 
   void ReadSubclassFields(InventoryItemBase& item, const Json& j, const std::string& where) {
     if (auto* consumable = dynamic_cast<ConsumableInventoryItem*>(&item)) {
-      consumable->audioClipWhenUsed = Text(j, "audioClipWhenUsed", where);
+      const std::string sound = Text(j, "audioClipWhenUsed", where);
+      if (!sound.empty()) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->path = sound;
+        clip->name = sound.substr(sound.find_last_of('/') + 1);
+        consumable->audioClipWhenUsed =
+            std::make_shared<General::AudioClipInfo>(General::AudioClipInfo{clip});
+      }
     } else if (auto* currency = dynamic_cast<CurrencyInventoryItem*>(&item)) {
       currency->_amount = Float(j, "amount", where, 1);
       const std::string name = Text(j, "currency", where);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "inventory/GeneralSettingsManager.h"
 #include "inventory/IPlayerInputCallbacks.h"
 #include "inventory/InputManager.h"
+#include "inventory/InventoryUtility.h"
 #include "inventory/ItemManager.h"
+#include "inventory/JsonSerializer.h"
 #include "inventory/PoolBase.h"
 #include "inventory/VelkinLogger.h"
 #include "support/inventory/InventoryTestScene.h"
@@ -124,6 +127,44 @@ TEST_F(FrameworkServices, a_notice_takes_its_parameters_and_reaches_the_notice_w
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.message(), "{0} stays");
   inventory->lang.itemCannotBeDropped.Show({});
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.parameters, (std::vector<std::string>{"Rope", "A rope"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct SavedBox {
+  std::string name;
+  int32_t count = 0;
+};
+void to_json(platform::codec::Json& j, const SavedBox& b) { j = {{"name", b.name}, {"count", b.count}}; }
+void from_json(const platform::codec::Json& j, SavedBox& b) {
+  j.at("name").get_to(b.name);
+  j.at("count").get_to(b.count);
+}
+
+TEST_F(FrameworkServices, the_json_facade_round_trips_and_keeps_the_object_on_bad_text) {
+  const std::string text = Velkin::General::JsonSerializer::Serialize(SavedBox{"Box", 3}, "SavedBox");
+  EXPECT_EQ(text, R"({"name":"Box","count":3})");
+  SavedBox box;
+  EXPECT_TRUE(Velkin::General::JsonSerializer::DeserializeTo(box, text, "SavedBox"));
+  EXPECT_EQ(box.count, 3);
+  EXPECT_FALSE(Velkin::General::JsonSerializer::DeserializeTo(box, R"({"name": 5})", "SavedBox"));
+  EXPECT_FALSE(Velkin::General::JsonSerializer::DeserializeTo(box, "{", "SavedBox"));
+  EXPECT_EQ(box.name, "Box");
+  EXPECT_TRUE(services.LogLines().Contains("Couldn't deserialize type SavedBox - "));
+}
+
+TEST_F(FrameworkServices, a_pooled_row_is_reset_to_its_parents_origin) {
+  auto* row = engine::GameObject::Create("Row");
+  auto* rect = row->AddComponent<engine::RectTransform>();
+  rect->anchoredPosition = {40, 12};
+  row->transform().LocalPosition({1, 2, 3});
+  row->transform().LocalScale(glm::vec3(2.0f));
+  Velkin::Pallimor::InventoryUtility::ResetTransform(row->transform());
+  EXPECT_EQ(row->transform().LocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(row->transform().LocalScale(), glm::vec3(1.0f));
+  EXPECT_EQ(rect->anchoredPosition, glm::vec2(0.0f));
 }
 
 }  // namespace
