@@ -8,6 +8,8 @@ class BagInventoryItem : public InventoryItemBase {
  public:
   BagInventoryItem() = default;
   const char* ClassName() const override { return "BagInventoryItem"; }
+  // An "Extra slots" row first.
+  std::vector<std::vector<ItemInfoRow>> GetInfo() const override;
 
   uint32_t extendBySlots = 4;
   std::string playOnEquip;  // resource name of the equip sound

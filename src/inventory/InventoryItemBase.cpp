@@ -16,6 +16,7 @@
 #include "inventory/Translate.h"
 #include "inventory/VelkinLogger.h"
 #include "platform/Services.h"
+#include "platform/culture/FloatText.h"
 
 namespace Velkin::Pallimor {
 namespace {
@@ -168,6 +169,34 @@ std::vector<ItemInfoRow> InventoryItemBase::GetInfo2() const {
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::vector<std::vector<ItemInfoRow>> InventoryItemBase::GetInfo() const {
+  std::vector<std::vector<ItemInfoRow>> groups;
+  groups.push_back({{"Weight", platform::culture::FormatFloat(_weight), {}},
+                    {"Required level", std::to_string(_requiredLevel), {}},
+                    {"Category", categoryName(), {}}});
+  auto price = [](const CurrencyDecorator& p) {
+    return platform::culture::FormatFloat(p.amount) + (p.currency ? " " + p.currency->singleName : "");
+  };
+  std::vector<ItemInfoRow> prices;
+  if (_sellPrice) prices.push_back({"Sell price", price(*_sellPrice), {}});
+  if (_buyPrice) prices.push_back({"Buy price", price(*_buyPrice), {}});
+  if (!prices.empty()) groups.push_back(std::move(prices));
+  std::string flags;
+  if (!_isDroppable) flags += "Not droppable";
+  if (!_isSellable) flags += ", Not sellable";
+  if (!_isStorable) flags += ", Not storable";
+  if (!flags.empty()) groups.push_back({{flags, "", {}}});
+  auto statRows = GetInfo2();
+  if (!statRows.empty()) groups.push_back(std::move(statRows));
+  return groups;
+}
+
+std::vector<std::vector<ItemInfoRow>> InventoryItemBase::InfoWithExtraSlots(uint32_t slots) const {
+  auto groups = InventoryItemBase::GetInfo();
+  groups.insert(groups.begin(), {{"Extra slots", std::to_string(slots), {}}});
+  return groups;
 }
 
 std::vector<ItemUsability> InventoryItemBase::GetUsabilities() {

@@ -108,6 +108,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
 
   // Operations called by collections, slots and the game.
   virtual std::vector<ItemInfoRow> GetInfo2() const;
+  // The package's info box: groups of rows (weight, level and category; prices; flags; stats).
+  virtual std::vector<std::vector<ItemInfoRow>> GetInfo() const;
   virtual std::vector<ItemUsability> GetUsabilities();
   virtual bool CanPickupItem();
   virtual bool PickupItem();
@@ -166,6 +168,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   const StatDecorator* DecoratorNamedLike(const StatDefinition* reference) const;
   const StatDecorator* DecoratorNamed(std::string_view statName) const;
   const StatDecorator* DurabilityDecorator() const;
+  // GetInfo with an "Extra slots" group first (worn items and bags).
+  std::vector<std::vector<ItemInfoRow>> InfoWithExtraSlots(uint32_t slots) const;
   // The current player's inventory side, or null.
   static InventoryPlayer* CurrentInventoryPlayer();
 

@@ -78,6 +78,32 @@ TEST_F(ItemModel, texts_fall_back_to_the_plain_name_without_a_translation) {
   EXPECT_EQ(water->description2(), "Drink it");
 }
 
+TEST_F(ItemModel, the_item_card_lists_the_shown_stats_and_factors_as_percent) {
+  auto katana = Item(ItemName::Weapons_Katana);
+  const auto rows = katana->GetInfo2();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].title, "Durability");
+  EXPECT_EQ(rows[0].text, "50");
+  auto stimulant = Item(ItemName::Food_Energy);
+  EXPECT_EQ(stimulant->GetInfo2().at(0).text, "25%");
+  EXPECT_TRUE(Item(ItemName::Resources_Rope)->GetInfo2().size() == 1u);  // coins are not shown
+}
+
+TEST_F(ItemModel, the_info_box_groups_weight_flags_and_extra_slots) {
+  const auto bag = Item(ItemName::Clothes_BagMilitary)->GetInfo();
+  ASSERT_GE(bag.size(), 2u);
+  EXPECT_EQ(bag[0].at(0).title, "Extra slots");
+  EXPECT_EQ(bag[0].at(0).text, "8");
+  EXPECT_EQ(bag[1].at(0).title, "Weight");
+  EXPECT_EQ(bag[1].at(2).text, "Clothes");
+  auto rope = Item(ItemName::Resources_Rope);
+  rope->_isDroppable = false;
+  rope->_isStorable = false;
+  const auto groups = rope->GetInfo();
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[1].at(0).title, "Not droppable, Not storable");
+}
+
 TEST_F(ItemModel, items_of_a_category_share_one_cooldown_clock) {
   Frames(30);
   auto water = Item(ItemName::Food_Water);
