@@ -115,6 +115,19 @@ TEST_F(ScrollTest, dragging_moves_the_content_and_inertia_carries_it_on_within_t
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
 }
 
+TEST_F(ScrollTest, an_elastic_view_dragged_past_its_edge_follows_at_half_pace_and_springs_back) {
+  Events().PointerDown({100, 50});
+  Events().PointerMove({100, 40});  // passes the threshold going down
+  Events().PointerMove({100, 0});   // 40 more: the content's top would leave the view's top by 40
+  EXPECT_FLOAT_EQ(RectOf(content).y, -320);
+  Events().PointerUp({100, 0});
+
+  Frames(120, 0.02f);
+
+  EXPECT_FLOAT_EQ(RectOf(content).y, -300);
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+}
+
 TEST_F(ScrollTest, a_scrollbar_follows_the_view_and_moves_it) {
   engine::GameObject* bar_object = Panel("Bar", {200, 0, 10, 100});
   auto* bar = bar_object->AddComponent<engine::Scrollbar>();

@@ -221,7 +221,6 @@ bool Animator::Fire(int32_t state, float from, float to) {
 void Animator::Advance(float deltaTime) {
   if (!controller_ || current_ < 0 || !IsActiveAndEnabled()) return;
   const float dt = deltaTime * speed;
-  const uint64_t generation = generation_;
   const auto& states = controller_->states;
 
   float from = time_;
@@ -240,7 +239,7 @@ void Animator::Advance(float deltaTime) {
       ++generation_;
     }
   }
-  if (generation == generation_ || next_ < 0) TryTransitions();
+  TryTransitions();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 //
 // Parameter types: "bool", "int", "float", "trigger". Condition modes: "if", "ifNot" (bools
 // and triggers), "greater", "less" (numbers), "equals", "notEqual" (ints), each against
-// "threshold". "from": "*" is any state. "exitTime" (a share of the source state) is optional.
+// "threshold". "from": "*" is any state (never to the state already playing). "exitTime" (a share of the source state) is optional.
 // The first state is the default when "defaultState" is absent.
 #include <cstdint>
 #include <memory>

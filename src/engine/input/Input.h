@@ -60,8 +60,9 @@ class Input : public EngineModule {
   void BeginTouch(int32_t fingerId, const glm::vec2& position);
   void MoveTouch(int32_t fingerId, const glm::vec2& position);
   void EndTouch(int32_t fingerId);
-  bool TouchSupported() const { return touch_supported_; }
-  void TouchSupported(bool supported) { touch_supported_ = supported; }
+  // Whether the game runs on a phone (gestures and touch handlers differ); off headless.
+  bool IsMobilePlatform() const { return mobile_; }
+  void IsMobilePlatform(bool mobile) { mobile_ = mobile; }
 
  private:
   static KeyCode MouseKey(int button);
@@ -71,7 +72,7 @@ class Input : public EngineModule {
   std::set<KeyCode> held_, down_, up_;
   glm::vec2 mouse_position_{0, 0};
   std::vector<Touch> touches_;
-  bool touch_supported_ = false;
+  bool mobile_ = false;
 };
 
 }  // namespace engine

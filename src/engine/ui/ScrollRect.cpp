@@ -169,9 +169,9 @@ void ScrollRect::OnLateFrame() {
   glm::vec2 position = c->anchoredPosition;
   for (int axis = 0; axis < 2; ++axis) {
     if (movementType == MovementType::Elastic && over[axis] != 0) {
-      // Spring back to the edge.
-      position[axis] += over[axis] * std::min(1.0f, dt * 10);
-      if (std::abs(over[axis]) < 0.5f) position[axis] += over[axis] - over[axis] * std::min(1.0f, dt * 10);
+      // Spring back to the edge, the last half pixel at once.
+      float step = over[axis] * std::min(1.0f, dt * 10);
+      position[axis] += std::abs(over[axis] - step) < 0.5f ? over[axis] : step;
       velocity_[axis] = 0;
     } else if (inertia) {
       velocity_[axis] *= std::pow(decelerationRate, dt);
