@@ -199,6 +199,15 @@ TEST_F(LegacyAnimationTest, a_cross_fade_plays_both_clips_until_the_fade_ends) {
   EXPECT_EQ(animation->Playing(), "attack");
 }
 
+TEST_F(LegacyAnimationTest, clips_taken_away_while_playing_stop_the_player_safely) {
+  animation->Play("attack");
+  animation->clips.clear();
+  EXPECT_FALSE(animation->IsPlaying("attack"));
+  EXPECT_EQ(animation->Playing(), "");
+  Frames(1, 0.1f);
+  EXPECT_FALSE(animation->IsPlaying());
+}
+
 TEST_F(LegacyAnimationTest, an_unknown_clip_is_refused) {
   engine::SetDiagnosticsSink([](engine::LogLevel, std::string_view) {});
   EXPECT_FALSE(animation->Play("fly"));

@@ -75,19 +75,27 @@ void Animation::Stop() {
   fade_left_ = time_ = 0;
 }
 
-bool Animation::IsPlaying() const { return playing_ >= 0; }
-
-bool Animation::IsPlaying(std::string_view name) const {
-  return (playing_ >= 0 && clips[playing_].name == name) ||
-         (fading_from_ >= 0 && fading_from_ < static_cast<int32_t>(clips.size()) && clips[fading_from_].name == name);
+const AnimationClip* Animation::ClipAt(int32_t index) const {
+  return index >= 0 && index < static_cast<int32_t>(clips.size()) ? &clips[static_cast<size_t>(index)] : nullptr;
 }
 
-std::string Animation::Playing() const { return playing_ >= 0 ? clips[playing_].name : std::string(); }
+bool Animation::IsPlaying() const { return ClipAt(playing_) != nullptr; }
+
+bool Animation::IsPlaying(std::string_view name) const {
+  const AnimationClip* playing = ClipAt(playing_);
+  const AnimationClip* fading = ClipAt(fading_from_);
+  return (playing && playing->name == name) || (fading && fading->name == name);
+}
+
+std::string Animation::Playing() const {
+  const AnimationClip* playing = ClipAt(playing_);
+  return playing ? playing->name : std::string();
+}
 
 void Animation::Advance(float deltaTime) {
   if (playing_ < 0 || !IsActiveAndEnabled()) return;
-  if (playing_ >= static_cast<int32_t>(clips.size())) {
-    Stop();
+  if (ClipAt(playing_) == nullptr) {
+    Stop();  // its clip was taken away
     return;
   }
   const float dt = deltaTime * speed;

@@ -39,6 +39,8 @@ class Animation : public Component {
   void OnBegin() override;
 
  private:
+  const AnimationClip* ClipAt(int32_t index) const;
+
   int32_t playing_ = -1;
   int32_t fading_from_ = -1;
   float fade_left_ = 0;
