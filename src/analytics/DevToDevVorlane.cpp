@@ -9,3 +9,9 @@ void DevToDevVorlane::OnCreate() { ClaimInstance(true); }
 void DevToDevVorlane::OnRemove() { ReleaseInstance(); }
 
 void DevToDevVorlane::LevelUp(float) {}
+
+void DevToDevVorlane::AppLaunch(const std::string&) {}
+void DevToDevVorlane::OpenLicenseAgreement() {}
+void DevToDevVorlane::LicenseAgreement(const std::string&) {}
+void DevToDevVorlane::ExitTap(const std::string&) {}
+void DevToDevVorlane::TutorialName() {}

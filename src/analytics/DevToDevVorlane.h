@@ -2,6 +2,8 @@
 // The analytics wrapper: one method per game event, each reported to the analytics service,
 // the install-attribution service and the social network's event log. Null until its object
 // exists; every caller skips its call then. The service ports come with the analytics work.
+#include <string>
+
 #include "engine/SingleInstance.h"
 
 class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
@@ -12,4 +14,17 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
 
   // A new player level.
   virtual void LevelUp(float level);
+  // An app launch; the game-state manager passes "ordinary".
+  virtual void AppLaunch(const std::string& way);
+  // The agreement popup was shown; the user's "Agree" or "Reject".
+  virtual void OpenLicenseAgreement();
+  virtual void LicenseAgreement(const std::string& decision);
+  // "Exit" or "Cancel" from the exit confirmation.
+  virtual void ExitTap(const std::string& decision);
+  // Once only: the name step of the tutorial.
+  virtual void TutorialName();
+
+  // The scene left and the scene visited, set by the main-menu launcher.
+  std::string location1;
+  std::string location2;
 };

@@ -13,6 +13,13 @@
 // A started routine runs at once up to its first wait. A routine may co_await another Routine
 // (it runs nested, the caller resumes when it ends) or a RoutineHandle (waits for that routine).
 // Routines stop when their owner's object goes inactive or is removed, or by StopRoutine.
+//
+// Never write a capturing lambda inside a co_await expression: GCC 12 builds its captures in
+// one place and reads them from another (the captures are garbage, shared pointers are freed
+// twice). Name it first:
+//   auto done = [request] { return request->Done(); };
+//   co_await engine::WaitUntil{done};
+// scripts/check-sources refuses the pattern.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -21,6 +21,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
 #include "platform/random/Random.h"
+#include "platform/social/SocialSdk.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/time/TamperResistantClock.h"
@@ -64,6 +65,7 @@ class Services {
   AppInfo& App() { return *parts_.appInfo; }
   CloudSavedGames& Cloud() { return *parts_.cloud; }
   CloudKeyValueStore& CloudKeyValues() { return *parts_.cloudKeyValues; }
+  SocialSdk& Social() { return social_; }
   Messenger& GetMessenger() { return messenger_; }
   EventManager& Events() { return events_; }
 
@@ -84,6 +86,7 @@ class Services {
   TamperResistantClock clock_;
   Messenger messenger_;
   EventManager events_;
+  SocialSdk social_;
   std::map<std::type_index, std::shared_ptr<void>> state_;
 };
 

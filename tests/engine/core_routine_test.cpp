@@ -66,7 +66,8 @@ TEST_F(RoutineTest, a_zero_second_wait_still_waits_one_frame) {
 }
 
 engine::Routine WaitFlag(Runner& r, const bool& flag) {
-  co_await engine::WaitUntil{[&] { return flag; }};
+  auto raised = [&] { return flag; };
+  co_await engine::WaitUntil{raised};
   r.Mark("flag");
 }
 

@@ -1,0 +1,151 @@
+#include "startup/License.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+#include "analytics/DevToDevVorlane.h"
+#include "engine/ui/Button.h"
+#include "platform/Services.h"
+#include "platform/culture/FloatText.h"
+#include "startup/GP_PlayerPrefs.h"
+#include "startup/PlayerPrefsX.h"
+#include "startup/SaverLoaderObjectBase.h"
+
+namespace {
+
+void DevLog(const std::string& line) { platform::Current().GetLog().Info(line); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+std::optional<std::vector<int>> VersionParts(std::string_view text) {
+  std::vector<int> parts;
+  size_t start = 0;
+  while (parts.size() < 3) {
+    size_t dot = text.find('.', start);
+    std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    int value = 0;
+    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    parts.push_back(value);
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  parts.resize(3, 0);
+  return parts;
+}
+
+}  // namespace
+
+void License::Describe(engine::TypeDescription& t) {
+  t.Field("licensePopUp", &License::licensePopUp);
+  t.Field("urlParam", &License::urlParam);
+  t.Field("errorPopUp", &License::errorPopUp);
+  t.Field("needUpdatePopUp", &License::needUpdatePopUp);
+  t.Field("CanvasGP", &License::CanvasGP);
+  t.Method("LicenseAgree", &License::LicenseAgree);
+  t.Method("LicenseReject", &License::LicenseReject);
+}
+
+void License::OnCreate() {
+  // Developer lines stay off in play; VORLANE_DEV_LOG=1 keeps them for development.
+  const char* keep = std::getenv("VORLANE_DEV_LOG");
+  if (keep == nullptr || std::string_view(keep) != "1") platform::Current().GetLog().Enabled(false);
+  Show(CanvasGP, false);
+  licenseAgree = PlayerPrefsX::GetBool("LicenseAgree", false);
+  StartRoutine(AgreementPoll(0.5f));
+}
+
+engine::Routine License::AgreementPoll(float waitTime) {
+  while (true) {
+    co_await engine::WaitSeconds{waitTime};
+    if (!platform::Current().Social().IsInitialized()) continue;
+    if (!licenseAgree) {
+      Show(licensePopUp, true);
+      if (auto* analytics = DevToDevVorlane::Instance()) analytics->OpenLicenseAgreement();
+      co_return;
+    }
+    Show(licensePopUp, false);
+  }
+}
+
+void License::LicenseAgree() {
+  PlayerPrefsX::SetBool("LicenseAgree", true);
+  Show(licensePopUp, false);
+  licenseAgree = true;
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->LicenseAgreement("Agree");
+}
+
+void License::LicenseReject() {
+  platform::Current().App().RequestQuit();
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->LicenseAgreement("Reject");
+}
+
+bool License::InternetAvailable() const { return platform::Current().GetReachability().Reachable(); }
+
+void License::OnFrame() {
+  if (!InternetAvailable()) {
+    Show(errorPopUp, true);
+    return;
+  }
+  if (!flagGetParamsStart && licenseAgree) {
+    flagGetParamsStart = true;
+    GP_PlayerPrefs::GetString("VersionApp");  // registers the key
+    StartRoutine(GetParams(urlParam));
+  }
+}
+
+engine::Routine License::GetParams(std::string fileName) {
+  float draw = platform::Current().GetRandom().Range(0.0f, 1.0f) * 100000000.0f;
+  auto request = platform::Current().GetHttp().GetText(fileName + "?r=" + platform::culture::FormatFloat(draw));
+  auto answered = [request] { return request->Done(); };
+  co_await engine::WaitUntil{answered};
+  if (!request->Succeeded()) {
+    DevLog(request->Error());
+    Show(errorPopUp, true);
+    co_return;
+  }
+  auto params = SaverLoaderObjectBase::FromJson(request->Text());
+  if (auto minimum = SaverLoaderObjectBase::Find(params, "minversionandroid")) {
+    auto need = NeedUpdate(platform::Current().App().Version(), *minimum);
+    if (!need) {
+      // An unreadable version keeps the gate closed.
+      DevLog("License: cannot compare versions '" + platform::Current().App().Version() + "' and '" + *minimum + "'");
+      co_return;
+    }
+    if (*need) {
+      Show(needUpdatePopUp, true);
+      flagNeedUpdate = true;
+      co_return;
+    }
+  }
+  Show(CanvasGP, true);
+  gameObject().SetActive(false);
+}
+
+std::optional<bool> License::NeedUpdate(std::string_view appVersion, std::string_view minVersion) {
+  auto app = VersionParts(appVersion);
+  auto minimum = VersionParts(minVersion);
+  if (!app || !minimum) return std::nullopt;
+  return *app < *minimum;
+}
+
+void NoInternetConnectionPopup::Describe(engine::TypeDescription& t) {
+  t.Field("_okButton", &NoInternetConnectionPopup::_okButton);
+  t.Method("OnClickOK", &NoInternetConnectionPopup::OnClickOK);
+}
+
+void NoInternetConnectionPopup::OnActivate() {
+  if (auto* button = dynamic_cast<engine::Button*>(_okButton.Get())) {
+    click_ = button->onClick.AddListener(*this, [this] { OnClickOK(); });
+  }
+}
+
+void NoInternetConnectionPopup::OnDeactivate() { click_.Disconnect(); }
+
+void NoInternetConnectionPopup::OnClickOK() { gameObject().SetActive(false); }
+
+ENGINE_REGISTER(License);
+ENGINE_REGISTER(NoInternetConnectionPopup);
