@@ -166,6 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimatorDefinitionTest,
                              {R"({"states": [{"name": "A", "events": [{"time": 1}]}]})", "function"},
                          }));
 
+TEST(AnimatorDefinitionLenientTest, members_of_the_wrong_type_fall_back_to_their_defaults) {
+  std::string error;
+  auto controller = engine::AnimatorController::Parse(
+      engine::Json::parse(R"({"states": [{"name": "A", "tag": 5, "speed": "fast"}],
+                              "transitions": [{"from": 3, "to": "A", "duration": "long"}]})"),
+      "Odd", error);
+  ASSERT_NE(controller, nullptr) << error;
+  EXPECT_EQ(controller->states[0].tag, "");
+  EXPECT_EQ(controller->states[0].speed, 1.0f);
+  EXPECT_EQ(controller->transitions[0].from, -1);
+  EXPECT_EQ(controller->transitions[0].duration, 0.0f);
+}
+
 class LegacyAnimationTest : public EngineFixture {
  protected:
   LegacyAnimationTest() {

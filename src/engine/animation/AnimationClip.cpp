@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/resources/JsonMember.h"
 
 namespace engine {
 namespace {
@@ -61,12 +62,12 @@ bool AnimationClip::FromJson(const Json& j, AnimationClip& out, std::string& err
     }
     for (const auto& e : *events) {
       if (!e.is_object() || !e.contains("function") || !e["function"].is_string() ||
-          !e.value("time", Json(0)).is_number()) {
+          (e.contains("time") && !e["time"].is_number())) {
         error = "clip '" + clip.name + "': an event needs a \"function\" name and a numeric \"time\"";
         return false;
       }
       AnimationEvent event;
-      event.time = e.value("time", 0.0f);
+      event.time = JsonMember(e, "time", 0.0f);
       event.functionName = e["function"].get<std::string>();
       if (auto i = e.find("int"); i != e.end() && i->is_number_integer()) event.parameter = i->get<int32_t>();
       else if (auto f = e.find("float"); f != e.end() && f->is_number()) event.parameter = f->get<float>();

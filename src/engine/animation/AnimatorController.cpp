@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include "engine/resources/JsonMember.h"
 
 namespace engine {
 
@@ -76,7 +77,7 @@ AnimatorControllerPtr AnimatorController::Parse(const Json& document, std::strin
       error = "a parameter needs a \"name\"";
       return nullptr;
     }
-    auto type = ParameterType(p.value("type", std::string("float")));
+    auto type = ParameterType(JsonMember(p, "type", std::string("float")));
     if (!type) {
       error = "parameter '" + p["name"].get<std::string>() + "' has an unknown type";
       return nullptr;
@@ -95,8 +96,8 @@ AnimatorControllerPtr AnimatorController::Parse(const Json& document, std::strin
       error = "every state needs a name of its own ('" + state.clip.name + "')";
       return nullptr;
     }
-    state.tag = s.value("tag", std::string());
-    state.speed = s.value("speed", 1.0f);
+    state.tag = JsonMember(s, "tag", std::string());
+    state.speed = JsonMember(s, "speed", 1.0f);
     c->states.push_back(std::move(state));
   }
   if (c->states.empty()) {
@@ -116,14 +117,14 @@ AnimatorControllerPtr AnimatorController::Parse(const Json& document, std::strin
       return nullptr;
     }
     AnimatorTransition transition;
-    std::string from = t.value("from", std::string("*"));
+    std::string from = JsonMember(t, "from", std::string("*"));
     transition.from = from == "*" ? -1 : c->FindState(from);
     transition.to = c->FindState(t["to"].get<std::string>());
     if ((from != "*" && transition.from < 0) || transition.to < 0) {
       error = "transition " + from + " -> " + t["to"].get<std::string>() + " names an unknown state";
       return nullptr;
     }
-    transition.duration = std::max(0.0f, t.value("duration", 0.0f));
+    transition.duration = std::max(0.0f, JsonMember(t, "duration", 0.0f));
     if (auto e = t.find("exitTime"); e != t.end() && e->is_number()) transition.exitTime = e->get<float>();
     if (auto conditions = t.find("conditions"); conditions != t.end()) {
       if (!conditions->is_array()) {
@@ -131,13 +132,13 @@ AnimatorControllerPtr AnimatorController::Parse(const Json& document, std::strin
         return nullptr;
       }
       for (const auto& k : *conditions) {
-        auto mode = k.is_object() ? ConditionMode(k.value("mode", std::string("if"))) : std::nullopt;
-        std::string parameter = k.is_object() ? k.value("parameter", std::string()) : std::string();
+        auto mode = k.is_object() ? ConditionMode(JsonMember(k, "mode", std::string("if"))) : std::nullopt;
+        std::string parameter = JsonMember(k, "parameter", std::string());
         if (!mode || c->FindParameter(parameter) == nullptr) {
           error = "a condition names an unknown parameter or mode ('" + parameter + "')";
           return nullptr;
         }
-        transition.conditions.push_back({parameter, *mode, k.value("threshold", 0.0f)});
+        transition.conditions.push_back({parameter, *mode, JsonMember(k, "threshold", 0.0f)});
       }
     }
     c->transitions.push_back(std::move(transition));

@@ -8,6 +8,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Templates.h"
+#include "engine/resources/JsonMember.h"
 #include "engine/resources/MediaHeaders.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ SpritePtr Resources::ReadSprite(const std::string& path) {
     }
   } else if (auto file = FileFor(path, ".sprite.json")) {
     if (auto json = ReadJsonFile(*file); json && json->is_object()) {
-      sprite = Sprite{ResourceName(path), path, json->value("width", 0), json->value("height", 0)};
+      sprite = Sprite{ResourceName(path), path, JsonMember(*json, "width", 0), JsonMember(*json, "height", 0)};
     }
   }
   if (!sprite) return nullptr;

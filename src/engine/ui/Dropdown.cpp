@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/resources/JsonMember.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ bool FieldCodec<OptionData>::Read(const Json& j, OptionData& out, ReferenceResol
   }
   if (!j.is_object()) return false;
   OptionData o;
-  o.text = j.value("text", std::string());
+  o.text = JsonMember(j, "text", std::string());
   if (auto image = j.find("image"); image != j.end() && !FieldCodec<SpritePtr>::Read(*image, o.image, r)) return false;
   out = std::move(o);
   return true;

@@ -2,6 +2,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/GameObject.h"
+#include "engine/resources/JsonMember.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, Refere
   PersistentCall call;
   if (auto t = j.find("target"); t != j.end() && !FieldCodec<Ref<GameObject>>::Read(*t, call.target, r)) return false;
   call.method = j["method"].get<std::string>();
-  call.component = j.value("component", std::string());
-  call.dynamic = j.value("dynamic", false);
+  call.component = JsonMember(j, "component", std::string());
+  call.dynamic = JsonMember(j, "dynamic", false);
   if (auto a = j.find("argument"); a != j.end()) {
     if (a->is_boolean()) call.argument = a->get<bool>();
     else if (a->is_number_integer()) call.argument = a->get<int32_t>();
