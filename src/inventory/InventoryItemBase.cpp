@@ -176,13 +176,6 @@ std::vector<std::vector<ItemInfoRow>> InventoryItemBase::GetInfo() const {
   groups.push_back({{"Weight", platform::culture::FormatFloat(_weight), {}},
                     {"Required level", std::to_string(_requiredLevel), {}},
                     {"Category", categoryName(), {}}});
-  auto price = [](const CurrencyDecorator& p) {
-    return platform::culture::FormatFloat(p.amount) + (p.currency ? " " + p.currency->singleName : "");
-  };
-  std::vector<ItemInfoRow> prices;
-  if (_sellPrice) prices.push_back({"Sell price", price(*_sellPrice), {}});
-  if (_buyPrice) prices.push_back({"Buy price", price(*_buyPrice), {}});
-  if (!prices.empty()) groups.push_back(std::move(prices));
   std::string flags;
   if (!_isDroppable) flags += "Not droppable";
   if (!_isSellable) flags += ", Not sellable";

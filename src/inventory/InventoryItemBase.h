@@ -108,7 +108,7 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
 
   // Operations called by collections, slots and the game.
   virtual std::vector<ItemInfoRow> GetInfo2() const;
-  // The package's info box: groups of rows (weight, level and category; prices; flags; stats).
+  // The package's info box: groups of rows (weight, level and category; flags; stats).
   virtual std::vector<std::vector<ItemInfoRow>> GetInfo() const;
   virtual std::vector<ItemUsability> GetUsabilities();
   virtual bool CanPickupItem();
