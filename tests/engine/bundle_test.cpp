@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
+TEST_F(BundleTest, a_bundle_holding_a_broken_document_is_refused_whole) {
+  std::vector<engine::BundleEntry> entries{
+      {engine::BundleEntryKind::Scene, "scenes/Fine.json", engine::Json::parse(R"({"objects": []})")},
+      {engine::BundleEntryKind::Scene, "scenes/Odd.json", engine::Json::parse(R"({"objects": [{"name": 5}]})")}};
+  std::string error;
+  ASSERT_TRUE(engine::BundleFile::WriteFile(temp / "bundles/odd", entries, error)) << error;
+
+  auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/odd");
+  ASSERT_TRUE(WaitDone(request));
+  EXPECT_EQ(request->AssetBundle(), nullptr);
+  EXPECT_THAT(request->Error(), HasSubstr("'scenes/Odd.json': objects[0]: \"name\" must be a text"));
+  EXPECT_FALSE(engine.Scenes().Exists("Fine"));
+}
+
 TEST_F(BundleTest, a_missing_file_loads_as_nothing) {
   auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/absent");
   ASSERT_TRUE(WaitDone(request));

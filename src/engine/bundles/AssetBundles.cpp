@@ -4,8 +4,27 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/SceneManager.h"
+#include "engine/bundles/SceneValidation.h"
 
 namespace engine {
+namespace {
+
+// Bundles arrive from a server: every document is checked before any of it is used.
+std::optional<std::vector<BundleEntry>> ReadChecked(const std::filesystem::path& file, std::string& error) {
+  auto entries = BundleFile::ReadFile(file, error);
+  if (!entries) return std::nullopt;
+  for (const auto& e : *entries) {
+    std::string problem = e.kind == BundleEntryKind::Scene ? ValidateSceneDocument(e.document)
+                                                           : ValidateTemplateDocument(e.document);
+    if (!problem.empty()) {
+      error = "'" + e.name + "': " + problem;
+      return std::nullopt;
+    }
+  }
+  return entries;
+}
+
+}  // namespace
 
 AssetBundles::AssetBundles(Engine& engine) : engine_(engine) {
   engine.AddHook(Phase::FrameStart, [this] { Poll(); });
@@ -45,7 +64,7 @@ std::shared_ptr<BundleRequest> AssetBundles::LoadFromFileAsync(const std::filesy
   request->name_ = file.filename().string();
   request->reading_ = std::async(std::launch::async, [file] {
     BundleRequest::Outcome outcome;
-    outcome.entries = BundleFile::ReadFile(file, outcome.error);
+    outcome.entries = ReadChecked(file, outcome.error);
     return outcome;
   });
   pending_.push_back(request);
@@ -54,7 +73,7 @@ std::shared_ptr<BundleRequest> AssetBundles::LoadFromFileAsync(const std::filesy
 
 std::shared_ptr<AssetBundle> AssetBundles::LoadFromFile(const std::filesystem::path& file) {
   std::string error;
-  auto entries = BundleFile::ReadFile(file, error);
+  auto entries = ReadChecked(file, error);
   return Adopt(file.filename().string(), std::move(entries), error);
 }
 
