@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Velkin::Pallimor {
 
@@ -8,6 +10,8 @@ namespace Velkin::Pallimor {
 struct EquipmentType {
   uint32_t ID = 0;
   std::string name;
+  // Types that cannot be worn together with this one.
+  std::vector<std::shared_ptr<EquipmentType>> blockTypes;
 };
 
 }  // namespace Velkin::Pallimor
