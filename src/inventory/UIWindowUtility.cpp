@@ -1,0 +1,24 @@
+#include "inventory/UIWindowUtility.h"
+
+#include "engine/Engine.h"
+#include "inventory/UIWindow.h"
+#include "inventory/UIWindowInputHandler.h"
+
+namespace Velkin::General::UI {
+
+UIWindow* UIWindowUtility::FindByName(std::string_view name) {
+  for (UIWindow* window : engine::FindObjectsOfType<UIWindow>(true)) {
+    if (window->windowName == name) return window;
+  }
+  return nullptr;
+}
+
+std::vector<UIWindow*> UIWindowUtility::GetAllWindowsWithInput() {
+  std::vector<UIWindow*> found;
+  for (UIWindow* window : engine::FindObjectsOfType<UIWindow>(true)) {
+    if (window->gameObject().GetComponent<UIWindowInputHandler>() != nullptr) found.push_back(window);
+  }
+  return found;
+}
+
+}  // namespace Velkin::General::UI
