@@ -43,7 +43,8 @@ class AnimatorTest : public EngineFixture {
  protected:
   AnimatorTest() {
     Heard().Clear();
-    engine.Module<engine::Resources>().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/engine/data");
+    engine.Module<engine::Resources>().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) /
+                                                   "tests/engine/data");
     fighter = engine.CreateObject("Fighter");
     fighter->AddComponent<AnimTestController>();
     fighter->AddComponent<AnimTestAudio>();
@@ -155,16 +156,17 @@ TEST_P(AnimatorDefinitionTest, a_malformed_definition_is_refused_with_its_reason
   EXPECT_THAT(error, ::testing::HasSubstr(GetParam().reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnimatorDefinitionTest,
-                         ::testing::ValuesIn(std::vector<BadDefinition>{
-                             {R"({"states": []})", "at least one state"},
-                             {R"({"states": [{"name": "A"}, {"name": "A"}]})", "name of its own"},
-                             {R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "unknown state"},
-                             {R"({"states": [{"name": "A", "length": -1}]})", "length"},
-                             {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "X"}]}]})",
-                              "unknown parameter"},
-                             {R"({"states": [{"name": "A", "events": [{"time": 1}]}]})", "function"},
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorDefinitionTest,
+    ::testing::ValuesIn(std::vector<BadDefinition>{
+        {R"({"states": []})", "at least one state"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "name of its own"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "unknown state"},
+        {R"({"states": [{"name": "A", "length": -1}]})", "length"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "X"}]}]})",
+         "unknown parameter"},
+        {R"({"states": [{"name": "A", "events": [{"time": 1}]}]})", "function"},
+    }));
 
 TEST(AnimatorDefinitionLenientTest, members_of_the_wrong_type_fall_back_to_their_defaults) {
   std::string error;

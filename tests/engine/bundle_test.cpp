@@ -43,8 +43,12 @@ class BundleTest : public EngineFixture {
   BundleTest() {
     WriteText(temp / "content/scenes/Camp.json",
               R"({"objects": [{"name": "Campfire", "tag": "Bench", "children": [{"name": "Smoke"}]}]})");
-    WriteText(temp / "content/scenes/\xD0\xA1" "arAccident.json", R"({"objects": [{"name": "Wreck"}]})");
-    WriteText(temp / "content/scenes/Valley.json", R"({"bundle": "terrain", "objects": [{"name": "Ground"}]})");
+    WriteText(temp /
+                  "content/scenes/\xD0\xA1"
+                  "arAccident.json",
+              R"({"objects": [{"name": "Wreck"}]})");
+    WriteText(temp / "content/scenes/Valley.json",
+              R"({"bundle": "terrain", "objects": [{"name": "Ground"}]})");
     WriteText(temp / "content/scenes/Init.json", R"({"bundle": "none", "objects": []})");
   }
 
@@ -77,9 +81,13 @@ TEST_F(BundleTest, content_scenes_are_packed_into_their_bundles_and_listed_back)
   ASSERT_NE(scenes, nullptr);
   ASSERT_NE(terrain, nullptr);
   EXPECT_EQ(scenes->Name(), "scenes");
-  EXPECT_THAT(scenes->GetAllScenePaths(), ElementsAre("scenes/Camp.json", "scenes/\xD0\xA1" "arAccident.json"));
+  EXPECT_THAT(scenes->GetAllScenePaths(), ElementsAre("scenes/Camp.json",
+                                                      "scenes/\xD0\xA1"
+                                                      "arAccident.json"));
   EXPECT_THAT(terrain->GetAllScenePaths(), ElementsAre("scenes/Valley.json"));
-  EXPECT_EQ(engine::BundleFile::SceneNameOf(scenes->GetAllScenePaths()[1]), "\xD0\xA1" "arAccident");
+  EXPECT_EQ(engine::BundleFile::SceneNameOf(scenes->GetAllScenePaths()[1]),
+            "\xD0\xA1"
+            "arAccident");
 }
 
 TEST_F(BundleTest, a_bundle_scene_loads_with_activation_held_back_and_its_objects_outlive_the_unload) {
@@ -153,22 +161,23 @@ TEST_P(DamagedBundleTest, a_damaged_file_loads_as_nothing_with_the_reason) {
   EXPECT_THAT(request->Error(), HasSubstr(GetParam().reason)) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedBundleTest,
-    ::testing::ValuesIn(std::vector<Damage>{
-        {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
-        {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
-        {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, "truncated"},
-        {"flipped document byte", [](std::string& b) { b[45] ^= 0x20; }, "checksum"},
-        {"bytes after the end", [](std::string& b) { b += "junk"; }, "after the last entry"},
-        {"huge entry count", [](std::string& b) { b[15] = '\x7f'; }, "truncated"},
-    }),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundleTest,
+                         ::testing::ValuesIn(std::vector<Damage>{
+                             {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
+                             {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
+                             {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, "truncated"},
+                             {"flipped document byte", [](std::string& b) { b[45] ^= 0x20; }, "checksum"},
+                             {"bytes after the end", [](std::string& b) { b += "junk"; },
+                              "after the last entry"},
+                             {"huge entry count", [](std::string& b) { b[15] = '\x7f'; }, "truncated"},
+                         }),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST_F(BundleTest, a_bundle_holding_a_broken_document_is_refused_whole) {
   std::vector<engine::BundleEntry> entries{
       {engine::BundleEntryKind::Scene, "scenes/Fine.json", engine::Json::parse(R"({"objects": []})")},
-      {engine::BundleEntryKind::Scene, "scenes/Odd.json", engine::Json::parse(R"({"objects": [{"name": 5}]})")}};
+      {engine::BundleEntryKind::Scene, "scenes/Odd.json",
+       engine::Json::parse(R"({"objects": [{"name": 5}]})")}};
   std::string error;
   ASSERT_TRUE(engine::BundleFile::WriteFile(temp / "bundles/odd", entries, error)) << error;
 
@@ -187,12 +196,13 @@ TEST_F(BundleTest, a_missing_file_loads_as_nothing) {
 }
 
 TEST_F(BundleTest, the_file_format_is_pinned) {
-  engine::BundleEntry entry{engine::BundleEntryKind::Scene, "scenes/A.json", engine::Json::parse(R"({"objects":[]})")};
+  engine::BundleEntry entry{engine::BundleEntryKind::Scene, "scenes/A.json",
+                            engine::Json::parse(R"({"objects":[]})")};
   std::string bytes = engine::BundleFile::Write({entry});
   const std::string document = R"({"objects":[]})";
-  std::string expected = std::string("VLBUNDLE") + std::string("\x01\x00\x00\x00", 4) + std::string("\x01\x00\x00\x00", 4) +
-                         "\x01" + std::string("\x0d\x00\x00\x00", 4) + "scenes/A.json" + std::string("\x0e\x00\x00\x00", 4) +
-                         document;
+  std::string expected = std::string("VLBUNDLE") + std::string("\x01\x00\x00\x00", 4) +
+                         std::string("\x01\x00\x00\x00", 4) + "\x01" + std::string("\x0d\x00\x00\x00", 4) +
+                         "scenes/A.json" + std::string("\x0e\x00\x00\x00", 4) + document;
   uint32_t crc = engine::Crc32(document);
   for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
   EXPECT_EQ(bytes, expected);
@@ -223,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<BrokenScene>{
         {R"({"objects": [)", "not valid JSON"},
         {R"({"object": {}})", "\"objects\" array"},
-        {R"({"objects": [{"components": [{"fields": {}}]}]})", "objects[0].components[0]: a component needs a \"type\""},
+        {R"({"objects": [{"components": [{"fields": {}}]}]})",
+         "objects[0].components[0]: a component needs a \"type\""},
         {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"},
         {R"({"objects": [{"components": [{"type": "Door", "fields": {"frame": {"ref": "nowhere"}}}]}]})",
          "unknown id 'nowhere'"},
@@ -233,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(SceneValidationTest, the_game_scenes_of_the_content_are_sound) {
-  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VORLANE_SOURCE_DIR) / "content/scenes")) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(VORLANE_SOURCE_DIR) / "content/scenes")) {
     std::ifstream in(file.path());
     engine::Json document = engine::Json::parse(in, nullptr, false);
     EXPECT_EQ(engine::ValidateSceneDocument(document), "") << file.path();

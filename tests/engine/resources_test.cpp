@@ -1,3 +1,5 @@
+#include "engine/resources/Resources.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/resources/MediaHeaders.h"
-#include "engine/resources/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTempFolder.h"
 
@@ -40,7 +41,8 @@ TEST_F(ResourcesTest, a_template_is_instantiated_by_a_path_with_a_backslash) {
 }
 
 TEST_F(ResourcesTest, a_template_built_in_code_is_found_by_either_separator) {
-  engine.templates().Register("NeighborPrefabs/Wall", [](engine::GameObject& root) { root.Tag("Decorations"); });
+  engine.templates().Register("NeighborPrefabs/Wall",
+                              [](engine::GameObject& root) { root.Tag("Decorations"); });
 
   engine::GameObject* wall = engine::Instantiate("NeighborPrefabs\\Wall");
   ASSERT_NE(wall, nullptr);
@@ -119,7 +121,8 @@ std::string Wav(uint32_t byteRate, uint32_t dataBytes) {
     for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     return s;
   };
-  std::string fmt = std::string("\x01\x00\x01\x00", 4) + u32(byteRate / 2) + u32(byteRate) + std::string("\x02\x00\x10\x00", 4);
+  std::string fmt = std::string("\x01\x00\x01\x00", 4) + u32(byteRate / 2) + u32(byteRate) +
+                    std::string("\x02\x00\x10\x00", 4);
   return "RIFF" + u32(36 + dataBytes) + "WAVE" + "fmt " + u32(16) + fmt + "data" + u32(dataBytes) +
          std::string(dataBytes, '\0');
 }

@@ -122,8 +122,10 @@ TEST_F(ButtonTest, a_pointer_trigger_runs_its_wired_and_added_reactions_per_even
   engine.Scenes().LoadScene("Hud");
   auto* trigger = engine::GameObject::Find("Canvas/AttackButton")->GetComponent<engine::EventTrigger>();
   ASSERT_NE(trigger, nullptr);
-  trigger->Add(engine::EventTriggerType::PointerUp, [](engine::PointerEventData&) { Wired().Note("released"); });
-  trigger->Add(engine::EventTriggerType::PointerExit, [](engine::PointerEventData&) { Wired().Note("left"); });
+  trigger->Add(engine::EventTriggerType::PointerUp,
+               [](engine::PointerEventData&) { Wired().Note("released"); });
+  trigger->Add(engine::EventTriggerType::PointerExit,
+               [](engine::PointerEventData&) { Wired().Note("left"); });
 
   Events().PointerDown({50, 50}, 0);
   Events().PointerUp({50, 50}, 0);

@@ -143,24 +143,23 @@ TEST_P(DragThresholdTest, a_drag_begins_only_past_the_threshold_unless_the_handl
   Events().PointerUp({50 + c.distance, 50});
 
   if (c.drags) {
-    EXPECT_THAT(calls.calls,
-                ElementsAre("Slot.enter", "Slot.down", "Slot.begin", "Slot.drag", "Slot.up", "Slot.drop", "Slot.end"))
+    EXPECT_THAT(calls.calls, ElementsAre("Slot.enter", "Slot.down", "Slot.begin", "Slot.drag", "Slot.up",
+                                         "Slot.drop", "Slot.end"))
         << c.name;
   } else {
     EXPECT_THAT(calls.calls, ElementsAre("Slot.enter", "Slot.down", "Slot.up", "Slot.click")) << c.name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DragThresholdTest,
-    ::testing::ValuesIn(std::vector<DragCase>{
-        {"short move under the default threshold", 10, false, 5, false},
-        {"move of exactly the threshold", 10, false, 10, true},
-        {"long move", 10, false, 30, true},
-        {"short move under a 2 pixel threshold", 2, false, 5, true},
-        {"short move with the threshold off", 25, true, 1, true},
-    }),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, DragThresholdTest,
+                         ::testing::ValuesIn(std::vector<DragCase>{
+                             {"short move under the default threshold", 10, false, 5, false},
+                             {"move of exactly the threshold", 10, false, 10, true},
+                             {"long move", 10, false, 30, true},
+                             {"short move under a 2 pixel threshold", 2, false, 5, true},
+                             {"short move with the threshold off", 25, true, 1, true},
+                         }),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST_F(EventSystemTest, a_drag_released_over_another_object_drops_there_and_ends) {
   Probe(Panel("From", {0, 0, 100, 100}));

@@ -14,7 +14,9 @@ namespace {
 
 class LayoutTest : public UiFixture {
  protected:
-  engine::Rect RectOf(engine::GameObject* o) { return o->GetComponent<engine::RectTransform>()->ScreenRect(); }
+  engine::Rect RectOf(engine::GameObject* o) {
+    return o->GetComponent<engine::RectTransform>()->ScreenRect();
+  }
 };
 
 TEST_F(LayoutTest, a_grid_fills_rows_from_the_top_left_with_spacing_and_padding) {

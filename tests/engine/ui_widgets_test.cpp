@@ -71,8 +71,8 @@ TEST_F(WidgetsTest, a_slider_keeps_its_value_in_range_and_reports_only_changes) 
   slider->WholeNumbers(true);
   slider->onValueChanged.AddListener([&](float v) { calls.Note(std::to_string(static_cast<int>(v))); });
 
-  slider->Value(2.5f);   // half to even
-  slider->Value(2.4f);   // still 2
+  slider->Value(2.5f);  // half to even
+  slider->Value(2.4f);  // still 2
   slider->Value(42);
   slider->SetValueWithoutNotify(0);
   Events().Click({150, 10});

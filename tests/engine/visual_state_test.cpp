@@ -17,7 +17,8 @@ namespace {
 class VisualStateTest : public EngineFixture {};
 
 TEST_F(VisualStateTest, a_renderer_copies_its_shared_material_before_changing_it) {
-  auto shared = std::make_shared<engine::Material>(engine::Material{"Grass", "grass", {1, 1, 1, 1}, {0, 0}, {1, 1}});
+  auto shared =
+      std::make_shared<engine::Material>(engine::Material{"Grass", "grass", {1, 1, 1, 1}, {0, 0}, {1, 1}});
   auto* a = engine.CreateObject("A")->AddComponent<engine::Renderer>();
   auto* b = engine.CreateObject("B")->AddComponent<engine::Renderer>();
   a->SharedMaterial(shared);

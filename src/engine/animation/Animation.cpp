@@ -16,8 +16,10 @@ void Animation::Describe(TypeDescription& t) {
   t.Field("speed", &Animation::speed);
   t.Method("Play", [](Component& c, const MethodArg& arg) {
     auto& a = static_cast<Animation&>(c);
-    if (auto* name = std::get_if<std::string>(&arg)) a.Play(*name);
-    else a.Play();
+    if (auto* name = std::get_if<std::string>(&arg))
+      a.Play(*name);
+    else
+      a.Play();
   });
   t.Method("Stop", &Animation::Stop);
 }
@@ -57,7 +59,8 @@ bool Animation::Play(std::string_view name) {
     time_ = 0;
     return true;
   }
-  Report(LogLevel::Warning, "animation on '" + gameObject().Name() + "': no clip '" + std::string(name) + "'");
+  Report(LogLevel::Warning,
+         "animation on '" + gameObject().Name() + "': no clip '" + std::string(name) + "'");
   return false;
 }
 
@@ -76,7 +79,8 @@ void Animation::Stop() {
 }
 
 const AnimationClip* Animation::ClipAt(int32_t index) const {
-  return index >= 0 && index < static_cast<int32_t>(clips.size()) ? &clips[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < static_cast<int32_t>(clips.size()) ? &clips[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 bool Animation::IsPlaying() const { return ClipAt(playing_) != nullptr; }
@@ -105,7 +109,8 @@ void Animation::Advance(float deltaTime) {
   time_ += dt;
   clips[playing].EventsBetween(from, time_, [&](const AnimationEvent& e) {
     if (!gameObject().SendMessage(e.functionName, e.parameter)) {
-      Report(LogLevel::Warning, "animation event '" + e.functionName + "' on '" + gameObject().Name() + "' has no receiver");
+      Report(LogLevel::Warning,
+             "animation event '" + e.functionName + "' on '" + gameObject().Name() + "' has no receiver");
     }
     return IsAlive() && playing_ == playing;
   });

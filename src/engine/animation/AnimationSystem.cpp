@@ -36,7 +36,8 @@ AnimatorControllerPtr AnimationSystem::LoadController(std::string_view rawPath) 
   }
   Json document = Json::parse(text->text, nullptr, false);
   std::string error = document.is_discarded() ? "not valid JSON" : "";
-  AnimatorControllerPtr controller = error.empty() ? AnimatorController::Parse(document, path, error) : nullptr;
+  AnimatorControllerPtr controller =
+      error.empty() ? AnimatorController::Parse(document, path, error) : nullptr;
   if (!controller) {
     Report(LogLevel::Error, "animator: definition '" + path + "': " + error);
     return nullptr;

@@ -58,7 +58,8 @@ Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorPar
     }
     return &p;
   }
-  Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': no parameter '" + std::string(name) + "'");
+  Report(LogLevel::Warning,
+         "animator on '" + gameObject().Name() + "': no parameter '" + std::string(name) + "'");
   return nullptr;
 }
 
@@ -97,7 +98,9 @@ float Animator::GetFloat(std::string_view name) const {
   return p ? p->value : 0.0f;
 }
 
-bool Animator::HasState(std::string_view state) const { return controller_ && controller_->FindState(state) >= 0; }
+bool Animator::HasState(std::string_view state) const {
+  return controller_ && controller_->FindState(state) >= 0;
+}
 
 void Animator::Start(int32_t state, float seconds, float durationSeconds) {
   ++generation_;
@@ -117,7 +120,8 @@ void Animator::Start(int32_t state, float seconds, float durationSeconds) {
 void Animator::Play(std::string_view state, float normalizedTime) {
   int32_t index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0) {
-    Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': no state '" + std::string(state) + "'");
+    Report(LogLevel::Warning,
+           "animator on '" + gameObject().Name() + "': no state '" + std::string(state) + "'");
     return;
   }
   Start(index, normalizedTime * controller_->states[index].clip.length, 0);
@@ -126,7 +130,8 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 void Animator::Play(int32_t stateHash, float normalizedTime) {
   int32_t index = controller_ ? controller_->FindStateByHash(stateHash) : -1;
   if (index < 0) {
-    Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': no state with hash " + std::to_string(stateHash));
+    Report(LogLevel::Warning,
+           "animator on '" + gameObject().Name() + "': no state with hash " + std::to_string(stateHash));
     return;
   }
   Start(index, normalizedTime * controller_->states[index].clip.length, 0);
@@ -135,7 +140,8 @@ void Animator::Play(int32_t stateHash, float normalizedTime) {
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
   int32_t index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0) {
-    Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': no state '" + std::string(state) + "'");
+    Report(LogLevel::Warning,
+           "animator on '" + gameObject().Name() + "': no state '" + std::string(state) + "'");
     return;
   }
   Start(index, 0, seconds);
@@ -169,12 +175,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   const ParameterValue* p = Parameter(c.parameter);
   if (p == nullptr) return false;
   switch (c.mode) {
-    case AnimatorConditionMode::If: return p->value != 0;
-    case AnimatorConditionMode::IfNot: return p->value == 0;
-    case AnimatorConditionMode::Greater: return p->value > c.threshold;
-    case AnimatorConditionMode::Less: return p->value < c.threshold;
-    case AnimatorConditionMode::Equals: return std::nearbyint(p->value) == std::nearbyint(c.threshold);
-    case AnimatorConditionMode::NotEqual: return std::nearbyint(p->value) != std::nearbyint(c.threshold);
+    case AnimatorConditionMode::If:
+      return p->value != 0;
+    case AnimatorConditionMode::IfNot:
+      return p->value == 0;
+    case AnimatorConditionMode::Greater:
+      return p->value > c.threshold;
+    case AnimatorConditionMode::Less:
+      return p->value < c.threshold;
+    case AnimatorConditionMode::Equals:
+      return std::nearbyint(p->value) == std::nearbyint(c.threshold);
+    case AnimatorConditionMode::NotEqual:
+      return std::nearbyint(p->value) != std::nearbyint(c.threshold);
   }
   return false;
 }
@@ -210,7 +222,8 @@ bool Animator::Fire(int32_t state, float from, float to) {
   bool intact = true;
   controller_->states[state].clip.EventsBetween(from, to, [&](const AnimationEvent& e) {
     if (!gameObject().SendMessage(e.functionName, e.parameter)) {
-      Report(LogLevel::Warning, "animation event '" + e.functionName + "' on '" + gameObject().Name() + "' has no receiver");
+      Report(LogLevel::Warning,
+             "animation event '" + e.functionName + "' on '" + gameObject().Name() + "' has no receiver");
     }
     intact = IsAlive() && IsActiveAndEnabled() && generation == generation_;
     return intact;

@@ -12,8 +12,8 @@
 //
 // Parameter types: "bool", "int", "float", "trigger". Condition modes: "if", "ifNot" (bools
 // and triggers), "greater", "less" (numbers), "equals", "notEqual" (ints), each against
-// "threshold". "from": "*" is any state (never to the state already playing). "exitTime" (a share of the source state) is optional.
-// The first state is the default when "defaultState" is absent.
+// "threshold". "from": "*" is any state (never to the state already playing). "exitTime" (a share of the
+// source state) is optional. The first state is the default when "defaultState" is absent.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,7 +66,8 @@ struct AnimatorController {
   const AnimatorParameter* FindParameter(std::string_view name) const;
 
   // Null (with the reason in `error`) for a malformed definition.
-  static std::shared_ptr<const AnimatorController> Parse(const Json& document, std::string name, std::string& error);
+  static std::shared_ptr<const AnimatorController> Parse(const Json& document, std::string name,
+                                                         std::string& error);
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

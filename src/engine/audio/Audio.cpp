@@ -20,7 +20,8 @@ void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
 
 AudioMixer& Audio::Mixer(std::string_view name) {
   auto it = mixers_.find(name);
-  if (it == mixers_.end()) it = mixers_.emplace(std::string(name), std::make_unique<AudioMixer>(std::string(name))).first;
+  if (it == mixers_.end())
+    it = mixers_.emplace(std::string(name), std::make_unique<AudioMixer>(std::string(name))).first;
   return *it->second;
 }
 

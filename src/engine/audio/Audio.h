@@ -2,12 +2,11 @@
 // The engine's audio: the back end sounds go to (a recording one unless replaced), the mixers
 // by name, the listener's pause and one-shot sounds at a point. Per engine:
 // engine.Module<engine::Audio>().
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"

@@ -8,6 +8,8 @@ bool FieldCodec<AudioClipPtr>::Read(const Json& j, AudioClipPtr& out, ReferenceR
   return ReadResourceField(j, out, [](Resources& r, const std::string& path) { return r.LoadClip(path); });
 }
 
-Json FieldCodec<AudioClipPtr>::Write(const AudioClipPtr& clip, ReferenceResolver&) { return WriteResourceField(clip); }
+Json FieldCodec<AudioClipPtr>::Write(const AudioClipPtr& clip, ReferenceResolver&) {
+  return WriteResourceField(clip);
+}
 
 }  // namespace engine

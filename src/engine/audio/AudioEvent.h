@@ -1,8 +1,7 @@
 #pragma once
 // What an audio back end is told: one line per start or stop of a sound.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 namespace engine {
 

@@ -51,7 +51,8 @@ void AudioMixer::ExposeParameter(std::string_view parameter, std::string_view gr
 bool AudioMixer::SetFloat(std::string_view parameter, float valueDb) {
   auto it = exposed_.find(parameter);
   if (it == exposed_.end()) {
-    Report(LogLevel::Warning, "audio: mixer '" + name_ + "' exposes no parameter '" + std::string(parameter) + "'");
+    Report(LogLevel::Warning,
+           "audio: mixer '" + name_ + "' exposes no parameter '" + std::string(parameter) + "'");
     return false;
   }
   it->second.group->volumeDb = valueDb;

@@ -3,10 +3,9 @@
 // an output mixer group. Playing runs on the engine's unscaled clock: a source stops playing
 // when its clip's length (over the pitch) has passed, unless it loops.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"

@@ -43,7 +43,8 @@ std::shared_ptr<AssetBundle> AssetBundles::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::shared_ptr<AssetBundle> AssetBundles::Adopt(const std::string& name, std::optional<std::vector<BundleEntry>> entries,
+std::shared_ptr<AssetBundle> AssetBundles::Adopt(const std::string& name,
+                                                 std::optional<std::vector<BundleEntry>> entries,
                                                  std::string& error) {
   if (!entries) {
     Report(LogLevel::Error, "bundle '" + name + "': " + error);

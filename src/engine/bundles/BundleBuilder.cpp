@@ -10,7 +10,8 @@
 
 namespace engine {
 
-BundleBuildResult BuildContentBundles(const std::filesystem::path& contentRoot, const std::filesystem::path& outputDir) {
+BundleBuildResult BuildContentBundles(const std::filesystem::path& contentRoot,
+                                      const std::filesystem::path& outputDir) {
   BundleBuildResult result;
   std::map<std::string, std::vector<BundleEntry>> bundles{{"scenes", {}}, {"terrain", {}}};
   std::vector<std::filesystem::path> files;
@@ -49,7 +50,8 @@ BundleBuildResult BuildContentBundles(const std::filesystem::path& contentRoot, 
       bundle = b->get<std::string>();
     }
     if (bundle == "none") continue;
-    bundles[bundle].push_back({BundleEntryKind::Scene, BundleFile::ScenePath(file.stem().string()), std::move(document)});
+    bundles[bundle].push_back(
+        {BundleEntryKind::Scene, BundleFile::ScenePath(file.stem().string()), std::move(document)});
   }
   for (const auto& [name, entries] : bundles) {
     std::string error;

@@ -15,6 +15,7 @@ struct BundleBuildResult {
   std::vector<std::filesystem::path> written;
 };
 
-BundleBuildResult BuildContentBundles(const std::filesystem::path& contentRoot, const std::filesystem::path& outputDir);
+BundleBuildResult BuildContentBundles(const std::filesystem::path& contentRoot,
+                                      const std::filesystem::path& outputDir);
 
 }  // namespace engine

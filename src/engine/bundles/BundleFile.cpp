@@ -120,7 +120,8 @@ std::optional<std::vector<BundleEntry>> BundleFile::Read(std::string_view bytes,
   return entries;
 }
 
-bool BundleFile::WriteFile(const std::filesystem::path& file, const std::vector<BundleEntry>& entries, std::string& error) {
+bool BundleFile::WriteFile(const std::filesystem::path& file, const std::vector<BundleEntry>& entries,
+                           std::string& error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   // Written beside the target and renamed, so a reader never sees half a bundle.
@@ -147,7 +148,8 @@ bool BundleFile::WriteFile(const std::filesystem::path& file, const std::vector<
   return true;
 }
 
-std::optional<std::vector<BundleEntry>> BundleFile::ReadFile(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<BundleEntry>> BundleFile::ReadFile(const std::filesystem::path& file,
+                                                             std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open " + file.string();
@@ -158,7 +160,9 @@ std::optional<std::vector<BundleEntry>> BundleFile::ReadFile(const std::filesyst
   return Read(bytes.str(), error);
 }
 
-std::string BundleFile::ScenePath(std::string_view sceneName) { return "scenes/" + std::string(sceneName) + ".json"; }
+std::string BundleFile::ScenePath(std::string_view sceneName) {
+  return "scenes/" + std::string(sceneName) + ".json";
+}
 
 std::string BundleFile::SceneNameOf(std::string_view scenePath) {
   size_t slash = scenePath.rfind('/');

@@ -41,8 +41,10 @@ class BundleFile {
   // Nothing (with the reason) for bytes that are no valid bundle.
   static std::optional<std::vector<BundleEntry>> Read(std::string_view bytes, std::string& error);
 
-  static bool WriteFile(const std::filesystem::path& file, const std::vector<BundleEntry>& entries, std::string& error);
-  static std::optional<std::vector<BundleEntry>> ReadFile(const std::filesystem::path& file, std::string& error);
+  static bool WriteFile(const std::filesystem::path& file, const std::vector<BundleEntry>& entries,
+                        std::string& error);
+  static std::optional<std::vector<BundleEntry>> ReadFile(const std::filesystem::path& file,
+                                                          std::string& error);
 
   // "scenes/<name>.json" and back; the scene name is the path's file name without extension.
   static std::string ScenePath(std::string_view sceneName);

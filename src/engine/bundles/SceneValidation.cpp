@@ -18,15 +18,18 @@ struct Checker {
 
   static bool Numbers(const Json& j, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
-    for (const auto& e : j) if (!e.is_number()) return false;
+    for (const auto& e : j)
+      if (!e.is_number()) return false;
     return true;
   }
 
   void CollectRefs(const Json& j, const std::string& where) {
     if (j.is_object()) {
       if (auto r = j.find("ref"); r != j.end() && j.size() == 1) {
-        if (!r->is_string()) Fail(where, "a reference must name an id");
-        else refs.push_back({where, r->get<std::string>()});
+        if (!r->is_string())
+          Fail(where, "a reference must name an id");
+        else
+          refs.push_back({where, r->get<std::string>()});
         return;
       }
       for (auto it = j.begin(); it != j.end(); ++it) CollectRefs(it.value(), where + "." + it.key());
@@ -37,38 +40,48 @@ struct Checker {
 
   bool Entry(const Json& e, const std::string& where, bool topLevel) {
     if (!e.is_object()) return Fail(where, "an object entry must be a JSON object");
-    if (auto n = e.find("name"); n != e.end() && !n->is_string()) return Fail(where, "\"name\" must be a text");
+    if (auto n = e.find("name"); n != e.end() && !n->is_string())
+      return Fail(where, "\"name\" must be a text");
     if (auto t = e.find("tag"); t != e.end() && !t->is_string()) return Fail(where, "\"tag\" must be a text");
-    if (auto l = e.find("layer"); l != e.end() && !l->is_number_integer()) return Fail(where, "\"layer\" must be an integer");
+    if (auto l = e.find("layer"); l != e.end() && !l->is_number_integer())
+      return Fail(where, "\"layer\" must be an integer");
     if (auto p = e.find("priority"); p != e.end()) {
       if (!p->is_number_integer()) return Fail(where, "\"priority\" must be an integer");
       if (!topLevel) return Fail(where, "\"priority\" belongs on top-level objects only");
     }
     for (const char* flag : {"active", "kept"}) {
-      if (auto f = e.find(flag); f != e.end() && !f->is_boolean()) return Fail(where, std::string("\"") + flag + "\" must be true or false");
+      if (auto f = e.find(flag); f != e.end() && !f->is_boolean())
+        return Fail(where, std::string("\"") + flag + "\" must be true or false");
     }
     for (const char* v : {"position", "euler", "scale"}) {
-      if (auto f = e.find(v); f != e.end() && !Numbers(*f, 3)) return Fail(where, std::string("\"") + v + "\" must be three numbers");
+      if (auto f = e.find(v); f != e.end() && !Numbers(*f, 3))
+        return Fail(where, std::string("\"") + v + "\" must be three numbers");
     }
-    if (auto r = e.find("rotation"); r != e.end() && !Numbers(*r, 4)) return Fail(where, "\"rotation\" must be four numbers (x, y, z, w)");
+    if (auto r = e.find("rotation"); r != e.end() && !Numbers(*r, 4))
+      return Fail(where, "\"rotation\" must be four numbers (x, y, z, w)");
     if (auto id = e.find("id"); id != e.end()) {
-      if (!id->is_string() || id->get<std::string>().empty()) return Fail(where, "\"id\" must be a non-empty text");
+      if (!id->is_string() || id->get<std::string>().empty())
+        return Fail(where, "\"id\" must be a non-empty text");
       if (id->get<std::string>()[0] == '#') return Fail(where, "\"id\" must not start with '#'");
-      if (!ids.insert(id->get<std::string>()).second) return Fail(where, "the id '" + id->get<std::string>() + "' is used twice");
+      if (!ids.insert(id->get<std::string>()).second)
+        return Fail(where, "the id '" + id->get<std::string>() + "' is used twice");
     }
     if (auto comps = e.find("components"); comps != e.end()) {
       if (!comps->is_array()) return Fail(where, "\"components\" must be an array");
       for (size_t i = 0; i < comps->size(); ++i) {
         const Json& c = (*comps)[i];
         const std::string at = where + ".components[" + std::to_string(i) + "]";
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string() || c["type"].get<std::string>().empty())
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string() ||
+            c["type"].get<std::string>().empty())
           return Fail(at, "a component needs a \"type\" name");
         if (auto f = c.find("fields"); f != c.end()) {
           if (!f->is_object()) return Fail(at, "\"fields\" must be a JSON object");
           CollectRefs(*f, at + ".fields");
         }
-        if (auto en = c.find("enabled"); en != c.end() && !en->is_boolean()) return Fail(at, "\"enabled\" must be true or false");
-        if (auto o = c.find("order"); o != c.end() && !o->is_number_integer()) return Fail(at, "\"order\" must be an integer");
+        if (auto en = c.find("enabled"); en != c.end() && !en->is_boolean())
+          return Fail(at, "\"enabled\" must be true or false");
+        if (auto o = c.find("order"); o != c.end() && !o->is_number_integer())
+          return Fail(at, "\"order\" must be an integer");
       }
     }
     if (auto children = e.find("children"); children != e.end()) {

@@ -32,7 +32,8 @@ void GuiContext::BeginPass() {
   scroll_count_ = 0;
 }
 
-GuiControl& GuiContext::Record(GuiControlKind kind, const Rect& r, std::string_view text, std::string_view style) {
+GuiControl& GuiContext::Record(GuiControlKind kind, const Rect& r, std::string_view text,
+                               std::string_view style) {
   GuiControl c;
   c.kind = kind;
   glm::vec2 offset = clips_.empty() ? glm::vec2(0) : clips_.back().offset;
@@ -82,7 +83,8 @@ bool GuiContext::Button(const Rect& r, std::string_view text, std::string_view s
   return pressed;
 }
 
-std::string GuiContext::TextField(const Rect& r, std::string_view text, int32_t maxLength, std::string_view style) {
+std::string GuiContext::TextField(const Rect& r, std::string_view text, int32_t maxLength,
+                                  std::string_view style) {
   const int32_t ordinal = field_count_++;
   GuiControl probe = Record(GuiControlKind::TextField, r, text, style);
   if (TakeClick(probe)) focused_field_ = ordinal;
@@ -142,7 +144,8 @@ glm::vec2 GuiContext::BeginScrollView(const Rect& position, glm::vec2 scroll, co
     }
   }
   // The view cannot scroll past its content.
-  glm::vec2 most = glm::max(glm::vec2(view.width - position.width, view.height - position.height), glm::vec2(0));
+  glm::vec2 most =
+      glm::max(glm::vec2(view.width - position.width, view.height - position.height), glm::vec2(0));
   scroll = glm::clamp(scroll, glm::vec2(0), most);
   clips_.push_back({c.rect.Min() - scroll + view.Min(), c.clipped, true});
   return scroll;

@@ -8,12 +8,11 @@
 // Each frame's pass starts with the engine's GUI step; the controls of the last pass stay
 // readable until the next one starts.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/Engine.h"
 #include "engine/gui/GuiControl.h"
@@ -41,7 +40,8 @@ class GuiContext : public EngineModule {
   void Label(const Rect& r, std::string_view text, std::string_view style = "label");
   bool Button(const Rect& r, std::string_view text, std::string_view style = "button");
   // The text after this pass's typing, cut at maxLength UTF-16 units (no limit when negative).
-  std::string TextField(const Rect& r, std::string_view text, int32_t maxLength = -1, std::string_view style = "textfield");
+  std::string TextField(const Rect& r, std::string_view text, int32_t maxLength = -1,
+                        std::string_view style = "textfield");
   bool Toggle(const Rect& r, bool value, std::string_view text, std::string_view style = "toggle");
   void DrawTexture(const Rect& r, const SpritePtr& texture);
   void BeginGroup(const Rect& r, std::string_view text = {}, std::string_view style = {});

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Input::Input(Engine& engine) { engine.AddHook(Phase::FrameEnd, [this] { EndFrame(); }); }
+Input::Input(Engine& engine) {
+  engine.AddHook(Phase::FrameEnd, [this] { EndFrame(); });
+}
 
 Input* Input::Current() {
   Engine* e = Engine::Current();
@@ -70,7 +72,9 @@ void Input::EndTouch(int32_t fingerId) {
 void Input::EndFrame() {
   down_.clear();
   up_.clear();
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};

@@ -7,13 +7,12 @@
 // "This frame" means the frame that runs next (or is running): a key pressed between two
 // frames reads as down for the whole of the following frame and is cleared at its end.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/Engine.h"
 #include "engine/input/KeyCode.h"

@@ -10,11 +10,21 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     KeyCode key;
   };
   static constexpr Named kNamed[] = {
-      {"None", KeyCode::None},           {"Backspace", KeyCode::Backspace},   {"Tab", KeyCode::Tab},
-      {"Return", KeyCode::Return},       {"Escape", KeyCode::Escape},         {"Space", KeyCode::Space},
-      {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow},   {"RightArrow", KeyCode::RightArrow},
-      {"LeftArrow", KeyCode::LeftArrow}, {"LeftShift", KeyCode::LeftShift},   {"LeftControl", KeyCode::LeftControl},
-      {"Mouse0", KeyCode::Mouse0},       {"Mouse1", KeyCode::Mouse1},         {"Mouse2", KeyCode::Mouse2},
+      {"None", KeyCode::None},
+      {"Backspace", KeyCode::Backspace},
+      {"Tab", KeyCode::Tab},
+      {"Return", KeyCode::Return},
+      {"Escape", KeyCode::Escape},
+      {"Space", KeyCode::Space},
+      {"UpArrow", KeyCode::UpArrow},
+      {"DownArrow", KeyCode::DownArrow},
+      {"RightArrow", KeyCode::RightArrow},
+      {"LeftArrow", KeyCode::LeftArrow},
+      {"LeftShift", KeyCode::LeftShift},
+      {"LeftControl", KeyCode::LeftControl},
+      {"Mouse0", KeyCode::Mouse0},
+      {"Mouse1", KeyCode::Mouse1},
+      {"Mouse2", KeyCode::Mouse2},
   };
   for (const auto& n : kNamed) {
     if (n.name == name) return n.key;

@@ -100,8 +100,9 @@ glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   glm::vec2 half = HalfExtents();
   glm::vec2 ndc{viewport.x * 2 - 1, viewport.y * 2 - 1};
-  glm::vec3 local = orthographic ? glm::vec3(ndc.x * half.x, ndc.y * half.y, viewport.z)
-                                 : glm::vec3(ndc.x * half.x * viewport.z, ndc.y * half.y * viewport.z, viewport.z);
+  glm::vec3 local = orthographic
+                        ? glm::vec3(ndc.x * half.x, ndc.y * half.y, viewport.z)
+                        : glm::vec3(ndc.x * half.x * viewport.z, ndc.y * half.y * viewport.z, viewport.z);
   return transform().Position() + transform().Rotation() * local;
 }
 

@@ -4,7 +4,6 @@
 // bottom-left corner with z the distance in front of the camera; screen points are viewport
 // points scaled by the screen size.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A light: kind, colour, intensity, range and shadows, recorded for the front end.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"

@@ -15,7 +15,9 @@ void LineRenderer::Describe(TypeDescription& t) {
 }
 ENGINE_REGISTER(LineRenderer);
 
-void LineRenderer::PositionCount(int32_t count) { positions_.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+void LineRenderer::PositionCount(int32_t count) {
+  positions_.resize(count < 0 ? 0 : static_cast<size_t>(count));
+}
 
 void LineRenderer::SetPosition(int32_t index, const glm::vec3& position) {
   if (index < 0 || index >= PositionCount()) {

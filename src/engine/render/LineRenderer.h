@@ -1,9 +1,8 @@
 #pragma once
 // A line through points, in world space unless told otherwise.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 

@@ -13,8 +13,10 @@ bool FieldCodec<MaterialPtr>::Read(const Json& j, MaterialPtr& out, ReferenceRes
   if (auto it = j.find("name"); it != j.end()) ok &= FieldCodec<std::string>::Read(*it, m->name, r);
   if (auto it = j.find("texture"); it != j.end()) ok &= FieldCodec<std::string>::Read(*it, m->mainTexture, r);
   if (auto it = j.find("color"); it != j.end()) ok &= FieldCodec<glm::vec4>::Read(*it, m->color, r);
-  if (auto it = j.find("offset"); it != j.end()) ok &= FieldCodec<glm::vec2>::Read(*it, m->mainTextureOffset, r);
-  if (auto it = j.find("scale"); it != j.end()) ok &= FieldCodec<glm::vec2>::Read(*it, m->mainTextureScale, r);
+  if (auto it = j.find("offset"); it != j.end())
+    ok &= FieldCodec<glm::vec2>::Read(*it, m->mainTextureOffset, r);
+  if (auto it = j.find("scale"); it != j.end())
+    ok &= FieldCodec<glm::vec2>::Read(*it, m->mainTextureScale, r);
   if (!ok) return false;
   out = std::move(m);
   return true;

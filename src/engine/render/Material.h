@@ -1,10 +1,9 @@
 #pragma once
 // A material as the game touches it: a main texture by name, a colour and the texture's offset
 // and scale. Renderers share one material until one asks for its own copy.
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/FieldCodec.h"
 

@@ -17,7 +17,10 @@ class Renderer : public Component {
   // This renderer's own material: the shared one is copied on first use, so changing it leaves
   // other renderers alone. Never null.
   Material& material();
-  void material(MaterialPtr material) { shared_material_ = std::move(material); own_ = true; }
+  void material(MaterialPtr material) {
+    shared_material_ = std::move(material);
+    own_ = true;
+  }
 
  private:
   MaterialPtr shared_material_;

@@ -61,10 +61,12 @@ void Resources::RegisterSprite(std::string_view path, int32_t width, int32_t hei
 
 void Resources::RegisterClip(std::string_view path, float lengthSeconds) {
   std::string normal = ResourcePath(path);
-  clips_[normal] = std::make_shared<AudioClip>(AudioClip{ResourceName(path), normal, std::max(0.0f, lengthSeconds)});
+  clips_[normal] =
+      std::make_shared<AudioClip>(AudioClip{ResourceName(path), normal, std::max(0.0f, lengthSeconds)});
 }
 
-std::optional<std::filesystem::path> Resources::FileFor(const std::string& path, std::string_view suffix) const {
+std::optional<std::filesystem::path> Resources::FileFor(const std::string& path,
+                                                        std::string_view suffix) const {
   if (root_.empty() || !IsSafeRelativePath(path)) return std::nullopt;
   std::filesystem::path file = root_ / "resources" / (path + std::string(suffix));
   std::error_code error;
@@ -91,12 +93,15 @@ SpritePtr Resources::ReadSprite(const std::string& path) {
   std::optional<Sprite> sprite;
   if (auto file = FileFor(path, ".png")) {
     if (auto bytes = ReadFile(*file)) {
-      if (auto size = PngSize(*bytes)) sprite = Sprite{ResourceName(path), path, size->first, size->second};
-      else Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
+      if (auto size = PngSize(*bytes))
+        sprite = Sprite{ResourceName(path), path, size->first, size->second};
+      else
+        Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
     }
   } else if (auto file = FileFor(path, ".sprite.json")) {
     if (auto json = ReadJsonFile(*file); json && json->is_object()) {
-      sprite = Sprite{ResourceName(path), path, JsonMember(*json, "width", 0), JsonMember(*json, "height", 0)};
+      sprite =
+          Sprite{ResourceName(path), path, JsonMember(*json, "width", 0), JsonMember(*json, "height", 0)};
     }
   }
   if (!sprite) return nullptr;
@@ -130,12 +135,15 @@ TextAssetPtr Resources::FindText(std::string_view path) { return ReadText(Resour
 namespace {
 template <class Pointer>
 Pointer Reported(Pointer asset, const char* kind, std::string_view path) {
-  if (!asset) Report(LogLevel::Warning, std::string("resources: no ") + kind + " at '" + std::string(path) + "'");
+  if (!asset)
+    Report(LogLevel::Warning, std::string("resources: no ") + kind + " at '" + std::string(path) + "'");
   return asset;
 }
 }  // namespace
 
-TextAssetPtr Resources::LoadText(std::string_view path) { return Reported(ReadText(ResourcePath(path)), "text", path); }
+TextAssetPtr Resources::LoadText(std::string_view path) {
+  return Reported(ReadText(ResourcePath(path)), "text", path);
+}
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
   return Reported(ReadSprite(ResourcePath(path)), "sprite", path);
@@ -161,7 +169,9 @@ void Resources::CompleteRequests() {
   for (auto& request : due) {
     const std::string& path = request->path_;
     switch (request->kind_) {
-      case ResourceKind::Template: request->found_ = HasTemplate(path); break;
+      case ResourceKind::Template:
+        request->found_ = HasTemplate(path);
+        break;
       case ResourceKind::Text:
       case ResourceKind::AnimatorController:
         request->text_ = ReadText(request->kind_ == ResourceKind::Text ? path : path + ".controller");
@@ -195,11 +205,24 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
   };
   std::vector<std::string_view> suffixes;
   switch (kind) {
-    case ResourceKind::Template: suffixes = {".json"}; break;
-    case ResourceKind::Text: suffixes.assign(kTextSuffixes.begin(), kTextSuffixes.end()); take_registered(texts_); break;
-    case ResourceKind::Sprite: suffixes = {".png", ".sprite.json"}; take_registered(sprites_); break;
-    case ResourceKind::Clip: suffixes = {".wav", ".clip.json"}; take_registered(clips_); break;
-    case ResourceKind::AnimatorController: suffixes = {".controller.json"}; break;
+    case ResourceKind::Template:
+      suffixes = {".json"};
+      break;
+    case ResourceKind::Text:
+      suffixes.assign(kTextSuffixes.begin(), kTextSuffixes.end());
+      take_registered(texts_);
+      break;
+    case ResourceKind::Sprite:
+      suffixes = {".png", ".sprite.json"};
+      take_registered(sprites_);
+      break;
+    case ResourceKind::Clip:
+      suffixes = {".wav", ".clip.json"};
+      take_registered(clips_);
+      break;
+    case ResourceKind::AnimatorController:
+      suffixes = {".controller.json"};
+      break;
   }
   if (!root_.empty() && (folder.empty() || IsSafeRelativePath(folder))) {
     std::error_code error;
@@ -209,7 +232,8 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
       std::string file = entry.path().filename().string();
       // The longest matching suffix names the kind (".sprite.json" is no template).
       std::string_view best;
-      for (std::string_view s : {".sprite.json", ".clip.json", ".controller.json", ".png", ".wav", ".txt", ".json", ".xml", ".bytes"}) {
+      for (std::string_view s : {".sprite.json", ".clip.json", ".controller.json", ".png", ".wav", ".txt",
+                                 ".json", ".xml", ".bytes"}) {
         if (EndsWith(file, s) && s.size() > best.size()) best = s;
       }
       if (best.empty() || std::find(suffixes.begin(), suffixes.end(), best) == suffixes.end()) continue;

@@ -8,6 +8,8 @@ bool FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReferenceResolve
   return ReadResourceField(j, out, [](Resources& r, const std::string& path) { return r.LoadSprite(path); });
 }
 
-Json FieldCodec<SpritePtr>::Write(const SpritePtr& sprite, ReferenceResolver&) { return WriteResourceField(sprite); }
+Json FieldCodec<SpritePtr>::Write(const SpritePtr& sprite, ReferenceResolver&) {
+  return WriteResourceField(sprite);
+}
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/Image.h"
 #include "engine/resources/JsonMember.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -43,8 +43,9 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-  const OptionData* shown =
-      value_ >= 0 && value_ < static_cast<int32_t>(options.size()) ? &options[static_cast<size_t>(value_)] : nullptr;
+  const OptionData* shown = value_ >= 0 && value_ < static_cast<int32_t>(options.size())
+                                ? &options[static_cast<size_t>(value_)]
+                                : nullptr;
   if (Text* caption = captionText.Get()) caption->text = shown ? shown->text : std::string();
   if (Image* image = captionImage.Get()) {
     image->sprite = shown ? shown->image : nullptr;
@@ -64,8 +65,10 @@ void Dropdown::Choose(int32_t index) {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button != PointerButton::Left) return;
-  if (expanded_) Hide();
-  else Show();
+  if (expanded_)
+    Hide();
+  else
+    Show();
 }
 
 bool FieldCodec<OptionData>::Read(const Json& j, OptionData& out, ReferenceResolver& r) {
@@ -76,7 +79,8 @@ bool FieldCodec<OptionData>::Read(const Json& j, OptionData& out, ReferenceResol
   if (!j.is_object()) return false;
   OptionData o;
   o.text = JsonMember(j, "text", std::string());
-  if (auto image = j.find("image"); image != j.end() && !FieldCodec<SpritePtr>::Read(*image, o.image, r)) return false;
+  if (auto image = j.find("image"); image != j.end() && !FieldCodec<SpritePtr>::Read(*image, o.image, r))
+    return false;
   out = std::move(o);
   return true;
 }

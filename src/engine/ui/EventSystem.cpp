@@ -38,7 +38,8 @@ std::vector<RaycastResult> EventSystem::Cast(const Canvas* only, const glm::vec2
           if (canvas == nullptr || !canvas->Enabled()) continue;
           Canvas* root = canvas->RootCanvas();
           if (root->renderMode == RenderMode::WorldSpace) continue;
-          if (only != nullptr && !(canvas == only || o.IsChildOf(only->gameObject()) || &o == &only->gameObject()))
+          if (only != nullptr &&
+              !(canvas == only || o.IsChildOf(only->gameObject()) || &o == &only->gameObject()))
             continue;
           RectTransform* rt = g->rectTransform();
           if (rt == nullptr || !rt->ScreenRect().Contains(point)) continue;
@@ -55,7 +56,9 @@ std::vector<RaycastResult> EventSystem::Cast(const Canvas* only, const glm::vec2
   return hits;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& point) const { return Cast(nullptr, point); }
+std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& point) const {
+  return Cast(nullptr, point);
+}
 
 std::vector<RaycastResult> EventSystem::Raycast(const Canvas& canvas, const glm::vec2& point) const {
   return Cast(&canvas, point);
@@ -139,11 +142,14 @@ void EventSystem::PointerDown(const glm::vec2& position, int32_t pointerId, Poin
   if (GameObject* selected = selected_.Get(); selected && selected != EventHandlerOf<Selectable>(current))
     SetSelectedGameObject(nullptr);
 
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = EventHandlerOf<IPointerClickHandler>(current);
   const float now = engine_.time().UnscaledNow();
-  if (pressed != nullptr && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds) ++data.clickCount;
-  else data.clickCount = 1;
+  if (pressed != nullptr && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds)
+    ++data.clickCount;
+  else
+    data.clickCount = 1;
   data.clickTime = now;
   data.pointerPress = pressed;
   data.rawPointerPress = current;
@@ -158,8 +164,8 @@ void EventSystem::PointerDown(const glm::vec2& position, int32_t pointerId, Poin
   }
 
   data.pointerDrag = EventHandlerOf<IDragHandler>(current);
-  Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(),
-                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+  Execute<IInitializePotentialDragHandler>(
+      data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::ProcessMove(PointerEventData& data, const glm::vec2& position) {
@@ -189,7 +195,9 @@ void EventSystem::ProcessMove(PointerEventData& data, const glm::vec2& position)
   }
 }
 
-void EventSystem::PointerMove(const glm::vec2& position, int32_t pointerId) { ProcessMove(Data(pointerId), position); }
+void EventSystem::PointerMove(const glm::vec2& position, int32_t pointerId) {
+  ProcessMove(Data(pointerId), position);
+}
 
 void EventSystem::PointerUp(const glm::vec2& position, int32_t pointerId) {
   PointerEventData& data = Data(pointerId);
@@ -198,7 +206,8 @@ void EventSystem::PointerUp(const glm::vec2& position, int32_t pointerId) {
   Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* click_handler = EventHandlerOf<IPointerClickHandler>(current);
   if (data.pointerPress && data.pointerPress.Get() == click_handler && data.eligibleForClick) {
-    Execute<IPointerClickHandler>(data.pointerPress.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Execute<IPointerClickHandler>(data.pointerPress.Get(),
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   } else if (data.pointerDrag && data.dragging) {
     ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(data); });
   }
@@ -249,11 +258,18 @@ void EventSystem::PollInput() {
   }
   for (const Touch& t : input->Touches()) {
     switch (t.phase) {
-      case TouchPhase::Began: PointerDown(t.position, t.fingerId); break;
-      case TouchPhase::Moved: PointerMove(t.position, t.fingerId); break;
+      case TouchPhase::Began:
+        PointerDown(t.position, t.fingerId);
+        break;
+      case TouchPhase::Moved:
+        PointerMove(t.position, t.fingerId);
+        break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: PointerUp(t.position, t.fingerId); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Canceled:
+        PointerUp(t.position, t.fingerId);
+        break;
+      case TouchPhase::Stationary:
+        break;
     }
   }
 }

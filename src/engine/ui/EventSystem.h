@@ -7,10 +7,9 @@
 // A drag starts once the pointer has moved the drag threshold (in pixels) from where it was
 // pressed, unless the drag handler turned the threshold off in its potential-drag step.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
@@ -38,7 +37,8 @@ class EventSystem : public EngineModule {
   // Whether the pointer is over any user-interface object (the mouse when -1).
   bool IsPointerOverGameObject(int32_t pointerId = -1) const;
 
-  void PointerDown(const glm::vec2& position, int32_t pointerId = -1, PointerButton button = PointerButton::Left);
+  void PointerDown(const glm::vec2& position, int32_t pointerId = -1,
+                   PointerButton button = PointerButton::Left);
   void PointerMove(const glm::vec2& position, int32_t pointerId = -1);
   void PointerUp(const glm::vec2& position, int32_t pointerId = -1);
   // Down and up at one point.

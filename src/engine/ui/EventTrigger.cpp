@@ -22,19 +22,21 @@ void EventTrigger::Run(EventTriggerType type, PointerEventData& e) {
   }
 }
 
-bool FieldCodec<std::unique_ptr<EventTriggerEntry>>::Read(const Json& j, std::unique_ptr<EventTriggerEntry>& out,
+bool FieldCodec<std::unique_ptr<EventTriggerEntry>>::Read(const Json& j,
+                                                          std::unique_ptr<EventTriggerEntry>& out,
                                                           ReferenceResolver& r) {
   if (!j.is_object() || !j.contains("eventID") || !j["eventID"].is_number_integer()) return false;
   auto entry = std::make_unique<EventTriggerEntry>();
   entry->eventID = static_cast<EventTriggerType>(j["eventID"].get<int32_t>());
-  if (auto c = j.find("callback"); c != j.end() && !FieldCodec<UiEvent<PointerEventData&>>::Read(*c, entry->callback, r))
+  if (auto c = j.find("callback");
+      c != j.end() && !FieldCodec<UiEvent<PointerEventData&>>::Read(*c, entry->callback, r))
     return false;
   out = std::move(entry);
   return true;
 }
 
 Json FieldCodec<std::unique_ptr<EventTriggerEntry>>::Write(const std::unique_ptr<EventTriggerEntry>& entry,
-                                                          ReferenceResolver& r) {
+                                                           ReferenceResolver& r) {
   if (!entry) return nullptr;
   return Json{{"eventID", static_cast<int32_t>(entry->eventID)},
               {"callback", FieldCodec<UiEvent<PointerEventData&>>::Write(entry->callback, r)}};

@@ -14,8 +14,15 @@
 namespace engine {
 
 enum class EventTriggerType : int32_t {
-  PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4,
-  Drag = 5, Drop = 6, BeginDrag = 13, EndDrag = 14
+  PointerEnter = 0,
+  PointerExit = 1,
+  PointerDown = 2,
+  PointerUp = 3,
+  PointerClick = 4,
+  Drag = 5,
+  Drop = 6,
+  BeginDrag = 13,
+  EndDrag = 14
 };
 
 struct EventTriggerEntry {

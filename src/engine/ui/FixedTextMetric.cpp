@@ -1,10 +1,10 @@
 #include "engine/ui/FixedTextMetric.h"
 
-#include "engine/ui/TextUnits.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "engine/ui/TextUnits.h"
 
 namespace engine {
 namespace {
@@ -24,9 +24,11 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
 
 }  // namespace
 
-glm::vec2 FixedTextMetric::Measure(std::string_view text, int fontSize, float lineSpacing, float wrapWidth) const {
+glm::vec2 FixedTextMetric::Measure(std::string_view text, int fontSize, float lineSpacing,
+                                   float wrapWidth) const {
   const float advance = kAdvance * static_cast<float>(std::max(fontSize, 0));
-  const float line_height = kLineHeight * static_cast<float>(std::max(fontSize, 0)) * (lineSpacing > 0 ? lineSpacing : 1);
+  const float line_height =
+      kLineHeight * static_cast<float>(std::max(fontSize, 0)) * (lineSpacing > 0 ? lineSpacing : 1);
   if (text.empty()) return {0, 0};
   float widest = 0;
   int lines = 0;
@@ -36,7 +38,8 @@ glm::vec2 FixedTextMetric::Measure(std::string_view text, int fontSize, float li
     size_t start = 0;
     while (start <= paragraph.size()) {
       size_t space = paragraph.find(' ', start);
-      std::string_view word = paragraph.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+      std::string_view word =
+          paragraph.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
       float w = static_cast<float>(Utf16Length(word)) * advance;
       float with_space = line > 0 ? line + advance + w : w;
       if (wrapWidth > 0 && with_space > wrapWidth && line > 0) {

@@ -32,7 +32,8 @@ glm::ivec2 GridLayoutGroup::GridSize(int32_t count) const {
     if (RectTransform* own = gameObject().GetComponent<RectTransform>()) width = own->ScreenRect().width;
     width -= static_cast<float>(padding.left + padding.right);
     float step = cellSize.x + spacing.x;
-    columns = step > 0 ? std::max(1, static_cast<int32_t>(std::floor((width + spacing.x + 0.001f) / step))) : 1;
+    columns =
+        step > 0 ? std::max(1, static_cast<int32_t>(std::floor((width + spacing.x + 0.001f) / step))) : 1;
   }
   if (constraint != GridConstraint::FixedRowCount) columns = std::min(columns, std::max(count, 1));
   int32_t rows = std::max(1, (count + columns - 1) / columns);
@@ -54,7 +55,8 @@ void GridLayoutGroup::SetLayout() {
   const int32_t count = static_cast<int32_t>(children.size());
   const glm::ivec2 grid = GridSize(count);
   const Rect r = own->ScreenRect();
-  const glm::vec2 block{grid.x * cellSize.x + (grid.x - 1) * spacing.x, grid.y * cellSize.y + (grid.y - 1) * spacing.y};
+  const glm::vec2 block{grid.x * cellSize.x + (grid.x - 1) * spacing.x,
+                        grid.y * cellSize.y + (grid.y - 1) * spacing.y};
   const glm::vec2 inner{r.width - static_cast<float>(padding.left + padding.right),
                         r.height - static_cast<float>(padding.top + padding.bottom)};
   const glm::vec2 align = AlignmentShare();

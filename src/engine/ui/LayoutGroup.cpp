@@ -17,7 +17,8 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
     RectTransform* rt = child->GetComponent<RectTransform>();
     if (rt == nullptr) continue;
-    if (const LayoutElement* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
+    if (const LayoutElement* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout)
+      continue;
     out.push_back(rt);
   }
   return out;

@@ -4,9 +4,8 @@
 // children in the free space. Layout runs after every frame's late step, and at once through
 // SetLayout or Canvas::ForceUpdateCanvases.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
@@ -48,11 +47,14 @@ template <>
 struct FieldCodec<RectOffset> {
   static bool Read(const Json& j, RectOffset& out, ReferenceResolver&) {
     if (!j.is_array() || j.size() != 4) return false;
-    for (const auto& e : j) if (!e.is_number_integer()) return false;
+    for (const auto& e : j)
+      if (!e.is_number_integer()) return false;
     out = {j[0].get<int32_t>(), j[1].get<int32_t>(), j[2].get<int32_t>(), j[3].get<int32_t>()};
     return true;
   }
-  static Json Write(const RectOffset& o, ReferenceResolver&) { return Json::array({o.left, o.right, o.top, o.bottom}); }
+  static Json Write(const RectOffset& o, ReferenceResolver&) {
+    return Json::array({o.left, o.right, o.top, o.bottom});
+  }
 };
 
 }  // namespace engine

@@ -30,15 +30,20 @@ bool PersistentCall::Invoke(const MethodArg& eventValue) const {
 bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, ReferenceResolver& r) {
   if (!j.is_object() || !j.contains("method") || !j["method"].is_string()) return false;
   PersistentCall call;
-  if (auto t = j.find("target"); t != j.end() && !FieldCodec<Ref<GameObject>>::Read(*t, call.target, r)) return false;
+  if (auto t = j.find("target"); t != j.end() && !FieldCodec<Ref<GameObject>>::Read(*t, call.target, r))
+    return false;
   call.method = j["method"].get<std::string>();
   call.component = JsonMember(j, "component", std::string());
   call.dynamic = JsonMember(j, "dynamic", false);
   if (auto a = j.find("argument"); a != j.end()) {
-    if (a->is_boolean()) call.argument = a->get<bool>();
-    else if (a->is_number_integer()) call.argument = a->get<int32_t>();
-    else if (a->is_number()) call.argument = a->get<float>();
-    else if (a->is_string()) call.argument = a->get<std::string>();
+    if (a->is_boolean())
+      call.argument = a->get<bool>();
+    else if (a->is_number_integer())
+      call.argument = a->get<int32_t>();
+    else if (a->is_number())
+      call.argument = a->get<float>();
+    else if (a->is_string())
+      call.argument = a->get<std::string>();
   }
   out = std::move(call);
   return true;
@@ -48,9 +53,11 @@ Json FieldCodec<PersistentCall>::Write(const PersistentCall& call, ReferenceReso
   Json j{{"target", FieldCodec<Ref<GameObject>>::Write(call.target, r)}, {"method", call.method}};
   if (!call.component.empty()) j["component"] = call.component;
   if (call.dynamic) j["dynamic"] = true;
-  std::visit([&](const auto& v) {
-    if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) j["argument"] = v;
-  }, call.argument);
+  std::visit(
+      [&](const auto& v) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) j["argument"] = v;
+      },
+      call.argument);
   return j;
 }
 

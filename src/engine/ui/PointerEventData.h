@@ -1,7 +1,6 @@
 #pragma once
 // The state of one pointer (the mouse or a finger) as the event system passes it to handlers.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Ref.h"

@@ -12,7 +12,9 @@ struct Rect {
   glm::vec2 Size() const { return {width, height}; }
   glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included.
-  bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  bool Contains(const glm::vec2& p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
   bool Overlaps(const Rect& o) const {
     return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
   }

@@ -48,8 +48,8 @@ Rect RectTransform::ScreenRect() const {
   }
   if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
     // A world-space canvas stands on its own: its size is its size delta.
-    return Rect{anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y, sizeDelta.x,
-                sizeDelta.y};
+    return Rect{anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y,
+                sizeDelta.x, sizeDelta.y};
   }
   Rect parent = ParentScreenRect();
   glm::vec2 lo = parent.Min() + anchorMin * parent.Size();

@@ -4,7 +4,6 @@
 // viewport's and (1, 1) with its upper-right corner there; onValueChanged runs whenever the
 // content moves.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -51,7 +50,10 @@ class ScrollRect : public Component,
   void StopMovement() { velocity_ = {0, 0}; }
   bool Dragging() const { return dragging_; }
 
-  void OnInitializePotentialDrag(PointerEventData& e) override { velocity_ = {0, 0}; (void)e; }
+  void OnInitializePotentialDrag(PointerEventData& e) override {
+    velocity_ = {0, 0};
+    (void)e;
+  }
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;

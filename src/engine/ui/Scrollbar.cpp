@@ -39,12 +39,14 @@ void Scrollbar::OnDrag(PointerEventData& e) {
   RectTransform* rt = gameObject().GetComponent<RectTransform>();
   if (rt == nullptr) return;
   Rect r = rt->ScreenRect();
-  const bool horizontal = direction == ScrollbarDirection::LeftToRight || direction == ScrollbarDirection::RightToLeft;
+  const bool horizontal =
+      direction == ScrollbarDirection::LeftToRight || direction == ScrollbarDirection::RightToLeft;
   const int axis = horizontal ? 0 : 1;
   float span = r.Size()[axis] * (1 - size_);
   if (span <= 0) return;
   float n = math::Clamp01((e.position[axis] - r.Min()[axis] - r.Size()[axis] * size_ * 0.5f) / span);
-  bool reversed = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+  bool reversed =
+      direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
   Value(reversed ? 1 - n : n);
 }
 

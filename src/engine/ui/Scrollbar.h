@@ -9,7 +9,12 @@
 
 namespace engine {
 
-enum class ScrollbarDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+enum class ScrollbarDirection : int32_t {
+  LeftToRight = 0,
+  RightToLeft = 1,
+  BottomToTop = 2,
+  TopToBottom = 3
+};
 
 class Scrollbar : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:

@@ -14,7 +14,10 @@ class RectTransform;
 
 enum class SliderDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
  public:
   static void Describe(TypeDescription& t);
 
@@ -24,11 +27,20 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
   SliderDirection direction = SliderDirection::LeftToRight;
 
   float MinValue() const { return min_; }
-  void MinValue(float v) { min_ = v; Set(value_, true); }
+  void MinValue(float v) {
+    min_ = v;
+    Set(value_, true);
+  }
   float MaxValue() const { return max_; }
-  void MaxValue(float v) { max_ = v; Set(value_, true); }
+  void MaxValue(float v) {
+    max_ = v;
+    Set(value_, true);
+  }
   bool WholeNumbers() const { return whole_; }
-  void WholeNumbers(bool w) { whole_ = w; Set(value_, true); }
+  void WholeNumbers(bool w) {
+    whole_ = w;
+    Set(value_, true);
+  }
 
   float Value() const { return value_; }
   // Clamped to the range (rounded for whole numbers); handlers run when it changes.
@@ -46,8 +58,12 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
   void Set(float v, bool notify);
   void FromPointer(const PointerEventData& e);
   void UpdateVisuals();
-  int Axis() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1; }
-  bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+  int Axis() const {
+    return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+  }
+  bool Reversed() const {
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  }
 
   float min_ = 0, max_ = 1, value_ = 0;
   bool whole_ = false;
