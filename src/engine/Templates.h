@@ -25,6 +25,7 @@ class Templates {
   // A document with the template's object under "object".
   void RegisterDocument(std::string path, Json document);
   void ContentRoot(std::filesystem::path root) { content_root_ = std::move(root); }
+  const std::filesystem::path& ContentRoot() const { return content_root_; }
   bool Exists(std::string_view path) const;
 
   // Null (and a log line) when no template has this path.

@@ -70,6 +70,12 @@ TEST_F(ResourcesTest, texts_sprites_and_clips_load_by_path_and_stay_the_same_ass
   EXPECT_EQ(resources.LoadSprite("Icons/icon_hand"), hand);
 }
 
+TEST(ResourcesRootTest, without_a_root_of_their_own_resources_use_the_templates_root) {
+  engine::Engine engine;
+  engine.templates().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/engine/data");
+  EXPECT_NE(engine.Module<engine::Resources>().LoadSprite("Icons/icon_craft"), nullptr);
+}
+
 TEST_F(ResourcesTest, a_missing_resource_is_null_with_a_log_line) {
   EXPECT_EQ(resources.LoadSprite("Icons/icon_dialog"), nullptr);
   EXPECT_EQ(resources.LoadClip("Audio/None"), nullptr);

@@ -45,6 +45,10 @@ Resources* Resources::Current() {
   return e ? &e->Module<Resources>() : nullptr;
 }
 
+const std::filesystem::path& Resources::ContentRoot() const {
+  return root_.empty() ? engine_.templates().ContentRoot() : root_;
+}
+
 void Resources::ContentRoot(std::filesystem::path root) {
   root_ = std::move(root);
   engine_.templates().ContentRoot(root_);
@@ -67,8 +71,9 @@ void Resources::RegisterClip(std::string_view path, float lengthSeconds) {
 
 std::optional<std::filesystem::path> Resources::FileFor(const std::string& path,
                                                         std::string_view suffix) const {
-  if (root_.empty() || !IsSafeRelativePath(path)) return std::nullopt;
-  std::filesystem::path file = root_ / "resources" / (path + std::string(suffix));
+  const std::filesystem::path& root = ContentRoot();
+  if (root.empty() || !IsSafeRelativePath(path)) return std::nullopt;
+  std::filesystem::path file = root / "resources" / (path + std::string(suffix));
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   return file;
@@ -224,9 +229,10 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
       suffixes = {".controller.json"};
       break;
   }
-  if (!root_.empty() && (folder.empty() || IsSafeRelativePath(folder))) {
+  const std::filesystem::path& root = ContentRoot();
+  if (!root.empty() && (folder.empty() || IsSafeRelativePath(folder))) {
     std::error_code error;
-    std::filesystem::path dir = root_ / "resources" / folder;
+    std::filesystem::path dir = root / "resources" / folder;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
       if (!entry.is_regular_file(error)) continue;
       std::string file = entry.path().filename().string();

@@ -34,9 +34,9 @@ class Resources : public EngineModule {
   explicit Resources(Engine& engine);
   static Resources* Current();
 
-  // Also the templates' root.
+  // Also the templates' root. Until set, the templates' root is used.
   void ContentRoot(std::filesystem::path root);
-  const std::filesystem::path& ContentRoot() const { return root_; }
+  const std::filesystem::path& ContentRoot() const;
 
   void RegisterText(std::string_view path, std::string text);
   void RegisterSprite(std::string_view path, int32_t width = 0, int32_t height = 0);
