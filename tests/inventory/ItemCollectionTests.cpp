@@ -258,7 +258,8 @@ TEST_F(ItemCollection, unstacking_into_a_slot_the_filters_refuse_keeps_the_stack
 TEST_F(ItemCollection, is_not_empty_while_it_holds_currency) {
   auto* c = MakeCollection("Inventory", 2);
   EXPECT_TRUE(c->isEmpty());
-  c->currenciesGroup->Change(db->currencies.at(0), 0.5f);
+  ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
+  c->currenciesGroup->Find(0)->amount(0.5f);
   EXPECT_FALSE(c->isEmpty());
 }
 
@@ -343,13 +344,14 @@ TEST_F(ItemCollection, an_exchange_without_its_ingredients_changes_nothing) {
 TEST_F(ItemCollection, clearing_empties_every_slot_and_resets_the_currencies) {
   auto* c = MakeCollection("Inventory", 2);
   c->AddItem(Item(ItemName::Resources_Rope));
-  c->currenciesGroup->Change(db->currencies.at(0), 3);
+  ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
+  c->currenciesGroup->Find(0)->amount(3);
   std::vector<float> currencyBefore;
   c->OnCurrencyChanged.Connect([&](float before, auto&) { currencyBefore.push_back(before); });
   c->Clear();
   EXPECT_TRUE(c->isEmpty());
   EXPECT_EQ(currencyBefore, std::vector<float>{0.0f});
-  c->currenciesGroup->Change(db->currencies.at(0), 1);  // events still reach the collection
+  c->currenciesGroup->Find(0)->amount(1);  // events still reach the collection
   EXPECT_EQ(currencyBefore.size(), 2u);
 }
 
