@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Toggle.h"
 #include "support/CallRecorder.h"
 #include "ui_fixture.h"
 
@@ -23,7 +24,9 @@ struct UiTestDoor : engine::Component {
   static void Describe(engine::TypeDescription& t) {
     t.Method("Open", &UiTestDoor::Open);
     t.Method("Knock", &UiTestDoor::Knock);
+    t.Method("Lock", &UiTestDoor::Lock);
   }
+  void Lock(bool locked) { Wired().Note(gameObject().Name() + (locked ? ".Lock true" : ".Lock false")); }
   void Open() { Wired().Note(gameObject().Name() + ".Open"); }
   void Knock(int32_t times) { Wired().Note(gameObject().Name() + ".Knock " + std::to_string(times)); }
 };
@@ -107,6 +110,22 @@ TEST_F(ButtonTest, a_copy_of_the_button_keeps_its_wiring) {
   copy->GetComponent<engine::Button>()->Press();
 
   EXPECT_THAT(Wired().calls, ElementsAre("Door.Open", "Door.Knock 3"));
+}
+
+TEST_F(ButtonTest, a_wired_call_marked_dynamic_receives_the_value_of_the_event) {
+  engine.Scenes().RegisterDocument("Settings", engine::Json::parse(R"({"objects": [
+    {"id": "door", "name": "Door", "components": [{"type": "UiTestDoor"}]},
+    {"name": "Switch", "components": [{"type": "Toggle", "fields": {"isOn": false, "onValueChanged": [
+      {"target": {"ref": "door"}, "method": "Lock", "dynamic": true},
+      {"target": {"ref": "door"}, "method": "Knock", "argument": 2}]}}]}]})"));
+  engine.Scenes().LoadScene("Settings");
+  auto* toggle = engine::GameObject::Find("Switch")->GetComponent<engine::Toggle>();
+
+  toggle->IsOn(true);
+  toggle->IsOn(false);
+
+  EXPECT_THAT(Wired().calls,
+              ElementsAre("Door.Lock true", "Door.Knock 2", "Door.Lock false", "Door.Knock 2"));
 }
 
 TEST_F(ButtonTest, a_pointer_trigger_runs_its_wired_and_added_reactions_per_event) {
