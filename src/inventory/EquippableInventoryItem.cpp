@@ -12,6 +12,10 @@ std::shared_ptr<InventoryItemBase> EquippableInventoryItem::CopySelf() const {
   return std::shared_ptr<InventoryItemBase>(new EquippableInventoryItem(*this));
 }
 
+std::vector<std::vector<ItemInfoRow>> EquippableInventoryItem::GetInfo() const {
+  return InfoWithExtraSlots(extendBySlots);
+}
+
 bool EquippableInventoryItem::CanUnEquip(bool addToInventory) {
   return !addToInventory || InventoryManager::CanAddItem(*this);
 }
