@@ -14,6 +14,7 @@
 #include "inventory/IInventoryItemContainer.h"
 #include "inventory/InventoryLoadFlag.h"
 #include "inventory/ItemManager.h"
+#include "inventory/JsonSaverKeys.h"
 #include "inventory/SavedItemEntry.h"
 #include "platform/Services.h"
 #include "startup/GP_PlayerPrefs.h"
@@ -37,13 +38,7 @@ void Skip(const std::string& key, std::string_view entry, const std::string& why
   platform::Current().GetLog().Warning("Skipped saved entry \"" + std::string(entry) + "\" of " + key + ": " + why);
 }
 
-std::string Blanks(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c == ' ') c = '_';
-  }
-  return out;
-}
+std::string Blanks(std::string_view name) { return Velkin::Pallimor::BlanksAsUnderscores(name); }
 
 const ItemDatabase* Database() {
   ItemManager* manager = ItemManager::instance();

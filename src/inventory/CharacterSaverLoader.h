@@ -1,0 +1,9 @@
+#pragma once
+// The JSON saver of the character collection; it adds nothing.
+#include "inventory/PlayerPrefsCollectionSaverLoader.h"
+
+namespace Tessaro::Inventory {
+
+class CharacterSaverLoader : public Velkin::Pallimor::PlayerPrefsCollectionSaverLoader {};
+
+}  // namespace Tessaro::Inventory

@@ -1,0 +1,69 @@
+#include "inventory/CollectionSaverLoaderBase.h"
+
+#include "engine/GameObject.h"
+#include "inventory/CharacterUI.h"
+#include "inventory/EquippableInventoryItem.h"
+#include "inventory/ItemCollectionBase.h"
+#include "inventory/JsonSaverKeys.h"
+#include "inventory/VelkinLogger.h"
+#include "startup/GP_PlayerPrefs.h"
+
+namespace Velkin::Pallimor {
+
+ItemCollectionBase* CollectionSaverLoaderBase::collection() const {
+  return gameObject().GetComponent<ItemCollectionBase>();
+}
+
+std::string CollectionSaverLoaderBase::saveName() const {
+  ItemCollectionBase* c = collection();
+  return "Pallimor_Collection_" + LowerWithUnderscores(c == nullptr ? std::string() : c->collectionName);
+}
+
+void CollectionSaverLoaderBase::Save() {
+  ItemCollectionBase* c = collection();
+  if (c == nullptr || HasObjectSaver()) return;
+  SaveItems(serializer.SerializeCollection(*c));
+  General::VelkinLogger::Log("Saved collection " + c->collectionName);
+}
+
+void CollectionSaverLoaderBase::Load() {
+  ItemCollectionBase* c = collection();
+  if (c == nullptr) return;
+  if (HasObjectSaver() && GP_PlayerPrefs::HasKey("Collection_" + BlanksAsUnderscores(c->collectionName))) return;
+  const auto text = LoadItems();
+  if (!text) return;
+  const ItemCollectionSerializationModel model = serializer.DeserializeCollection(*text);
+  c->Resize(static_cast<uint32_t>(model.items.size()), false);
+  if (c->useReferences()) {
+    for (uint32_t i = 0; i < model.items.size() && i < c->collectionSize(); ++i) {
+      const auto& record = model.items[i];
+      if (record.collectionName.empty() || record.itemID < 0) continue;
+      ItemCollectionBase* from = ItemCollectionBase::FindByName(record.collectionName);
+      auto found = from == nullptr ? nullptr : from->Find(static_cast<uint32_t>(record.itemID));
+      if (!found) continue;
+      (*c)[i]->item(found);
+      c->RepaintSlot(i);
+    }
+  } else {
+    for (const auto& record : model.items) {
+      auto item = JsonItemsSerializer::ToItem(record);
+      if (!item) continue;
+      ItemCollectionBase* target = record.collectionName.empty() ? nullptr : ItemCollectionBase::FindByName(record.collectionName);
+      if (target == nullptr) target = c;
+      target->AddItem(item, nullptr, true, true);
+    }
+  }
+  const bool isCharacter = dynamic_cast<CharacterUI*>(c) != nullptr;
+  for (const auto& slot : c->items()) {
+    if (auto* worn = slot ? dynamic_cast<EquippableInventoryItem*>(slot->item().get()) : nullptr) {
+      worn->equippedToCollection = isCharacter ? c : nullptr;
+    }
+  }
+  if (c->currenciesGroup) {
+    for (const auto& saved : model.currencies) {
+      if (CurrencyDecorator* d = c->currenciesGroup->Find(saved.currencyID)) d->_amount = saved.amount;
+    }
+  }
+}
+
+}  // namespace Velkin::Pallimor

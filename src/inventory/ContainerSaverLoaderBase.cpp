@@ -1,0 +1,41 @@
+#include "inventory/ContainerSaverLoaderBase.h"
+
+#include "engine/GameObject.h"
+#include "inventory/IInventoryItemContainer.h"
+#include "inventory/JsonSaverKeys.h"
+#include "inventory/VelkinLogger.h"
+#include "startup/GP_PlayerPrefs.h"
+
+namespace Velkin::Pallimor {
+
+IInventoryItemContainer* ContainerSaverLoaderBase::container() const {
+  for (auto* component : gameObject().GetComponents<engine::Component>()) {
+    if (auto* found = dynamic_cast<IInventoryItemContainer*>(component)) return found;
+  }
+  return nullptr;
+}
+
+std::string ContainerSaverLoaderBase::saveName() const {
+  IInventoryItemContainer* c = container();
+  return "Pallimor_Container_" + LowerWithUnderscores(c == nullptr ? std::string() : c->uniqueName());
+}
+
+void ContainerSaverLoaderBase::Save() {
+  IInventoryItemContainer* c = container();
+  if (c == nullptr || HasObjectSaver()) return;
+  SaveItems(serializer.SerializeContainer(*c));
+  General::VelkinLogger::Log("Saved container " + saveName());
+}
+
+void ContainerSaverLoaderBase::Load() {
+  IInventoryItemContainer* c = container();
+  if (c == nullptr) return;
+  if (HasObjectSaver() && GP_PlayerPrefs::HasKey("Container_" + BlanksAsUnderscores(c->uniqueName()))) return;
+  const auto text = LoadItems();
+  if (!text) return;
+  IInventoryItemContainer::Items places;
+  for (const auto& record : serializer.DeserializeContainer(*text).items) places.push_back(JsonItemsSerializer::ToItem(record));
+  c->items(std::move(places));
+}
+
+}  // namespace Velkin::Pallimor

@@ -1,0 +1,14 @@
+#pragma once
+// The collection JSON saver on the preference store.
+#include "inventory/CollectionSaverLoaderBase.h"
+#include "inventory/PlayerPrefsItemsStore.h"
+
+namespace Velkin::Pallimor {
+
+class PlayerPrefsCollectionSaverLoader : public CollectionSaverLoaderBase {
+ public:
+  void SaveItems(const std::string& serializedData) override { PlayerPrefsItemsStore::Write(saveName(), serializedData); }
+  std::optional<std::string> LoadItems() override { return PlayerPrefsItemsStore::Read(saveName()); }
+};
+
+}  // namespace Velkin::Pallimor
