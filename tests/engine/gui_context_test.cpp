@@ -63,6 +63,30 @@ TEST_F(GuiContextTest, a_scripted_click_presses_the_button_it_hits_in_the_next_p
   EXPECT_EQ(screen->presses, 1);
 }
 
+// A popup drawn at a lower depth over a screen button takes the click, though drawn second.
+struct GuiTestPopup : engine::Component {
+  int below = 0, above = 0;
+  void OnDrawGui() override {
+    auto& gui = *engine::GuiContext::Current();
+    gui.Depth(0);
+    if (gui.Button({0, 0, 200, 200}, "Behind")) ++below;
+    gui.Depth(-1);
+    if (gui.Button({50, 50, 100, 100}, "Popup")) ++above;
+    gui.Depth(0);
+  }
+};
+
+TEST_F(GuiContextTest, a_click_goes_to_the_control_of_the_lowest_depth_where_it_lands) {
+  screen->Enabled(false);
+  auto* popup = engine.CreateObject("Popup")->AddComponent<GuiTestPopup>();
+  Frames(1);
+  Gui().ClickAt({60, 60});
+  Gui().ClickAt({10, 10});
+  Frames(1);
+  EXPECT_EQ(popup->above, 1);
+  EXPECT_EQ(popup->below, 1);
+}
+
 TEST_F(GuiContextTest, a_button_is_pressed_by_its_caption) {
   Gui().ClickButton("Start");
   Frames(1);

@@ -23,11 +23,31 @@ void GuiContext::CloseOpenClips() {
   clips_.clear();
 }
 
+namespace {
+bool TakesClicks(GuiControlKind kind) {
+  return kind == GuiControlKind::Button || kind == GuiControlKind::Toggle ||
+         kind == GuiControlKind::TextField;
+}
+}  // namespace
+
 void GuiContext::BeginPass() {
   CloseOpenClips();
-  controls_.clear();
   active_ = std::move(queued_);
   queued_ = Scripted{};
+  // A click goes to the control on top where it lands in the last pass: the lowest depth,
+  // then the one drawn last. After an empty pass, the first control of this pass that it hits.
+  for (Click& click : active_.clicks) {
+    if (controls_.empty()) continue;
+    click.resolved = true;
+    const GuiControl* best = nullptr;
+    for (const GuiControl& c : controls_) {
+      if (!TakesClicks(c.kind) || !c.enabled || !c.Visible() || !c.clipped.Contains(click.point)) continue;
+      if (best == nullptr || c.depth <= best->depth) best = &c;
+    }
+    if (best != nullptr) click.target = std::make_pair(best->kind, best->ordinal);
+  }
+  controls_.clear();
+  ordinals_.clear();
   field_count_ = 0;
   scroll_count_ = 0;
 }
@@ -44,6 +64,7 @@ GuiControl& GuiContext::Record(GuiControlKind kind, const Rect& r, std::string_v
   c.text = std::string(text);
   c.depth = depth_;
   c.enabled = enabled_;
+  c.ordinal = ordinals_[kind]++;
   controls_.push_back(std::move(c));
   return controls_.back();
 }
@@ -52,7 +73,9 @@ bool GuiContext::TakeClick(const GuiControl& control) {
   if (!control.enabled || !control.Visible()) return false;
   auto& clicks = active_.clicks;
   for (auto it = clicks.begin(); it != clicks.end(); ++it) {
-    if (control.clipped.Contains(*it)) {
+    bool hit = it->resolved ? it->target == std::make_pair(control.kind, control.ordinal)
+                            : control.clipped.Contains(it->point);
+    if (hit) {
       clicks.erase(it);
       return true;
     }
@@ -170,7 +193,9 @@ bool GuiContext::KeyDown(KeyCode key) const {
   return input != nullptr && input->GetKeyDown(key);
 }
 
-void GuiContext::ClickAt(const glm::vec2& guiPoint) { queued_.clicks.push_back(guiPoint); }
+void GuiContext::ClickAt(const glm::vec2& guiPoint) {
+  queued_.clicks.push_back(Click{guiPoint, false, std::nullopt});
+}
 void GuiContext::ClickButton(std::string_view caption) { queued_.captions.emplace_back(caption); }
 void GuiContext::Type(std::string_view text) { queued_.typed.append(text); }
 

@@ -1,17 +1,20 @@
 #pragma once
 // The immediate-mode GUI of OnDrawGui, per engine. Every control call is recorded with its
 // screen rectangle (top-left origin, y downwards, in pixels), the part left by the groups and
-// scroll views it lies in, its style, skin and text. Presses come from scripted input:
-// a click at a point or on a button's caption is answered by the first enabled button of the
-// next pass that it hits; typed text goes to the focused text field.
+// scroll views it lies in, its style, skin and text. Presses come from scripted input, answered
+// in the next pass: a click at a point goes to the control on top there (the lowest depth, then
+// the one drawn last, as placed in the last pass), a click on a caption to the first enabled
+// button with that caption; typed text goes to the focused text field.
 //
 // Each frame's pass starts with the engine's GUI step; the controls of the last pass stay
 // readable until the next one starts.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -85,8 +88,13 @@ class GuiContext : public EngineModule {
     int32_t ordinal;
     glm::vec2 delta;
   };
+  struct Click {
+    glm::vec2 point;
+    bool resolved = false;  // placed against the last pass
+    std::optional<std::pair<GuiControlKind, int32_t>> target;
+  };
   struct Scripted {
-    std::vector<glm::vec2> clicks;
+    std::vector<Click> clicks;
     std::vector<std::string> captions;
     std::string typed;
     std::vector<PendingScroll> scrolls;
@@ -100,6 +108,7 @@ class GuiContext : public EngineModule {
   std::vector<Clip> clips_;
   Scripted queued_, active_;
   int32_t focused_field_ = -1;
+  std::map<GuiControlKind, int32_t> ordinals_;
   int32_t field_count_ = 0;
   int32_t scroll_count_ = 0;
 };

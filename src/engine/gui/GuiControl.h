@@ -17,6 +17,7 @@ struct GuiControl {
   std::string skin;
   std::string text;  // the caption, the field's text, or the texture's name
   int32_t depth = 0;
+  int32_t ordinal = 0;  // among the controls of its kind in the pass
   bool enabled = true;
   bool value = false;  // a toggle's state after this pass, or whether a button was pressed
 
