@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
@@ -121,6 +122,24 @@ TEST_F(AudioSourceTest, the_output_group_and_exposed_mixer_volumes_shape_the_rec
   EXPECT_EQ(mixer.GetFloat("VolumeSound"), -80.0f);
   EXPECT_EQ(mixer.GetFloat("VolumeMusic"), 0.0f);
   EXPECT_FALSE(mixer.GetFloat("VolumeVoice").has_value());
+}
+
+TEST_F(AudioSourceTest, a_mixer_defined_in_content_is_made_when_a_document_names_its_group) {
+  engine.Module<engine::Resources>().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) /
+                                                 "tests/engine/data");
+  engine.templates().RegisterDocument("AudioSettings", engine::Json::parse(R"({"object": {"components": [
+    {"type": "AudioSource", "fields": {"output": "AudioMixer/Steps", "clip": "Audio/Hit", "playOnAwake": false}}]}})"));
+
+  engine::GameObject* settings = engine.templates().Instantiate("AudioSettings");
+  ASSERT_NE(settings, nullptr);
+  auto* routed = settings->GetComponent<engine::AudioSource>();
+  ASSERT_NE(routed->outputAudioMixerGroup, nullptr);
+  EXPECT_EQ(routed->outputAudioMixerGroup->parent->name, "Sound");
+  auto& mixer = engine.Module<engine::Audio>().Mixer("AudioMixer");
+  EXPECT_EQ(mixer.GetFloat("VolumeMusic"), -5.0f);
+  mixer.SetFloat("VolumeSound", -80);
+  routed->Play();
+  EXPECT_FLOAT_EQ(Recorder().Events().back().volume, 0.0f) << "the parent group's volume reaches it";
 }
 
 TEST_F(AudioSourceTest, play_at_point_sounds_from_a_temporary_object_removed_after_the_clip) {

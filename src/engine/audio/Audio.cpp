@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/Diagnostics.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/resources/JsonMember.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -20,17 +23,33 @@ void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
 
 AudioMixer& Audio::Mixer(std::string_view name) {
   auto it = mixers_.find(name);
-  if (it == mixers_.end())
-    it = mixers_.emplace(std::string(name), std::make_unique<AudioMixer>(std::string(name))).first;
-  return *it->second;
+  if (it != mixers_.end()) return *it->second;
+  auto mixer = std::make_unique<AudioMixer>(std::string(name));
+  if (TextAssetPtr text = engine_.Module<Resources>().FindText(std::string(name) + ".mixer")) {
+    Json definition = Json::parse(text->text, nullptr, false);
+    if (!definition.is_object()) {
+      Report(LogLevel::Error, "audio: mixer '" + std::string(name) + "' is not a JSON object");
+      definition = Json::object();
+    }
+    const Json groups = definition.contains("groups") ? definition["groups"] : Json::array();
+    const Json exposed = definition.contains("exposed") ? definition["exposed"] : Json::array();
+    for (const auto& g : groups.is_array() ? groups : Json::array()) {
+      std::string group = JsonMember(g, "name", std::string());
+      if (!group.empty()) mixer->AddGroup(group, JsonMember(g, "parent", std::string()));
+    }
+    for (const auto& e : exposed.is_array() ? exposed : Json::array()) {
+      std::string parameter = JsonMember(e, "name", std::string());
+      std::string group = JsonMember(e, "group", std::string());
+      if (!parameter.empty() && !group.empty())
+        mixer->ExposeParameter(parameter, group, JsonMember(e, "default", 0.0f));
+    }
+  }
+  return *mixers_.emplace(std::string(name), std::move(mixer)).first->second;
 }
 
-AudioMixerGroupPtr Audio::FindGroup(std::string_view path) const {
+AudioMixerGroupPtr Audio::FindGroup(std::string_view path) {
   size_t slash = path.find('/');
-  if (slash != std::string_view::npos) {
-    auto it = mixers_.find(path.substr(0, slash));
-    return it == mixers_.end() ? nullptr : it->second->FindGroup(path.substr(slash + 1));
-  }
+  if (slash != std::string_view::npos) return Mixer(path.substr(0, slash)).FindGroup(path.substr(slash + 1));
   for (const auto& [name, mixer] : mixers_) {
     if (auto group = mixer->FindGroup(path)) return group;
   }

@@ -26,10 +26,13 @@ class Audio : public EngineModule {
   // The recording back end, or null when another one is in use.
   RecordingAudioBackend* Recorder() { return recorder_; }
 
-  // Created on first use.
+  // Created on first use: from the resource <name>.mixer.json when there is one, else empty.
+  //   {"groups": [{"name": "Sound", "parent": "Master"}, {"name": "Music"}],
+  //    "exposed": [{"name": "VolumeSound", "group": "Sound", "default": 0}]}
   AudioMixer& Mixer(std::string_view name);
-  // "Mixer/Group"; a bare group name is looked up in every mixer. Null when unknown.
-  AudioMixerGroupPtr FindGroup(std::string_view path) const;
+  // "Mixer/Group" (loading the mixer if needed); a bare group name is looked up in the mixers
+  // already made. Null when unknown.
+  AudioMixerGroupPtr FindGroup(std::string_view path);
 
   // Plays the clip once at a point from a temporary object "One shot audio", removed when
   // the clip ends. A null clip does nothing.
