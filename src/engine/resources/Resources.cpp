@@ -238,8 +238,8 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
       std::string file = entry.path().filename().string();
       // The longest matching suffix names the kind (".sprite.json" is no template).
       std::string_view best;
-      for (std::string_view s : {".sprite.json", ".clip.json", ".controller.json", ".png", ".wav", ".txt",
-                                 ".json", ".xml", ".bytes"}) {
+      for (std::string_view s : {".sprite.json", ".clip.json", ".controller.json", ".mixer.json", ".png",
+                                 ".wav", ".txt", ".json", ".xml", ".bytes"}) {
         if (EndsWith(file, s) && s.size() > best.size()) best = s;
       }
       if (best.empty() || std::find(suffixes.begin(), suffixes.end(), best) == suffixes.end()) continue;

@@ -9,6 +9,7 @@
 //   sprites      <path>.png (size from its header) or <path>.sprite.json {"width", "height"}
 //   clips        <path>.wav (length from its header) or <path>.clip.json {"length"}
 //   controllers  <path>.controller.json (see AnimatorController)
+//   mixers       <name>.mixer.json (see Audio)
 // Resources registered in code stand before files. Loaded assets are kept, so loading a path
 // twice gives the same asset.
 #include <cstdint>
