@@ -9,5 +9,7 @@ class LocationSaverLoader : public engine::SingleInstance<LocationSaverLoader> {
   bool isLoaded = false;
 
   void OnCreate() override { ClaimInstance(false); }
+  // Writes the scene's saved state; the tagged objects it covers arrive with the location scenes.
+  void SaveLocation() {}
   void OnRemove() override { ReleaseInstance(); }
 };

@@ -113,18 +113,6 @@ void GameManager::Describe(engine::TypeDescription& t) {
   t.Field("SecondsInFullDayInMap", &GameManager::SecondsInFullDayInMap);
 }
 
-void GameManager::OnCreate() {
-  isFirstScreen = true;
-  if (!ClaimInstance(true)) return;
-  LoadCreationValues();
-}
-
-void GameManager::OnBegin() { LoadPlayerValues(); }
-
-void GameManager::OnFrame() { AdvanceTimeOfDay(engine().time().DeltaTime(), engine().Scenes().ActiveScene().name); }
-
-void GameManager::OnRemove() { ReleaseInstance(); }
-
 const std::string& GameManager::Key() {
   static const std::string key = NewGuidText();
   return key;

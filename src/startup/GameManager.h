@@ -9,19 +9,28 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "inventory/ItemsLooting.h"
 #include "platform/time/DateTime.h"
 #include "quests/RadioWave.h"
 #include "startup/DifficultyType.h"
+#include "startup/SceneOptions.h"
 #include "startup/Transport.h"
 #include "startup/WorldTime.h"
+
+namespace engine {
+class AssetBundle;
+class GameObject;
+struct Scene;
+}  // namespace engine
 
 class GameManager : public engine::SingleInstance<GameManager> {
  public:
@@ -31,7 +40,40 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void OnCreate() override;
   void OnBegin() override;
   void OnFrame() override;
+  // Pausing and resuming alike stamp "TimeLastSaveDevice" and flush the store.
+  void OnPause(bool paused) override;
+  // Stores "sysString", "LocalTime" and "TimeLastSaveDevice", then flushes the store.
+  void OnQuit() override;
   void OnRemove() override;
+
+  // ---- Scene switching and services
+  // Saves the containers and the location, stores "NameNextScene" and opens the loading scene.
+  void LoadScene(std::string_view sceneName);
+  // Every active container saver saves, then the store is flushed.
+  void SaveInventory();
+  // Hides the inventory manager's windows that exist.
+  void HideInventoryWindows();
+  // Opens the store on the section's tab ("coins" 4, "medicine" 5, else 0), creating "StoreMain"
+  // from "UI/StoreMain" the first time.
+  void OpenStore(std::string_view sourse, std::string_view section);
+  // A number badge: hidden for 0 or less, else the number on a white background.
+  void UpdateCounter(std::int32_t number, engine::GameObject* counter);
+  bool InternetAvailable() const { return IsInternetAvailable(); }
+  static bool IsInternetAvailable();
+  // The term's English text, or the key itself.
+  std::string EnglishName(std::string_view key) const;
+  // Marks every tutorial hint as done.
+  void DisableHints();
+  engine::Routine LoadTerrainAssetBundle(std::string path);
+  // The home-cleared watch: subscribes to the home's enemies 8 s after "Level01" loads.
+  engine::Routine DelayedSubscribe();
+  void scanRemainEnemys();
+
+  // The scenes taken from the "scenes" bundle.
+  std::vector<SceneOptions> SceneOptionsList;
+  std::shared_ptr<engine::AssetBundle> AssetBundleScenes;
+  std::shared_ptr<engine::AssetBundle> AssetBundleTerrain;
+  std::int32_t RedDeerCount = 0;
 
   // The cipher password of this run: a random GUID's text, made once per process.
   static const std::string& Key();
@@ -194,6 +236,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void WriteBlueprintPoints() const;
   void WriteReputationShop() const;
   void WriteRaiderItems() const;
+  void OnSceneLoaded(const engine::Scene& scene);
 
   std::string _goldcc, _HPcc, _LVL, _experience, _radiationsec, _hungersec, _watersec, _pointssec;
   std::string _fuelMotosec, _fuelCrossCountryVehiclesec, _fuelHangGlidersec;

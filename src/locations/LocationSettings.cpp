@@ -1,0 +1,3 @@
+#include "locations/LocationSettings.h"
+
+ENGINE_REGISTER(LocationSettings);

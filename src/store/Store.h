@@ -1,0 +1,19 @@
+#pragma once
+// The store window on the "StoreMain" object. So far its opening on a category tab.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/TypeRegistry.h"
+
+class Store : public engine::Component {
+ public:
+  static void Describe(engine::TypeDescription&) {}
+
+  // Shows the store's main panel on the tab `category`; `source` labels the opening for analytics.
+  void OpenShop(std::string_view source, std::int32_t category);
+
+  std::int32_t currentCategory = 0;
+  std::string openedFrom;
+};
