@@ -11,6 +11,16 @@
 namespace engine {
 namespace {
 
+// A member of the wanted kind, or the fallback: documents are data and may be damaged.
+std::string StringMember(const Json& object, const char* name, const std::string& fallback) {
+  auto it = object.find(name);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+bool BoolMember(const Json& object, const char* name, bool fallback) {
+  auto it = object.find(name);
+  return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 struct PendingFields {
   Component* component;
   const Json* fields;
@@ -29,7 +39,7 @@ GameObject* CreateEntry(Engine& engine, const Json& entry, GameObject* parent, D
     Report(LogLevel::Warning, "document: an object entry is not a JSON object");
     return nullptr;
   }
-  GameObject* o = engine.CreateObject(entry.value("name", std::string("GameObject")), parent);
+  GameObject* o = engine.CreateObject(StringMember(entry, "name", "GameObject"), parent);
   if (auto id = entry.find("id"); id != entry.end() && id->is_string()) resolver.Bind(id->get<std::string>(), o);
   if (auto tag = entry.find("tag"); tag != entry.end() && tag->is_string()) o->Tag(tag->get<std::string>());
   if (auto layer = entry.find("layer"); layer != entry.end() && layer->is_number_integer())
@@ -42,11 +52,11 @@ GameObject* CreateEntry(Engine& engine, const Json& entry, GameObject* parent, D
     if (FieldCodec<glm::quat>::Read(*r, q, resolver)) o->transform().LocalRotation(q);
   }
   if (auto s = entry.find("scale"); s != entry.end() && ReadVector(*s, v)) o->transform().LocalScale(v);
-  if (entry.value("kept", false)) engine.KeepAcrossScenes(*o);
+  if (BoolMember(entry, "kept", false)) engine.KeepAcrossScenes(*o);
 
   if (auto comps = entry.find("components"); comps != entry.end() && comps->is_array()) {
     for (const auto& c : *comps) {
-      std::string type_name = c.is_object() ? c.value("type", std::string()) : std::string();
+      std::string type_name = c.is_object() ? StringMember(c, "type", "") : std::string();
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
         Report(LogLevel::Warning, "document: unknown component type '" + type_name + "' on '" + o->Name() + "'");

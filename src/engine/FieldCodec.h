@@ -4,6 +4,7 @@
 // turns ids into objects (ids of the same document, or "#<instance id>" for live objects).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -40,10 +41,21 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
       else return false;
     } else if constexpr (std::is_enum_v<V>) {
       if (!j.is_number_integer()) return false;
-      out = static_cast<V>(j.get<int64_t>());
+      using U = std::underlying_type_t<V>;
+      const int64_t v = j.get<int64_t>();
+      if (v < static_cast<int64_t>(std::numeric_limits<U>::min()) || v > static_cast<int64_t>(std::numeric_limits<U>::max()))
+        return false;
+      out = static_cast<V>(v);
     } else {
       if (!j.is_number() && !j.is_boolean()) return false;
-      out = static_cast<V>(j.is_boolean() ? (j.get<bool>() ? 1 : 0) : j.get<double>());
+      const double v = j.is_boolean() ? (j.get<bool>() ? 1 : 0) : j.get<double>();
+      // A number the field cannot hold is refused, never cast (that would be undefined).
+      if constexpr (std::is_integral_v<V>) {
+        if (!(v >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
+              v <= static_cast<double>(std::numeric_limits<V>::max())))
+          return false;
+      }
+      out = static_cast<V>(v);
     }
     return true;
   }

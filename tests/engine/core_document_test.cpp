@@ -153,3 +153,27 @@ TEST_F(DocumentTest, buttons_and_events_reach_described_methods_by_name) {
 
 }  // namespace
 }  // namespace vorlane::testing
+
+namespace vorlane::testing {
+namespace {
+
+struct Counter : engine::Component {
+  static void Describe(engine::TypeDescription& t) { t.Field("count", &Counter::count); }
+  int32_t count = 3;
+};
+ENGINE_REGISTER_AS(Counter, "TestCounter");
+
+TEST(DamagedDocumentTest, members_of_the_wrong_kind_fall_back_and_numbers_out_of_range_are_refused) {
+  engine::Engine engine;
+  engine.Scenes().RegisterDocument("Odd", engine::Json::parse(R"({"objects": [
+      {"name": 5, "kept": "yes", "components": [{"type": 7}, {"type": "TestCounter", "fields": {"count": 1e30}}]},
+      {"name": "Fine", "components": [{"type": "TestCounter", "fields": {"count": -2147483648}}]}]})"));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Odd"));
+  auto* odd = engine::GameObject::Find("GameObject");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->GetComponent<Counter>()->count, 3);
+  EXPECT_EQ(engine::GameObject::Find("Fine")->GetComponent<Counter>()->count, -2147483648);
+}
+
+}  // namespace
+}  // namespace vorlane::testing
