@@ -7,6 +7,7 @@
 #include "analytics/DevToDevVorlane.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/FaunaMovementController.h"
+#include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -14,6 +15,13 @@
 #include "engine/bundles/AssetBundles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "inventory/CharacterUI.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/InventoryPlayer.h"
+#include "inventory/ObjectSaverLoader.h"
+#include "inventory/Player.h"
+#include "inventory/PlayerManager.h"
+#include "inventory/UIWindow.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
@@ -34,6 +42,11 @@ constexpr std::array<const char*, 18> kBundleScenes{
     "Neighbor1",  "Neighbor2", "PlaneCrash", "TentTown", "Trader",     "\xD0\xA1" "arAccident"};
 
 constexpr const char* kHome = "Level01";
+
+void HideWindowOn(engine::GameObject* object) {
+  if (object == nullptr) return;
+  if (auto* window = object->GetComponent<Velkin::General::UI::UIWindow>()) window->Hide();
+}
 constexpr const char* kHomeCleared = "HomesEnemiesWereKilled";
 
 }  // namespace
@@ -80,11 +93,21 @@ void GameManager::LoadScene(std::string_view sceneName) {
 }
 
 void GameManager::SaveInventory() {
+  for (auto* saver : engine().FindObjectsOfType<Tessaro::Inventory::ObjectSaverLoader>()) {
+    if (saver->IsActiveAndEnabled()) saver->Save();
+  }
   GP_PlayerPrefs::Save();
 }
 
 void GameManager::HideInventoryWindows() {
-  // The windows arrive with the inventory window framework; until then there is nothing to hide.
+  if (auto* inventory = Tessaro::Inventory::InventoryWindow::Instance()) HideWindowOn(&inventory->gameObject());
+  if (auto* players = Velkin::General::PlayerManager::instance()) {
+    Velkin::General::Player* player = players->currentPlayer();
+    Velkin::Pallimor::InventoryPlayer* inventoryPlayer = player ? player->inventoryPlayer() : nullptr;
+    if (inventoryPlayer && inventoryPlayer->_characterUI) HideWindowOn(&inventoryPlayer->_characterUI->gameObject());
+  }
+  // Of the manager's windows only the box window exists so far.
+  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) HideWindowOn(manager->box.Get());
 }
 
 // ---- Home-cleared watch
