@@ -69,6 +69,16 @@ void CurrencyDecorator::Refill() {
   }
 }
 
+bool CurrencyDecorator::LeadsBackOnMax(const CurrencyDefinition& target) const {
+  const CurrencyDefinition* next = &target;
+  for (size_t steps = 0; next != nullptr && steps <= parentGroup->decorators.size(); ++steps) {
+    if (next->ID == currency->ID) return true;
+    if (!next->autoConvertOnMax) return false;
+    next = next->autoConvertOnMaxCurrency.get();
+  }
+  return false;
+}
+
 void CurrencyDecorator::TryAutoConvertCurrency() {
   if (!currency->autoConvertOnMax || !(currency->autoConvertOnMaxAmount > 0)) return;
   if (_amount < currency->autoConvertOnMaxAmount) return;
@@ -81,6 +91,11 @@ void CurrencyDecorator::TryAutoConvertCurrency() {
   const CurrencyConversion* conversion = currency->ConversionTo(target->currency->ID);
   if (conversion == nullptr) {
     General::VelkinLogger::LogError("Can't convert to this type, conversion is not set in conversion list.");
+    return;
+  }
+  if (LeadsBackOnMax(*target->currency)) {
+    General::VelkinLogger::LogError("Can't convert " + currency->pluralName +
+                                    " on its maximum: the conversions on maximum lead back to it.");
     return;
   }
   const float n = std::floor(_amount / currency->autoConvertOnMaxAmount);

@@ -44,6 +44,9 @@ class CurrencyDecorator {
  protected:
   virtual void TryAutoConvertCurrency();
   virtual void TryAutoConvertFractions();
+  // Whether converting on maximum into `target` would, following the targets' own conversions
+  // on maximum, come back to this currency (amounts would be handed round for ever).
+  bool LeadsBackOnMax(const CurrencyDefinition& target) const;
   // Pays this decorator's shortfall from the other currencies of the group.
   void Refill();
 };

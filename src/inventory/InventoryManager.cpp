@@ -184,20 +184,24 @@ bool InventoryManager::AddItem(const ItemPtr& item, Items* storedItems, bool) {
     if (!currency->_currency) return false;
     return AddCurrency(*currency->_currency, currency->_amount);
   }
+  // The collection is chosen for the first stack of the split: a stack above the maximum
+  // goes in as several stacks, and those that fit stay when a later one does not.
+  const std::vector<ItemPtr> stacks = InventoryItemUtility::EnforceMaxStackSize(item);
+  if (stacks.empty()) return false;
   InventoryManager* self = instance();
   ItemCollectionBase* best = nullptr;
   if (self != nullptr) {
-    best = self->GetBestLootCollectionForItem(*item, true);
+    best = self->GetBestLootCollectionForItem(*stacks.front(), true);
   } else {
     RebuildCounter();
-    auto* entry = Counter().GetBestCollectionForItem(*item);
+    auto* entry = Counter().GetBestCollectionForItem(*stacks.front());
     best = entry == nullptr ? nullptr : entry->collectionRef.Get();
   }
   if (best == nullptr) {
     ShowFull(*item, "Inventories is full");
     return false;
   }
-  for (const ItemPtr& stack : InventoryItemUtility::EnforceMaxStackSize(item)) {
+  for (const ItemPtr& stack : stacks) {
     if (!best->AddItem(stack, nullptr, true, true)) return false;
     if (storedItems != nullptr) storedItems->push_back(stack);
   }
@@ -480,6 +484,7 @@ void InventoryManager::SetCurrentSkillbarItem(const ItemPtr& item) {
 // ---- Flag and scene upkeep
 
 void InventoryManager::FillInventoryFlag() {
+  if (!platform::Installed()) return;  // the program is shutting down
   WasInventoryLoaded() = false;
   for (ItemCollectionBase* c : Collections(false)) {
     for (const auto& slot : c->items()) {
