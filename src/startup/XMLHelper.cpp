@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/codec/Xml.h"
+#include "startup/DataPlayerPerfs.h"
 
 namespace {
 constexpr const char* kStringArrayRoot = "ArrayOfString";
@@ -39,4 +40,12 @@ std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::
     out.push_back(std::move(item));
   }
   return out;
+}
+
+std::string XMLHelper::Serialize(const SaveToCloud::DataPlayerPerfs& value) { return value.ToXml(); }
+
+template <>
+std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(std::string_view text) {
+  std::string error;
+  return SaveToCloud::DataPlayerPerfs::FromXml(text, error);
 }

@@ -10,15 +10,22 @@
 //
 // The reader takes any document whose root is ArrayOfString and reads each `string` child's
 // text exactly (blanks, CR and LF kept); other children are skipped.
+//
+// It also knows the cloud snapshot record, in the form DataPlayerPerfs documents.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+namespace SaveToCloud {
+class DataPlayerPerfs;
+}  // namespace SaveToCloud
+
 class XMLHelper {
  public:
   static std::string Serialize(const std::vector<std::string>& value);
+  static std::string Serialize(const SaveToCloud::DataPlayerPerfs& value);
 
   // Nothing when the text is not XML or its root is not a string array.
   template <class T>
@@ -27,3 +34,5 @@ class XMLHelper {
 
 template <>
 std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::string>>(std::string_view text);
+template <>
+std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(std::string_view text);

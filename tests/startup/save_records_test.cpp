@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "startup/JsonHelper.h"
+#include "startup/DataPlayerPerfs.h"
 #include "startup/SaveItem.h"
 #include "startup/SaveObject.h"
 #include "startup/SaverLoaderHospitalRoof.h"
@@ -74,6 +75,36 @@ TEST(SaveRecordsTest, a_string_array_is_an_ArrayOfString_and_keeps_blanks_and_cy
   EXPECT_EQ(*back, keys);
   EXPECT_FALSE(XMLHelper::Deserialize<std::vector<std::string>>("<DataPlayerPerfs/>")) << "another record type is refused";
   EXPECT_FALSE(XMLHelper::Deserialize<std::vector<std::string>>("<ArrayOfString>"));
+}
+
+TEST(SaveRecordsTest, the_snapshot_record_goes_through_the_same_serialiser_and_refuses_a_key_list) {
+  SaveToCloud::DataPlayerPerfs record;
+  record.timeOfSave = 1700000000;
+  record.listSting = {{"NameNextScene", "TentTown"}};
+  record.listFloat = {{"LocalTime", 0.41f}};
+  record.listInt = {{"Points", 4}};
+  std::string xml = XMLHelper::Serialize(record);
+  EXPECT_EQ(xml, record.ToXml());
+  auto back = XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(xml);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->timeOfSave, 1700000000);
+  EXPECT_EQ(back->listSting, record.listSting);
+  EXPECT_EQ(back->listFloat, record.listFloat);
+  EXPECT_EQ(back->listInt, record.listInt);
+  EXPECT_FALSE(XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(XMLHelper::Serialize(std::vector<std::string>{"a"})));
+}
+
+TEST(SaveRecordsTest, a_saved_item_reads_back_with_missing_members_at_their_defaults) {
+  const SaveItem item(301, 12, 7, 4);
+  EXPECT_EQ(item.ToJsonValue().dump(), R"({"id":301,"amount":12,"durability":7,"index":4})");
+  auto back = JsonHelper::FromJson<SaveItem>(R"({"Items":[{"id":301,"amount":12,"durability":7,"index":4},{"index":2}]})");
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ((*back)[0].id, 301u);
+  EXPECT_EQ((*back)[0].durability, 7);
+  EXPECT_EQ((*back)[1].id, 0u);
+  EXPECT_EQ((*back)[1].amount, 0u);
+  EXPECT_EQ((*back)[1].index, 2);
 }
 
 class RoofSaverTest : public vorlane::testing::EngineFixture {};
