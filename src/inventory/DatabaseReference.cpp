@@ -1,0 +1,30 @@
+#include "inventory/DatabaseReference.h"
+
+#include "inventory/InventoryItemBase.h"
+#include "inventory/ItemManager.h"
+#include "inventory/StatDefinition.h"
+#include "inventory/VelkinLogger.h"
+
+namespace Velkin::Pallimor {
+
+std::shared_ptr<InventoryItemBase> DatabaseReference::Item(const engine::Json& j) {
+  const ItemDatabase* database = ItemManager::Database();
+  if (j.is_number_integer()) {
+    const int64_t id = j.get<int64_t>();
+    if (database != nullptr && id >= 0 && static_cast<size_t>(id) < database->items.size())
+      return database->items[static_cast<size_t>(id)];
+  }
+  General::VelkinLogger::LogWarning("Scene names item " + j.dump() + ", which the item database does not hold");
+  return nullptr;
+}
+
+std::shared_ptr<StatDefinition> DatabaseReference::Stat(const engine::Json& j) {
+  const ItemDatabase* database = ItemManager::Database();
+  if (database != nullptr && j.is_string()) {
+    if (auto stat = database->FindStat(j.get<std::string>())) return stat;
+  }
+  General::VelkinLogger::LogWarning("Scene names stat " + j.dump() + ", which the item database does not hold");
+  return nullptr;
+}
+
+}  // namespace Velkin::Pallimor

@@ -1,0 +1,12 @@
+#include "locations/LocationSaverLoader.h"
+
+#include <string>
+
+#include "startup/GP_PlayerPrefs.h"
+#include "startup/GameManager.h"
+
+bool LocationSaverLoader::Loaded() const {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->CurrentLocation.empty()) return false;
+  return !GP_PlayerPrefs::GetString("LocationSave" + game->CurrentLocation).empty();
+}
