@@ -11,7 +11,6 @@
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "inventory/IInventoryItemContainer.h"
 #include "inventory/ObjectSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
@@ -22,6 +21,7 @@
 #include "startup/PlayerPrefsX.h"
 #include "startup/SqliteServices.h"
 #include "store/Store.h"
+#include "support/inventory/TestItemContainer.h"
 
 namespace {
 
@@ -61,23 +61,10 @@ TEST_F(LifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_wit
   for (const auto& scene : manager.SceneOptionsList) EXPECT_TRUE(scene.loadFromBundle) << scene.name;
 }
 
-// A placed box as the container saver sees it.
-class Crate : public engine::Component, public Velkin::Pallimor::IInventoryItemContainer {
- public:
-  const std::string& uniqueName() const override { return name_; }
-  void uniqueName(std::string value) override { name_ = std::move(value); }
-  const Items& items() const override { return items_; }
-  void items(Items value) override { items_ = std::move(value); }
-
- private:
-  std::string name_;
-  Items items_;
-};
-
 TEST_F(LifecycleTest, switching_scenes_saves_the_containers_stores_the_target_and_opens_the_loading_scene) {
   GameManager& manager = Start();
   auto* crate = engine.CreateObject("Crate");
-  crate->AddComponent<Crate>()->items({nullptr, nullptr});
+  crate->AddComponent<vorlane::testing::TestItemContainer>()->items({nullptr, nullptr});
   auto* saver = crate->AddComponent<Tessaro::Inventory::ObjectSaverLoader>();
   Frames(1);
   saver->LoadBuiltObject("Crate 1");
