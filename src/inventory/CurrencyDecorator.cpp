@@ -71,10 +71,12 @@ void CurrencyDecorator::Refill() {
 
 bool CurrencyDecorator::LeadsBackOnMax(const CurrencyDefinition& target) const {
   const CurrencyDefinition* next = &target;
+  std::shared_ptr<CurrencyDefinition> held;
   for (size_t steps = 0; next != nullptr && steps <= parentGroup->decorators.size(); ++steps) {
     if (next->ID == currency->ID) return true;
     if (!next->autoConvertOnMax) return false;
-    next = next->autoConvertOnMaxCurrency.get();
+    held = next->autoConvertOnMaxCurrency.lock();
+    next = held.get();
   }
   return false;
 }
@@ -82,8 +84,8 @@ bool CurrencyDecorator::LeadsBackOnMax(const CurrencyDefinition& target) const {
 void CurrencyDecorator::TryAutoConvertCurrency() {
   if (!currency->autoConvertOnMax || !(currency->autoConvertOnMaxAmount > 0)) return;
   if (_amount < currency->autoConvertOnMaxAmount) return;
-  CurrencyDecorator* target =
-      currency->autoConvertOnMaxCurrency ? parentGroup->Find(currency->autoConvertOnMaxCurrency->ID) : nullptr;
+  const auto targetCurrency = currency->autoConvertOnMaxCurrency.lock();
+  CurrencyDecorator* target = targetCurrency ? parentGroup->Find(targetCurrency->ID) : nullptr;
   if (target == nullptr) {
     General::VelkinLogger::LogWarning("Can't convert currency, container doesn't accept currency type.");
     return;
@@ -107,9 +109,8 @@ void CurrencyDecorator::TryAutoConvertFractions() {
   if (!currency->autoConvertFractions) return;
   const double fraction = std::nearbyint(std::fmod(static_cast<double>(_amount), 1.0) * 10000.0) / 10000.0;
   if (fraction <= 0.00001) return;
-  CurrencyDecorator* target = currency->autoConvertFractionsToCurrency
-                                  ? parentGroup->Find(currency->autoConvertFractionsToCurrency->ID)
-                                  : nullptr;
+  const auto targetCurrency = currency->autoConvertFractionsToCurrency.lock();
+  CurrencyDecorator* target = targetCurrency ? parentGroup->Find(targetCurrency->ID) : nullptr;
   if (target == nullptr) {
     General::VelkinLogger::LogWarning("Can't convert fractions, container doesn't accept currency type.");
     return;

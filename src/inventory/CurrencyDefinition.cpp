@@ -12,7 +12,7 @@ bool SameCurrency(const CurrencyDefinition* a, const CurrencyDefinition* b) {
 
 const CurrencyConversion* CurrencyDefinition::ConversionTo(uint32_t currencyID) const {
   for (const auto& conversion : currencyConversions) {
-    if (conversion.currency && conversion.currency->ID == currencyID) return &conversion;
+    if (auto target = conversion.currency.lock(); target && target->ID == currencyID) return &conversion;
   }
   return nullptr;
 }

@@ -29,9 +29,9 @@ struct CurrencyDefinition {
   bool allowFractions = true;
   bool autoConvertOnMax = false;
   float autoConvertOnMaxAmount = 1000;
-  std::shared_ptr<CurrencyDefinition> autoConvertOnMaxCurrency;
+  std::weak_ptr<CurrencyDefinition> autoConvertOnMaxCurrency;
   bool autoConvertFractions = true;
-  std::shared_ptr<CurrencyDefinition> autoConvertFractionsToCurrency;
+  std::weak_ptr<CurrencyDefinition> autoConvertFractionsToCurrency;
 };
 
 // Both missing, or both present with the same ID.

@@ -75,6 +75,7 @@ CharacterUI* PersistenceScene::MakeCharacter(uint32_t size) {
   auto* c = object->AddComponent<CharacterUI>();
   c->collectionName = "Character";
   c->ignoreItemLayoutSizes = true;
+  c->canUseFromCollection = true;
   c->Resize(size, false);
   c->character(player);
   // Place 0 takes weapons, place 1 helmets.

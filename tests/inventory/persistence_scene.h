@@ -51,7 +51,7 @@ class PersistenceScene : public vorlane::testing::EngineFixture {
     BuildManagers();
   }
   ~PersistenceScene() override {
-    engine.RemoveSceneObjects();
+    engine.Clear();  // kept objects too, while the services are still there
     platform::Uninstall();
   }
 
