@@ -1,0 +1,26 @@
+#include "crafting/BoxUI.h"
+
+#include "engine/GameObject.h"
+#include "inventory/CurrencyDecorator.h"
+#include "inventory/CurrencyDefinition.h"
+#include "inventory/UIWindow.h"
+
+namespace Velkin::Pallimor {
+
+void BoxUI::Describe(engine::TypeDescription& t) { ItemCollectionBase::Describe(t); }
+
+void BoxUI::AddCurrency(const std::shared_ptr<CurrencyDefinition>& currency, float amount) {
+  if (!currency) return;
+  CurrencyDecorator* decorator = currenciesGroup->GetCurrency(*currency);
+  if (decorator == nullptr) {
+    currenciesGroup->AddCurrency(std::make_unique<CurrencyDecorator>(currency));
+    decorator = currenciesGroup->GetCurrency(*currency);
+  }
+  if (decorator != nullptr) decorator->amount(decorator->amount() + amount);
+}
+
+General::UI::UIWindow* BoxUI::window() const { return gameObject().GetComponentInParent<General::UI::UIWindow>(); }
+
+}  // namespace Velkin::Pallimor
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::BoxUI, "Velkin.Pallimor.BoxUI");

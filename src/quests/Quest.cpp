@@ -1,0 +1,3 @@
+#include "quests/Quest.h"
+
+ENGINE_REGISTER(Quest);

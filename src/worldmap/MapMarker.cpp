@@ -1,0 +1,19 @@
+#include "worldmap/MapMarker.h"
+
+#include "engine/GameObject.h"
+
+ENGINE_REGISTER(MapMarker);
+
+void MapMarker::Describe(engine::TypeDescription& t) {
+  t.Field("markerCategory", &MapMarker::markerCategory);
+  t.Field("isActive", &MapMarker::isActive);
+  t.Field("markerImage", &MapMarker::markerImage);
+}
+
+void MapMarker::hide() {
+  if (markerImage) markerImage->gameObject().SetActive(false);
+}
+
+void MapMarker::SetGreenColorMarkerToQuest() {
+  if (markerImage) markerImage->color = glm::vec4(0, 1, 0, 1);
+}
