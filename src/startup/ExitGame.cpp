@@ -1,0 +1,79 @@
+#include "startup/ExitGame.h"
+
+#include "analytics/DevToDevVorlane.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "inventory/UIWindow.h"
+#include "platform/Services.h"
+
+void MenuExit::Describe(engine::TypeDescription& t) { t.Field("index", &MenuExit::index); }
+
+void ExitGame::Describe(engine::TypeDescription& t) {
+  t.Field("Exit_popup", &ExitGame::Exit_popup);
+  t.Field("BlackBg", &ExitGame::BlackBg);
+  t.Method("Exit", &ExitGame::Exit);
+  t.Method("CancelExitWnd", &ExitGame::CancelExitWnd);
+}
+
+void ExitGame::OnFrame() {
+  engine::Input* input = engine::Input::Current();
+  if (input != nullptr && input->GetKeyDown(engine::KeyCode::Escape)) Back();
+}
+
+void ExitGame::Back() {
+  std::vector<MenuExit*> markers = engine().FindObjectsOfType<MenuExit>();
+  std::vector<MenuExit*> visible;
+  for (MenuExit* marker : markers) {
+    auto* window = marker->gameObject().GetComponent<Velkin::General::UI::UIWindow>();
+    marker->isVisible = window == nullptr || window->isVisible();
+    if (marker->isVisible) visible.push_back(marker);
+  }
+  if (visible.empty()) {
+    if (Exit_popup) Exit_popup->SetActive(true);
+    if (BlackBg) BlackBg->SetActive(true);
+    return;
+  }
+  // Only indexes above 0 raise the level; a visible marker below it is never closed.
+  int32_t top = 0;
+  for (MenuExit* marker : visible) top = std::max(top, marker->index);
+  for (MenuExit* marker : visible) {
+    if (marker->index != top) continue;
+    if (auto* window = marker->gameObject().GetComponent<Velkin::General::UI::UIWindow>()) window->Hide();
+    else marker->gameObject().SetActive(false);
+  }
+}
+
+void ExitGame::Exit() {
+  platform::Current().GetLog().Info("Quit game.");
+  platform::Current().App().RequestQuit();
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->ExitTap("Exit");
+}
+
+void ExitGame::CancelExitWnd() {
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->ExitTap("Cancel");
+}
+
+void ExitGameIfNeedUpdate::Describe(engine::TypeDescription& t) {
+  t.Field("storePage", &ExitGameIfNeedUpdate::storePage);
+  t.Method("Exit", &ExitGameIfNeedUpdate::Exit);
+}
+
+void ExitGameIfNeedUpdate::Exit() {
+  if (!storePage.empty()) platform::Current().App().OpenAddress(storePage);
+  platform::Current().App().RequestQuit();
+}
+
+void ExitGameNoInternet::Describe(engine::TypeDescription& t) { t.Method("Exit", &ExitGameNoInternet::Exit); }
+
+void ExitGameNoInternet::Exit() { platform::Current().App().RequestQuit(); }
+
+void Version::OnBegin() {
+  if (auto* label = gameObject().GetComponent<engine::Text>()) label->text = "Beta v." + platform::Current().App().Version();
+}
+
+ENGINE_REGISTER(MenuExit);
+ENGINE_REGISTER(ExitGame);
+ENGINE_REGISTER(ExitGameIfNeedUpdate);
+ENGINE_REGISTER(ExitGameNoInternet);
+ENGINE_REGISTER(Version);

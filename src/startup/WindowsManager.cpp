@@ -1,0 +1,61 @@
+#include "startup/WindowsManager.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "platform/Services.h"
+#include "platform/culture/TextTrim.h"
+#include "startup/GP_PlayerPrefs.h"
+#include "startup/SelectServer.h"
+
+void WindowsManager::Describe(engine::TypeDescription& t) {
+  t.Field("windows", &WindowsManager::windows);
+  t.Method("WindowActivate", &WindowsManager::WindowActivate);
+  t.Method("NamePopUpRun", &WindowsManager::NamePopUpRun);
+  t.Method("SetPlayerName", &WindowsManager::SetPlayerName);
+}
+
+void WindowsManager::OnBegin() {
+  std::string name = GP_PlayerPrefs::GetString("PlayerName", "");
+  if (!name.empty()) {
+    if (auto* launcher = gameObject().GetComponent<SelectServer>()) launcher->PickServer();
+    WindowActivate("");
+  } else {
+    WindowActivate("name_popup");
+  }
+  scene = engine().Scenes().ActiveScene().name;
+}
+
+void WindowsManager::WindowActivate(const std::string& nameWindow) {
+  for (auto& window : windows) {
+    if (window) window->SetActive(window->Name() == nameWindow);
+  }
+}
+
+void WindowsManager::NamePopUpRun() {
+  // The social profile's photo and name come with the social sign-in; the popup shows without them.
+  WindowActivate("name_popup");
+}
+
+void WindowsManager::SetPlayerName() {
+  engine::GameObject* field = engine::GameObject::Find("Canvas/name_popup/Body/NameInputField/Text");
+  engine::Text* typed = field ? field->GetComponent<engine::Text>() : nullptr;
+  if (typed == nullptr) return;
+  std::string name(platform::culture::Trim(typed->text));
+  if (name.empty()) name = "Survivor" + std::to_string(platform::Current().GetRandom().Range(0, 999999));
+  GP_PlayerPrefs::SetString("PlayerName", name);
+  WindowActivate("server_pick_server_popup");
+  if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
+    if (auto* launcher = canvas->GetComponent<SelectServer>()) launcher->PickServer();
+  }
+}
+
+void WindowsManager::OnFrame() {
+  engine::Input* input = engine::Input::Current();
+  if (input != nullptr && input->GetKeyDown(engine::KeyCode::Escape) && scene != "MainMenu") {
+    platform::Current().App().RequestQuit();
+  }
+}
+
+ENGINE_REGISTER(WindowsManager);
