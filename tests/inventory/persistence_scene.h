@@ -26,21 +26,11 @@
 #include "support/PlatformLogRecorder.h"
 #include "support/PlatformTempFolder.h"
 #include "support/inventory/InventoryFixtureDatabase.h"
+#include "support/inventory/TestItemContainer.h"
 
 namespace inventory_testing {
 
-// A world box as the savers see it.
-class TestBox : public engine::Component, public Velkin::Pallimor::IInventoryItemContainer {
- public:
-  const std::string& uniqueName() const override { return name_; }
-  void uniqueName(std::string value) override { name_ = std::move(value); }
-  const Items& items() const override { return items_; }
-  void items(Items value) override { items_ = std::move(value); }
-
- private:
-  std::string name_;
-  Items items_;
-};
+using TestBox = vorlane::testing::TestItemContainer;
 
 class PersistenceScene : public vorlane::testing::EngineFixture {
  protected:
