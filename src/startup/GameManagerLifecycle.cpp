@@ -36,10 +36,25 @@ namespace {
 platform::Services& Services() { return platform::Current(); }
 
 // The location scenes shipped in the "scenes" bundle. The last name starts with a Cyrillic С.
-constexpr std::array<const char*, 18> kBundleScenes{
-    "Adventurer", "Locations", "bunker_01", "bunker_01_floor1", "CKS",       "CKS_floor1",
-    "GhostForest", "HumanitarianAid", "LastShelter", "Level01", "Level02", "Level03",
-    "Neighbor1",  "Neighbor2", "PlaneCrash", "TentTown", "Trader",     "\xD0\xA1" "arAccident"};
+constexpr std::array<const char*, 18> kBundleScenes{"Adventurer",
+                                                    "Locations",
+                                                    "bunker_01",
+                                                    "bunker_01_floor1",
+                                                    "CKS",
+                                                    "CKS_floor1",
+                                                    "GhostForest",
+                                                    "HumanitarianAid",
+                                                    "LastShelter",
+                                                    "Level01",
+                                                    "Level02",
+                                                    "Level03",
+                                                    "Neighbor1",
+                                                    "Neighbor2",
+                                                    "PlaneCrash",
+                                                    "TentTown",
+                                                    "Trader",
+                                                    "\xD0\xA1"
+                                                    "arAccident"};
 
 constexpr const char* kHome = "Level01";
 
@@ -66,7 +81,9 @@ void GameManager::OnBegin() {
   if (LVL() >= 3) DisableHints();
 }
 
-void GameManager::OnFrame() { AdvanceTimeOfDay(engine().time().DeltaTime(), engine().Scenes().ActiveScene().name); }
+void GameManager::OnFrame() {
+  AdvanceTimeOfDay(engine().time().DeltaTime(), engine().Scenes().ActiveScene().name);
+}
 
 void GameManager::OnPause(bool /*paused*/) {
   TimeLastSaveOnDevice(CurrentDate());
@@ -100,11 +117,13 @@ void GameManager::SaveInventory() {
 }
 
 void GameManager::HideInventoryWindows() {
-  if (auto* inventory = Tessaro::Inventory::InventoryWindow::Instance()) HideWindowOn(&inventory->gameObject());
+  if (auto* inventory = Tessaro::Inventory::InventoryWindow::Instance())
+    HideWindowOn(&inventory->gameObject());
   if (auto* players = Velkin::General::PlayerManager::instance()) {
     Velkin::General::Player* player = players->currentPlayer();
     Velkin::Pallimor::InventoryPlayer* inventoryPlayer = player ? player->inventoryPlayer() : nullptr;
-    if (inventoryPlayer && inventoryPlayer->_characterUI) HideWindowOn(&inventoryPlayer->_characterUI->gameObject());
+    if (inventoryPlayer && inventoryPlayer->_characterUI)
+      HideWindowOn(&inventoryPlayer->_characterUI->gameObject());
   }
   // Of the manager's windows only the box window exists so far.
   if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) HideWindowOn(manager->box.Get());
@@ -152,8 +171,10 @@ void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
     storeMain->transform().Position({0, 0, 0});
   }
   const std::int32_t category = section == "coins" ? 4 : section == "medicine" ? 5 : 0;
-  if (auto* store = storeMain->GetComponentInChildren<Store>(true)) store->OpenShop(sourse, category);
-  else Services().GetLog().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
+  if (auto* store = storeMain->GetComponentInChildren<Store>(true))
+    store->OpenShop(sourse, category);
+  else
+    Services().GetLog().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
 }
 
 void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter) {

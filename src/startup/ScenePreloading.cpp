@@ -73,8 +73,9 @@ void ScenePreloading::OnBegin() {
   // Documents are read on the frame loop a piece per frame, so the screen stays responsive
   // without a loading priority to lower.
   const bool fromBundle =
-      manager != nullptr && std::any_of(manager->SceneOptionsList.begin(), manager->SceneOptionsList.end(),
-                                        [&](const SceneOptions& o) { return o.name == nameNextScene && o.loadFromBundle; });
+      manager != nullptr &&
+      std::any_of(manager->SceneOptionsList.begin(), manager->SceneOptionsList.end(),
+                  [&](const SceneOptions& o) { return o.name == nameNextScene && o.loadFromBundle; });
   if (fromBundle) {
     tempPath = (Services().GetFiles().DataFolder() / kBundleFolder / kScenesBundle).string();
     StartRoutine(loadScene(tempPath, nameNextScene));
@@ -232,7 +233,8 @@ engine::Routine ScenePreloading::FailLoading(std::string bundleFile) {
   SetShown(GameObjectWeaponText.Get(), false);
   SetShown(GameObjectText.Get(), false);
   SetShown(GameObjectLoadingMessageScreen.Get(), true);
-  if (localizeTextLoadingMessage) localizeTextLoadingMessage->text = Translated(kFailureTerm, kFailureEnglish);
+  if (localizeTextLoadingMessage)
+    localizeTextLoadingMessage->text = Translated(kFailureTerm, kFailureEnglish);
   co_await engine::WaitRealtime{kFailureSeconds};
   engine().Quit();
 }

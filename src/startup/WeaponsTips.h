@@ -18,9 +18,11 @@ template <>
 struct engine::FieldCodec<WeaponsTips> {
   static bool Read(const Json& j, WeaponsTips& out, ReferenceResolver& r) {
     if (!j.is_object()) return false;
-    if (auto it = j.find("TermItemName"); it != j.end() && !FieldCodec<std::string>::Read(*it, out.TermItemName, r))
+    if (auto it = j.find("TermItemName");
+        it != j.end() && !FieldCodec<std::string>::Read(*it, out.TermItemName, r))
       return false;
-    if (auto it = j.find("TermItemDesc"); it != j.end() && !FieldCodec<std::string>::Read(*it, out.TermItemDesc, r))
+    if (auto it = j.find("TermItemDesc");
+        it != j.end() && !FieldCodec<std::string>::Read(*it, out.TermItemDesc, r))
       return false;
     if (auto it = j.find("WeaponPrefab"); it != j.end())
       return FieldCodec<Ref<GameObject>>::Read(*it, out.WeaponPrefab, r);

@@ -26,7 +26,8 @@ std::string XMLHelper::Serialize(const std::vector<std::string>& value) {
 }
 
 template <>
-std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::string>>(std::string_view text) {
+std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::string>>(
+    std::string_view text) {
   pugi::xml_document document;
   if (!platform::codec::ParseXml(document, text).ok) return std::nullopt;
   const pugi::xml_node root = document.document_element();
@@ -45,7 +46,8 @@ std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::
 std::string XMLHelper::Serialize(const SaveToCloud::DataPlayerPerfs& value) { return value.ToXml(); }
 
 template <>
-std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(std::string_view text) {
+std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(
+    std::string_view text) {
   std::string error;
   return SaveToCloud::DataPlayerPerfs::FromXml(text, error);
 }

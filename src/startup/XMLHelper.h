@@ -3,7 +3,8 @@
 // preference gateway's key lists:
 //
 //   <?xml version="1.0" encoding="utf-8"?>
-//   <ArrayOfString xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+//   <ArrayOfString xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+//   xmlns:xsd="http://www.w3.org/2001/XMLSchema">
 //     <string>Gold</string>
 //     <string />
 //   </ArrayOfString>
@@ -33,6 +34,8 @@ class XMLHelper {
 };
 
 template <>
-std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::string>>(std::string_view text);
+std::optional<std::vector<std::string>> XMLHelper::Deserialize<std::vector<std::string>>(
+    std::string_view text);
 template <>
-std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(std::string_view text);
+std::optional<SaveToCloud::DataPlayerPerfs> XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(
+    std::string_view text);

@@ -38,9 +38,8 @@ class LifecycleTest : public startup_testing::GameManagerFixture {
 TEST_F(LifecycleTest, a_scene_with_a_second_manager_leaves_only_the_first_with_its_values) {
   GameManager& first = Start();
   first.SaveGold(40);
-  engine.Scenes().Register("WithManager", [](engine::Engine& e) {
-    e.CreateObject("GameManager")->AddComponent<GameManager>();
-  });
+  engine.Scenes().Register(
+      "WithManager", [](engine::Engine& e) { e.CreateObject("GameManager")->AddComponent<GameManager>(); });
   engine.Scenes().LoadScene("WithManager");
   Frames(2);
 
@@ -57,7 +56,9 @@ TEST_F(LifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_wit
   ASSERT_EQ(manager.SceneOptionsList.size(), 18u);
   EXPECT_EQ(manager.SceneOptionsList.front().name, "Adventurer");
   EXPECT_EQ(manager.SceneOptionsList[9].name, "Level01");
-  EXPECT_EQ(manager.SceneOptionsList.back().name, "\xD0\xA1" "arAccident");
+  EXPECT_EQ(manager.SceneOptionsList.back().name,
+            "\xD0\xA1"
+            "arAccident");
   for (const auto& scene : manager.SceneOptionsList) EXPECT_TRUE(scene.loadFromBundle) << scene.name;
 }
 
@@ -86,8 +87,8 @@ TEST_P(HintsAtStartTest, level_three_or_more_marks_every_tutorial_hint_done_at_s
   GP_PlayerPrefs::SetFloat("LVL", static_cast<float>(level));
   Start();
   const bool done = level >= 3;
-  for (const char* flag : {"Hint_Joystic", "Hint_Building", "Hint_FirstCraft_AxePickaxe", "Hint_Auto", "HintTwo",
-                           "HintThree", "HintFindBus"}) {
+  for (const char* flag : {"Hint_Joystic", "Hint_Building", "Hint_FirstCraft_AxePickaxe", "Hint_Auto",
+                           "HintTwo", "HintThree", "HintFindBus"}) {
     EXPECT_EQ(PlayerPrefsX::GetBool(flag), done) << flag << " at level " << level;
   }
   for (const char* flag : {"Inventory_HintCraft_20", "Inventory_HintCraft_3", "Inventory_HintBox_TakeAll"}) {

@@ -21,7 +21,9 @@
 
 namespace {
 
-const std::string kCarAccident = "\xD0\xA1" "arAccident";  // Cyrillic С first
+const std::string kCarAccident =
+    "\xD0\xA1"
+    "arAccident";  // Cyrillic С first
 
 engine::Json SceneWith(const std::string& objectName) {
   return engine::Json::parse(R"({"objects":[{"name":")" + objectName + R"("}]})");
@@ -52,7 +54,8 @@ class LoadingSceneTest : public startup_testing::GameManagerFixture {
   void WriteBundle(const std::vector<std::string>& scenes) {
     std::vector<engine::BundleEntry> entries;
     for (const auto& scene : scenes) {
-      entries.push_back({engine::BundleEntryKind::Scene, engine::BundleFile::ScenePath(scene), SceneWith("Bundled " + scene)});
+      entries.push_back({engine::BundleEntryKind::Scene, engine::BundleFile::ScenePath(scene),
+                         SceneWith("Bundled " + scene)});
     }
     std::filesystem::create_directories(BundleFile().parent_path());
     std::string error;
@@ -109,7 +112,8 @@ TEST_F(LoadingSceneTest, a_built_in_scene_runs_from_ninety_percent_to_full_befor
   ExpectSteps(shown, {0, 0.9f, 1});
   EXPECT_NE(engine::GameObject::Find("Bench"), nullptr);
   EXPECT_EQ(GameManager::Instance()->CurrentLocation, "Workshop");
-  EXPECT_FALSE(GameManager::Instance()->AssetBundleScenes) << "a scene outside the list never touches the bundle";
+  EXPECT_FALSE(GameManager::Instance()->AssetBundleScenes)
+      << "a scene outside the list never touches the bundle";
 }
 
 TEST_F(LoadingSceneTest, a_bundle_scene_rises_with_the_load_then_in_tenths_every_four_tenths_of_a_second) {
@@ -202,7 +206,8 @@ TEST_F(LoadingSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_
 
 TEST_F(LoadingSceneTest, next_hint_runs_through_every_hint_and_starts_again) {
   std::string table = R"({"UsefulHints":{)";
-  for (int i = 1; i <= 12; ++i) table += (i > 1 ? "," : "") + ("\"Hint_" + std::to_string(i) + "\":\"hint " + std::to_string(i) + "\"");
+  for (int i = 1; i <= 12; ++i)
+    table += (i > 1 ? "," : "") + ("\"Hint_" + std::to_string(i) + "\":\"hint " + std::to_string(i) + "\"");
   ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", table + "}}"));
   engine.Scenes().LoadScene("IntermediateScene");
   Frames(1);
