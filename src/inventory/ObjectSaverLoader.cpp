@@ -197,9 +197,12 @@ void ObjectSaverLoader::Save() {
     Write(key, text);
   }
   if (auto* station = craftingLayout.Get()) {
-    if (auto* grid = station->craftingItemsCollection.Get()) Write(saveNameItemsCollection(), SlotEntries(*grid, true));
-    if (auto* grid = station->craftingRewardItemsCollection.Get()) {
-      Write(saveNameRewardItemsCollection(), SlotEntries(*grid, true));
+    // A grid not yet named by SetUniqueName has no key of its own to write under.
+    auto* grid = station->craftingItemsCollection.Get();
+    if (grid != nullptr && !saveNameItemsCollection().empty()) Write(saveNameItemsCollection(), SlotEntries(*grid, true));
+    auto* reward = station->craftingRewardItemsCollection.Get();
+    if (reward != nullptr && !saveNameRewardItemsCollection().empty()) {
+      Write(saveNameRewardItemsCollection(), SlotEntries(*reward, true));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "inventory/EquippableInventoryItem.h"
 #include "inventory/InventoryLoadFlag.h"
 #include "inventory/PlayerPrefsCollectionSaverLoader.h"
+#include "inventory/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/SavedItemEntry.h"
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManager.h"
@@ -172,6 +173,20 @@ TEST_F(PersistenceTest, an_older_json_value_is_read_when_no_text_value_exists) {
   EXPECT_FALSE((*c)[0]->item()) << "the text value exists, so the JSON saver stays out";
 }
 
+TEST_F(PersistenceTest, an_older_json_box_value_fills_the_places_when_no_text_value_exists) {
+  GP_PlayerPrefs::SetString(
+      "Pallimor_Container_box_17",
+      R"({"items":[{"itemID":-1,"amount":0,"durability":0,"stats":[],"collectionName":""},)"
+      R"({"itemID":28,"amount":6,"durability":1,"stats":[],"collectionName":""},{"itemID":4000,"amount":1}]})");
+  auto* box = MakeBox("Box 17", 0);
+  box->gameObject().AddComponent<PlayerPrefsContainerSaverLoader>();
+  Frames(1);
+  ASSERT_EQ(box->items().size(), 3u);
+  EXPECT_FALSE(box->items()[0]);
+  ExpectHolds(box->items()[1], {ItemName::Resources_Rope, 6, 1}, "place 1");
+  EXPECT_FALSE(box->items()[2]) << "an id outside the database gives an empty place";
+}
+
 TEST_F(PersistenceTest, json_that_does_not_parse_leaves_the_collection_empty_without_crashing) {
   GP_PlayerPrefs::SetString("Pallimor_Collection_inventory", "{\"items\":[{\"itemID\":");
   auto* c = MakeCollection("Inventory", 2, false);
@@ -264,6 +279,7 @@ TEST_F(PersistenceTest, saved_contents_report_amounts_as_stored_while_a_load_tak
   EXPECT_EQ(saved[0].amount, 0u);
   EXPECT_EQ(saved[0].durability, 2);
   EXPECT_FLOAT_EQ(saved[0].coins, 12.5f);
+  EXPECT_EQ(saved[0].ToString(), "Rope (ID = 28, amount = 0, durability = 2, coins = 12.5, nameCointainer = , isBox = True)");
   EXPECT_TRUE(saved[0].isBox);
   auto* box = MakeBox("Box 17", 0);
   Frames(1);
