@@ -65,12 +65,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 DataPlayerPerfs DataPlayerPerfs::CreateCurrentState() {
   DataPlayerPerfs record;
+  // A key read once as another type sits on two lists; only the list of the type it holds keeps
+  // it, or the restore would overwrite its value with the other list's default.
+  const auto& store = platform::Current().Store();
+  auto holds = [&store](const std::string& key, platform::PreferenceKind kind) {
+    auto held = store.KindOf(key);
+    return !held || *held == kind;
+  };
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyFloat()))
-    record.listFloat.emplace_back(key, GP_PlayerPrefs::GetFloat(key));
+    if (holds(key, platform::PreferenceKind::Float)) record.listFloat.emplace_back(key, GP_PlayerPrefs::GetFloat(key));
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyString()))
-    record.listSting.emplace_back(key, GP_PlayerPrefs::GetString(key));
+    if (holds(key, platform::PreferenceKind::String))
+      record.listSting.emplace_back(key, GP_PlayerPrefs::GetString(key));
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyInt()))
-    record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
+    if (holds(key, platform::PreferenceKind::Int)) record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
   record.buildingData = ReadFile(BuildingCollection::FilePath()).value_or("");
   record.timeOfSave = GameManager::CurrentDate();
   return record;
@@ -167,12 +175,16 @@ std::optional<DataPlayerPerfs> DataPlayerPerfs::CreateFromXML(std::string_view t
 
 bool DataPlayerPerfs::RewritePlayerPerfs() const {
   try {
-    GP_PlayerPrefs::DeleteAll();
+    // The store changes in memory only and reaches the disk in the one flush at the end, so a
+    // crash midway leaves the old save, never a half-restored one. The building file is replaced
+    // through a temporary file.
+    GP_PlayerPrefs::DeleteAll(false);
     for (const auto& [key, value] : listFloat) GP_PlayerPrefs::SetFloat(key, value);
     for (const auto& [key, value] : listSting) GP_PlayerPrefs::SetString(key, value);
     for (const auto& [key, value] : listInt) GP_PlayerPrefs::SetInt(key, value);
     if (!platform::Current().GetFiles().WriteText(BuildingCollection::kFileName, buildingData))
       throw std::runtime_error("cannot write the building file");
+    GP_PlayerPrefs::Save();
     return true;
   } catch (const std::exception& e) {
     Log(std::string("### RewritePlayerPerfs() [ ") + e.what() + "]");

@@ -156,8 +156,14 @@ void GPG_LoadSaveController::Load() {
   engine::Ref<GPG_LoadSaveController> self = this;
   using platform::CloudStatus;
   using platform::SlotMetadata;
-  Cloud().ListAll([self](CloudStatus, std::vector<SlotMetadata> slots) {
+  Cloud().ListAll([self](CloudStatus listed, std::vector<SlotMetadata> slots) {
     if (!self) return;
+    // A failed listing must not read as "no cloud save": a new game would then overwrite one.
+    if (listed != CloudStatus::Success) {
+      self->loadingStatus = LoadingStatus::Error;
+      Log(std::string("### Load Error listing games: ") + platform::CloudStatusName(listed));
+      return;
+    }
     bool main = false;
     bool added = false;
     for (const auto& slot : slots) {
@@ -181,7 +187,8 @@ void GPG_LoadSaveController::Load() {
           return;
         }
         self->LocalData = data.empty() ? std::nullopt : DataPlayerPerfs::CreateFromXML(platform::ToText(data));
-        self->loadingStatus = LoadingStatus::Ok;
+        // A slot that holds something undecodable is an error, not an empty cloud.
+        self->loadingStatus = !data.empty() && !self->LocalData ? LoadingStatus::Error : LoadingStatus::Ok;
       });
     });
   });

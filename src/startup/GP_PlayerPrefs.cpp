@@ -62,12 +62,12 @@ void GP_PlayerPrefs::DeleteKey(std::string_view key) {
   Store().DeleteKey(key);
 }
 
-void GP_PlayerPrefs::DeleteAll() {
+void GP_PlayerPrefs::DeleteAll(bool flush) {
   ListOfKeyFloat().clear();
   ListOfKeyInt().clear();
   ListOfKeyString().clear();
   Store().DeleteAll();
-  Store().Flush();
+  if (flush) Store().Flush();
 }
 
 void GP_PlayerPrefs::Save() {

@@ -30,7 +30,10 @@ class GP_PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   // Empties the lists and the store, then flushes.
-  static void DeleteAll();
+  static void DeleteAll() { DeleteAll(true); }
+  // The same, flushing only when asked: a restore that refills the store flushes once at its end,
+  // so the disk never holds the emptied store.
+  static void DeleteAll(bool flush);
   // Writes the three lists (loading them first if no call has yet), then flushes, so the lists
   // on disk match the values beside them.
   static void Save();

@@ -201,3 +201,26 @@ TEST_F(CloudSaveTest, the_key_value_controller_saves_the_snapshot_text_under_one
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSaveTest, a_failed_listing_or_an_undecodable_slot_is_an_error_not_an_empty_cloud) {
+  SignIn();
+  services.Get().Cloud().FailNext(platform::CloudOperation::List, platform::CloudStatus::NetworkError);
+  Controller().Load();
+  for (int i = 0; i < 10 && Controller().loadingStatus == LoadingStatus::none; ++i) Frames(1);
+  EXPECT_EQ(Controller().loadingStatus, LoadingStatus::Error);
+
+  auto& cloud = services.Get().Cloud();
+  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus, platform::SlotMetadata m) {
+    cloud.Commit(m, "Main|", platform::ToBytes("not a snapshot"), nullptr);
+  });
+  cloud.Poll();
+  cloud.Poll();
+  Controller().Load();
+  for (int i = 0; i < 10 && Controller().loadingStatus == LoadingStatus::none; ++i) Frames(1);
+  EXPECT_EQ(Controller().loadingStatus, LoadingStatus::Error);
+  EXPECT_FALSE(Controller().LocalData);
+}
+
+}  // namespace

@@ -90,3 +90,28 @@ TEST_F(SnapshotTest, damaged_texts_yield_no_record) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SnapshotTest, a_key_on_two_lists_restores_the_value_of_the_type_it_holds) {
+  GP_PlayerPrefs::SetInt("Counter", 5);
+  GP_PlayerPrefs::GetFloat("Counter");  // read once as the other type: now on both lists
+  GP_PlayerPrefs::SetFloat("Ratio", 2.5f);
+  GP_PlayerPrefs::GetInt("Ratio");
+  auto record = DataPlayerPerfs::CreateFromXML(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(record->RewritePlayerPerfs());
+  EXPECT_EQ(GP_PlayerPrefs::GetInt("Counter"), 5);
+  EXPECT_FLOAT_EQ(GP_PlayerPrefs::GetFloat("Ratio"), 2.5f);
+}
+
+TEST_F(SnapshotTest, a_restore_saves_its_key_lists_with_the_values) {
+  GP_PlayerPrefs::SetString("Name", "Ada");
+  auto record = DataPlayerPerfs::CreateFromXML(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(record->RewritePlayerPerfs());
+  EXPECT_NE(services.Store().GetString(GP_PlayerPrefs::kListOfKeyString).find("<string>Name</string>"),
+            std::string::npos);
+}
+
+}  // namespace

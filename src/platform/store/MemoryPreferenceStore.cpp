@@ -44,6 +44,14 @@ void MemoryPreferenceStore::SetString(std::string_view key, std::string_view val
 
 bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::optional<PreferenceKind> MemoryPreferenceStore::KindOf(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
+  if (std::holds_alternative<std::int32_t>(it->second)) return PreferenceKind::Int;
+  return PreferenceKind::String;
+}
+
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);

@@ -27,6 +27,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
 
   bool HasKey(std::string_view key) const override;
+  std::optional<PreferenceKind> KindOf(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Flush() override { return true; }

@@ -4,12 +4,15 @@
 // type it does not hold answers the default. Reads and writes work in memory; Flush makes them
 // durable. A write the store refuses raises PreferenceWriteError.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/store/PreferenceWriteError.h"
 
 namespace platform {
+
+enum class PreferenceKind { Float, Int, String };
 
 class PreferenceStore {
  public:
@@ -27,6 +30,8 @@ class PreferenceStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
 
   virtual bool HasKey(std::string_view key) const = 0;
+  // The type of the value a key holds; nothing for a missing key.
+  virtual std::optional<PreferenceKind> KindOf(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
