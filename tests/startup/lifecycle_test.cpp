@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "characters/BaseCharacterController.h"
@@ -9,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/ObjectSaverLoader.h"
@@ -138,6 +141,30 @@ TEST_F(LifecycleTest, an_English_name_falls_back_to_its_key) {
   ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", R"({"Items":{"Axe":"Axe of stone"}})"));
   EXPECT_EQ(manager.EnglishName("Items/Axe"), "Axe of stone");
   EXPECT_EQ(manager.EnglishName("Items/None"), "Items/None");
+}
+
+TEST_F(LifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when_it_cannot) {
+  GameManager& manager = Start();
+  const auto folder = services.Get().GetFiles().DataFolder();
+  std::string error;
+  ASSERT_TRUE(engine::BundleFile::WriteFile(folder / "terrain", {}, error)) << error;
+  manager.StartRoutine(manager.LoadTerrainAssetBundle((folder / "terrain").string()));
+  // The file is read on a worker thread: give it real time between frames.
+  auto loaded = [&] {
+    std::this_thread::sleep_for(1ms);
+    return manager.AssetBundleTerrain != nullptr;
+  };
+  ASSERT_TRUE(FramesUntil(loaded, 2000));
+  EXPECT_EQ(manager.AssetBundleTerrain->Name(), "terrain");
+
+  manager.AssetBundleTerrain = nullptr;
+  manager.StartRoutine(manager.LoadTerrainAssetBundle((folder / "missing").string()));
+  auto failed = [&] {
+    std::this_thread::sleep_for(1ms);
+    return services.LogLines().Contains("Failed to load AssetBundle!");
+  };
+  ASSERT_TRUE(FramesUntil(failed, 2000));
+  EXPECT_EQ(manager.AssetBundleTerrain, nullptr);
 }
 
 // ---- Pause and quit on the real store
