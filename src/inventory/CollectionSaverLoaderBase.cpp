@@ -1,12 +1,19 @@
 #include "inventory/CollectionSaverLoaderBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
+#include "inventory/BagsSaverLoader.h"
+#include "inventory/CharacterSaverLoader.h"
 #include "inventory/CharacterUI.h"
 #include "inventory/EquippableInventoryItem.h"
 #include "inventory/ItemCollectionBase.h"
 #include "inventory/JsonSaverKeys.h"
 #include "inventory/VelkinLogger.h"
 #include "startup/GP_PlayerPrefs.h"
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader, "Velkin.Pallimor.PlayerPrefsCollectionSaverLoader");
+ENGINE_REGISTER_AS(Tessaro::Inventory::BagsSaverLoader, "Tessaro.Inventory.BagsSaverLoader");
+ENGINE_REGISTER_AS(Tessaro::Inventory::CharacterSaverLoader, "Tessaro.Inventory.CharacterSaverLoader");
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,14 @@
 #include "inventory/ContainerSaverLoaderBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
+#include "inventory/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/IInventoryItemContainer.h"
 #include "inventory/JsonSaverKeys.h"
 #include "inventory/VelkinLogger.h"
 #include "startup/GP_PlayerPrefs.h"
+
+ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader, "Velkin.Pallimor.PlayerPrefsContainerSaverLoader");
 
 namespace Velkin::Pallimor {
 

@@ -92,7 +92,7 @@ InventoryManager::~InventoryManager() = default;
 
 void InventoryManager::Describe(engine::TypeDescription&) {}
 
-ENGINE_REGISTER(InventoryManager);
+ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryManager, "Velkin.Pallimor.InventoryManager");
 
 void InventoryManager::OnCreate() {
   Counter();  // the planner exists from the start

@@ -9,6 +9,7 @@
 #include "crafting/TraderTriggerC.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "inventory/CharacterObjectSaverLoader.h"
 #include "inventory/CharacterUI.h"
 #include "inventory/EquippableInventoryItem.h"
 #include "inventory/IInventoryItemContainer.h"
@@ -132,6 +133,7 @@ void ObjectSaverLoader::Describe(engine::TypeDescription& t) {
 }
 
 ENGINE_REGISTER_AS(Tessaro::Inventory::ObjectSaverLoader, "Tessaro.Inventory.ObjectSaverLoader");
+ENGINE_REGISTER_AS(Tessaro::Inventory::CharacterObjectSaverLoader, "Tessaro.Inventory.CharacterObjectSaverLoader");
 
 void ObjectSaverLoader::OnBegin() { Load(); }
 
