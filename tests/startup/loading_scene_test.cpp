@@ -274,6 +274,26 @@ TEST_F(LoadingSceneTest, an_unknown_target_is_shown_as_an_error_instead_of_a_cra
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
 }
 
+TEST(ShippedLoadingSceneTest, the_content_loading_scene_warns_first_and_opens_its_target) {
+  platform::fakes::PlatformTestServices services;
+  engine::Engine engine;
+  engine.Scenes().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "content");
+  engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
+  engine.CreateObject("GameManager")->AddComponent<GameManager>();
+  engine.Step(0);
+  GP_PlayerPrefs::SetString("NameNextScene", "Workshop");
+  ASSERT_TRUE(engine.Scenes().LoadScene("IntermediateScene"));
+  engine.Step(0.05f);
+  engine::GameObject* message = engine::GameObject::Find("Canvas/LoadingMessage");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->ActiveSelf());
+  EXPECT_EQ(message->GetComponent<engine::Text>()->text, "Loading/DontTurnOffDevice")
+      << "the term stands in for a missing text";
+  for (int frame = 0; frame < 100 && engine.Scenes().ActiveScene().name != "Workshop"; ++frame)
+    engine.Step(0.05f);
+  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Workshop");
+}
+
 TEST_F(LoadingSceneTest, the_bundle_loader_opens_the_first_scene_of_its_bundle_and_lets_the_bundle_go) {
   WriteBundle({"Trader", "TentTown"});
   auto* object = engine.CreateObject("Loader");
