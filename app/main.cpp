@@ -8,17 +8,61 @@
 #include <thread>
 #include <chrono>
 
+#include <csignal>
+
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "platform/DesktopServices.h"
+#include "platform/Services.h"
+#include "startup/GameManager.h"
 
 namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+// Set by SIGINT and SIGTERM; the frame loop then quits cleanly, so saved state is flushed.
+volatile std::sig_atomic_t stop_requested = 0;
+void RequestStop(int) { stop_requested = 1; }
+
+// SIGTSTP (Ctrl-Z) and SIGCONT are the desktop's pause and resume: the game hears them like an
+// app sent to the background and back, then the process stops for real.
+volatile std::sig_atomic_t pause_requested = 0;
+volatile std::sig_atomic_t resume_requested = 0;
+void RequestPause(int) { pause_requested = 1; }
+void RequestResume(int) { resume_requested = 1; }
+
+void InstallStopHandlers() {
+  struct sigaction action {};
+  action.sa_handler = RequestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  action.sa_handler = RequestPause;
+  sigaction(SIGTSTP, &action, nullptr);
+  action.sa_handler = RequestResume;
+  sigaction(SIGCONT, &action, nullptr);
+}
+
+// Pause and resume notifications between frames.
+void PassPauseRequests(engine::Engine& engine) {
+  if (pause_requested) {
+    pause_requested = 0;
+    engine.Pause(true);
+    std::raise(SIGSTOP);
+  }
+  if (resume_requested) {
+    resume_requested = 0;
+    engine.Pause(false);
+  }
+}
 
 struct Options {
   bool headless = false;
   long frames = -1;  // run until quit
   std::filesystem::path data_dir;
   std::filesystem::path content_dir;
+  std::string goto_scene;  // opened through the loading scene once the first scene is up
 };
 
 void PrintUsage() {
@@ -27,7 +71,8 @@ void PrintUsage() {
                "  --headless      run without a window\n"
                "  --frames N      run N frames at a fixed 1/60 s step, then exit\n"
                "  --data-dir DIR  the persistent data folder (default $XDG_DATA_HOME/vorlane)\n"
-               "  --content DIR   the game's content folder (default: next to the program)\n");
+               "  --content DIR   the game's content folder (default: next to the program)\n"
+               "  --goto SCENE    once the first scene is up, switch to SCENE through the loading scene\n");
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -69,6 +114,10 @@ bool Parse(int argc, char** argv, Options& options) {
       const char* v = value();
       if (v == nullptr || *v == '\0') return false;
       options.content_dir = v;
+    } else if (arg == "--goto") {
+      const char* v = value();
+      if (v == nullptr || *v == '\0') return false;
+      options.goto_scene = v;
     } else {
       return false;
     }
@@ -97,20 +146,43 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorlane: the desktop front end is not built yet; running headless\n");
   }
 
+  InstallStopHandlers();
+  platform::DesktopConfig config;
+  config.dataFolder = options.data_dir;
+  config.localisationFolder = options.content_dir / "localisation";
+  config.version = kVersion;
+  // Offline by default: the program reaches no server unless told to.
+  config.reachability = platform::NetworkReachability::Mode::Offline;
+  platform::Install(platform::MakeDesktopServices(config));
+
   engine::Engine engine;
+  engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
   engine.Scenes().ContentRoot(options.content_dir);
   engine.templates().ContentRoot(options.content_dir);
+  engine.Scenes().SceneLoaded.Connect([](const engine::Scene& scene) {
+    std::printf("vorlane: scene %s\n", scene.name.c_str());
+    std::fflush(stdout);
+  });
   if (!engine.Scenes().LoadScene("Init")) {
     std::fprintf(stderr, "vorlane: no first scene \"Init\" under %s\n", options.content_dir.c_str());
     return 1;
   }
 
   constexpr float kFrame = 1.0f / 60.0f;
-  for (long frame = 0; !engine.QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+  for (long frame = 0; !stop_requested && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
+       ++frame) {
+    PassPauseRequests(engine);
     engine.Step(kFrame);
+    if (!options.goto_scene.empty()) {
+      if (GameManager* manager = GameManager::Instance()) {
+        manager->LoadScene(options.goto_scene);
+        options.goto_scene.clear();
+      }
+    }
     // A fixed number of frames runs as fast as it can; an open-ended run keeps real time.
     if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
   }
   if (!engine.QuitRequested()) engine.Quit();
+  platform::Current().Store().Flush();
   return 0;
 }
