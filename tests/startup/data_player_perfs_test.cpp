@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "building/BuildingCollection.h"
 #include "platform/codec/Base64.h"
@@ -112,6 +113,38 @@ TEST_F(SnapshotTest, a_restore_saves_its_key_lists_with_the_values) {
   ASSERT_TRUE(record->RewritePlayerPerfs());
   EXPECT_NE(services.Store().GetString(GP_PlayerPrefs::kListOfKeyString).find("<string>Name</string>"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SnapshotTest, odd_keys_and_values_survive_every_stage_byte_for_byte) {
+  const std::vector<std::pair<std::string, std::string>> strings{
+      {"Container_Box 7", "ID=3&index=0&amount=2&durability=0;"},
+      {"  padded key  ", "   "},
+      {"СarAccident", "line one\r\nline two\n"},
+      {"LocationSaveLevel01", "{\"Items\":[{\"name\":\"<b>&amp;\"}]}"},
+      {"Empty", ""}};
+  for (const auto& [key, value] : strings) GP_PlayerPrefs::SetString(key, value);
+  GP_PlayerPrefs::SetFloat("Inf", std::numeric_limits<float>::infinity());
+  GP_PlayerPrefs::SetFloat("NegZero", -0.0f);
+  GP_PlayerPrefs::SetFloat("Tiny", 1.17549435e-38f);
+
+  const std::string text = DataPlayerPerfs::CreateCurrentState().SerializeToXML();
+  auto compressed = platform::codec::Base64Decode(text);
+  ASSERT_TRUE(compressed) << "the snapshot text is plain Base64";
+  auto xml = platform::codec::ZlibInflate(*compressed, 1 << 20);
+  ASSERT_TRUE(xml.data) << xml.error;
+
+  auto record = DataPlayerPerfs::CreateFromXML(text);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->ToXml(), platform::ToText(*xml.data)) << "decoding and encoding again gives the same XML";
+  ASSERT_TRUE(record->RewritePlayerPerfs());
+  for (const auto& [key, value] : strings) EXPECT_EQ(GP_PlayerPrefs::GetString(key), value) << key;
+  EXPECT_TRUE(std::isinf(GP_PlayerPrefs::GetFloat("Inf")));
+  EXPECT_TRUE(std::signbit(GP_PlayerPrefs::GetFloat("NegZero")));
+  EXPECT_EQ(GP_PlayerPrefs::GetFloat("Tiny"), 1.17549435e-38f);
 }
 
 }  // namespace

@@ -144,3 +144,18 @@ TEST_F(LicenseTest, reject_closes_the_app_and_stores_nothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LicenseTest, a_reply_without_the_minimum_or_not_in_the_list_form_passes_the_gate) {
+  for (const char* body : {R"({"items":[{"key":"other","value":"1"}]})", "<html>not json</html>"}) {
+    reply = body;
+    PlayerPrefsX::SetBool("LicenseAgree", true);
+    engine.Clear();
+    MakeGate("/params.json");
+    ASSERT_TRUE(Until([&] { return canvas->ActiveSelf(); })) << body;
+    EXPECT_FALSE(update->ActiveSelf()) << body;
+  }
+}
+
+}  // namespace
