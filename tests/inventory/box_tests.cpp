@@ -7,12 +7,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "inventory/BoxTrigger.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ObjectSaverLoader.h"
 #include "inventory/Trigger.h"
 #include "inventory/TriggerRangeHandler.h"
 #include "inventory/UIWindow.h"
 #include "locations/LocationSaverLoader.h"
 #include "player/ResourceController.h"
 #include "quests/Quest.h"
+#include "startup/GP_PlayerPrefs.h"
 #include "support/inventory/InventoryTestScene.h"
 #include "worldmap/MapMarker.h"
 
@@ -180,6 +182,28 @@ TEST_F(Boxes, scene_presets_become_copies_so_the_database_entries_stay_untouched
   Frames(1);
   ASSERT_NE(chest->items()[0], nullptr);
   EXPECT_NE(chest->items()[0].get(), entry.get());
+}
+
+TEST_F(Boxes, a_placed_box_keeps_its_places_through_the_container_saver) {
+  BoxTrigger* placed = MakeChest({Item(ItemName::Food_Meat, 3), nullptr, Item(ItemName::Food_Soda, 2)});
+  auto* saver = placed->gameObject().AddComponent<Tessaro::Inventory::ObjectSaverLoader>();
+  Frames(1);
+  saver->LoadBuiltObject("Box 17");
+  saver->Save();
+  EXPECT_EQ(GP_PlayerPrefs::GetString("Container_Box_17"),
+            "ID=4&index=0&amount=3&durability=0;ID=-1&index=0&amount=0&durability=0;"
+            "ID=12&index=2&amount=2&durability=0");
+  WalkTo(0);
+  ASSERT_TRUE(trigger->Use());
+  EXPECT_TRUE(box->isBuilding) << "a box with a saver is a placed one";
+  trigger->UnUse();
+
+  BoxTrigger* redrawn = MakeChest({});
+  redrawn->gameObject().AddComponent<Tessaro::Inventory::ObjectSaverLoader>()->LoadBuiltObject("Box 17");
+  ASSERT_EQ(redrawn->items().size(), 3u);
+  EXPECT_EQ(redrawn->items()[0]->currentStackSize(), 3u);
+  EXPECT_EQ(redrawn->items()[1], nullptr);
+  EXPECT_EQ(redrawn->items()[2]->ID(), static_cast<uint32_t>(ItemName::Food_Soda));
 }
 
 }  // namespace
