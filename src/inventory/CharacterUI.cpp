@@ -36,9 +36,10 @@ EquippableSlot* CharacterUI::FindEquippableSlot(uint32_t index) {
 std::vector<EquippableSlot*> CharacterUI::GetEquippableSlots(const EquippableInventoryItem& item) {
   std::vector<EquippableSlot*> out;
   if (!item.equipmentType()) {
-    General::VelkinLogger::LogWarning("The item " + item.name() +
-                                      " you're trying to equip has no equipment type set. Item cannot be equipped and "
-                                      "will be ingored.");
+    General::VelkinLogger::LogWarning(
+        "The item " + item.name() +
+        " you're trying to equip has no equipment type set. Item cannot be equipped and "
+        "will be ingored.");
     return out;
   }
   if (_equippableSlots.empty()) {
@@ -60,14 +61,16 @@ EquippableSlot* CharacterUI::GetBestEquipSlot(const EquippableInventoryItem& ite
     if (ICollectionItem* held = (*this)[slot->index]; held != nullptr && !held->item()) return slot;
   }
   if (slots.empty()) {
-    General::VelkinLogger::LogVerbose("No equipment location found for item: #" + std::to_string(item.ID()) + " " +
-                                      item.name());
+    General::VelkinLogger::LogVerbose("No equipment location found for item: #" + std::to_string(item.ID()) +
+                                      " " + item.name());
     return nullptr;
   }
   return slots.front();
 }
 
-bool CharacterUI::CanEquip(EquippableInventoryItem& item) { return item.CanUse() && !GetEquippableSlots(item).empty(); }
+bool CharacterUI::CanEquip(EquippableInventoryItem& item) {
+  return item.CanUse() && !GetEquippableSlots(item).empty();
+}
 
 bool CharacterUI::CanSetItem(uint32_t slot, const InventoryItemBase* item) {
   if (!ItemCollectionBase::CanSetItem(slot, item)) return false;
@@ -75,12 +78,14 @@ bool CharacterUI::CanSetItem(uint32_t slot, const InventoryItemBase* item) {
   if (equippable == nullptr) return true;
   if (!CanEquip(*equippable)) return false;
   const auto allowed = GetEquippableSlots(*equippable);
-  return std::any_of(allowed.begin(), allowed.end(), [&](const EquippableSlot* s) { return s->index == slot; });
+  return std::any_of(allowed.begin(), allowed.end(),
+                     [&](const EquippableSlot* s) { return s->index == slot; });
 }
 
 bool CharacterUI::SetItem(uint32_t slot, ItemPtr item) {
   if (EquippableInventoryItem* equippable = AsEquippable(item.get())) {
-    if (const EquippableSlot* place = FindEquippableSlot(slot); place != nullptr && !HandleLocks(*place, *equippable)) {
+    if (const EquippableSlot* place = FindEquippableSlot(slot);
+        place != nullptr && !HandleLocks(*place, *equippable)) {
       return false;
     }
   }

@@ -5,7 +5,8 @@
 
 namespace Velkin::Pallimor {
 
-CurrencyDecorator* CollectionCurrencies::GetCurrency(ItemCollectionBase& c, const CurrencyDefinition& currency) {
+CurrencyDecorator* CollectionCurrencies::GetCurrency(ItemCollectionBase& c,
+                                                     const CurrencyDefinition& currency) {
   return GetCurrencyByID(c, currency.ID);
 }
 
@@ -23,7 +24,8 @@ bool CollectionCurrencies::CanAddCurrency(ItemCollectionBase& c, uint32_t curren
   return amount <= CanAddCurrencyCount(c, currencyID);
 }
 
-float CollectionCurrencies::CanRemoveCurrencyCount(ItemCollectionBase& c, uint32_t currencyID, bool allowConversions) {
+float CollectionCurrencies::CanRemoveCurrencyCount(ItemCollectionBase& c, uint32_t currencyID,
+                                                   bool allowConversions) {
   CurrencyDecorator* d = GetCurrencyByID(c, currencyID);
   return d == nullptr ? 0 : d->CanRemoveCount(allowConversions);
 }
@@ -65,7 +67,8 @@ bool CollectionCurrencies::RemoveCurrency(ItemCollectionBase& c, uint32_t curren
 bool CollectionCurrencies::RemoveCurrency(ItemCollectionBase& c, const CurrencyDecorator& decorator,
                                           bool allowConversions) {
   if (decorator.amount() <= 0) return true;
-  return decorator.currency && RemoveCurrency(c, decorator.currency->ID, decorator.amount(), allowConversions);
+  return decorator.currency &&
+         RemoveCurrency(c, decorator.currency->ID, decorator.amount(), allowConversions);
 }
 
 bool CollectionCurrencies::SetCurrencyAmount(ItemCollectionBase& c, uint32_t currencyID, float amount) {

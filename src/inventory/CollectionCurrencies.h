@@ -16,12 +16,15 @@ class CollectionCurrencies {
   static CurrencyDecorator* GetCurrencyByID(ItemCollectionBase& c, uint32_t currencyID);
   static float CanAddCurrencyCount(ItemCollectionBase& c, uint32_t currencyID);
   static bool CanAddCurrency(ItemCollectionBase& c, uint32_t currencyID, float amount);
-  static float CanRemoveCurrencyCount(ItemCollectionBase& c, uint32_t currencyID, bool allowConversions = true);
-  static bool CanRemoveCurrency(ItemCollectionBase& c, uint32_t currencyID, float amount, bool allowConversions);
+  static float CanRemoveCurrencyCount(ItemCollectionBase& c, uint32_t currencyID,
+                                      bool allowConversions = true);
+  static bool CanRemoveCurrency(ItemCollectionBase& c, uint32_t currencyID, float amount,
+                                bool allowConversions);
   static bool AddCurrency(ItemCollectionBase& c, uint32_t currencyID, float amount);
   static bool AddCurrency(ItemCollectionBase& c, const CurrencyDecorator& decorator);
   static bool RemoveCurrency(ItemCollectionBase& c, uint32_t currencyID, float amount, bool allowConversions);
-  static bool RemoveCurrency(ItemCollectionBase& c, const CurrencyDecorator& decorator, bool allowConversions);
+  static bool RemoveCurrency(ItemCollectionBase& c, const CurrencyDecorator& decorator,
+                             bool allowConversions);
   static bool SetCurrencyAmount(ItemCollectionBase& c, uint32_t currencyID, float amount);
 };
 

@@ -11,7 +11,8 @@
 #include "inventory/VelkinLogger.h"
 #include "startup/GP_PlayerPrefs.h"
 
-ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader, "Velkin.Pallimor.PlayerPrefsCollectionSaverLoader");
+ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader,
+                   "Velkin.Pallimor.PlayerPrefsCollectionSaverLoader");
 ENGINE_REGISTER_AS(Tessaro::Inventory::BagsSaverLoader, "Tessaro.Inventory.BagsSaverLoader");
 ENGINE_REGISTER_AS(Tessaro::Inventory::CharacterSaverLoader, "Tessaro.Inventory.CharacterSaverLoader");
 
@@ -36,7 +37,8 @@ void CollectionSaverLoaderBase::Save() {
 void CollectionSaverLoaderBase::Load() {
   ItemCollectionBase* c = collection();
   if (c == nullptr) return;
-  if (HasObjectSaver() && GP_PlayerPrefs::HasKey("Collection_" + BlanksAsUnderscores(c->collectionName))) return;
+  if (HasObjectSaver() && GP_PlayerPrefs::HasKey("Collection_" + BlanksAsUnderscores(c->collectionName)))
+    return;
   const auto text = LoadItems();
   if (!text) return;
   const ItemCollectionSerializationModel model = serializer.DeserializeCollection(*text);
@@ -55,7 +57,8 @@ void CollectionSaverLoaderBase::Load() {
     for (const auto& record : model.items) {
       auto item = JsonItemsSerializer::ToItem(record);
       if (!item) continue;
-      ItemCollectionBase* target = record.collectionName.empty() ? nullptr : ItemCollectionBase::FindByName(record.collectionName);
+      ItemCollectionBase* target =
+          record.collectionName.empty() ? nullptr : ItemCollectionBase::FindByName(record.collectionName);
       if (target == nullptr) target = c;
       target->AddItem(item, nullptr, true, true);
     }

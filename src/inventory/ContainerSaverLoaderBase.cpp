@@ -2,13 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/IInventoryItemContainer.h"
 #include "inventory/JsonSaverKeys.h"
+#include "inventory/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/VelkinLogger.h"
 #include "startup/GP_PlayerPrefs.h"
 
-ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader, "Velkin.Pallimor.PlayerPrefsContainerSaverLoader");
+ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader,
+                   "Velkin.Pallimor.PlayerPrefsContainerSaverLoader");
 
 namespace Velkin::Pallimor {
 
@@ -38,7 +39,8 @@ void ContainerSaverLoaderBase::Load() {
   const auto text = LoadItems();
   if (!text) return;
   IInventoryItemContainer::Items places;
-  for (const auto& record : serializer.DeserializeContainer(*text).items) places.push_back(JsonItemsSerializer::ToItem(record));
+  for (const auto& record : serializer.DeserializeContainer(*text).items)
+    places.push_back(JsonItemsSerializer::ToItem(record));
   c->items(std::move(places));
 }
 

@@ -130,7 +130,8 @@ float CurrencyDecorator::CanRemoveCount(bool allowConversions) const {
   if (!allowConversions || !currency) return _amount;
   if (parentGroup == nullptr) {
     General::VelkinLogger::LogWarning(
-        "Can't convert currency because this lookup is not in a container. (can't grab other currency amounts)");
+        "Can't convert currency because this lookup is not in a container. (can't grab other currency "
+        "amounts)");
     return _amount;
   }
   float total = _amount;

@@ -33,7 +33,9 @@ class CurrencyDecorator {
   virtual float CanAddCount() const;
   virtual float CanRemoveCount(bool allowConversions) const;
   bool CanAdd(float value) const { return CanAddCount() >= value; }
-  bool CanRemove(float value, bool allowConversions) const { return CanRemoveCount(allowConversions) >= value; }
+  bool CanRemove(float value, bool allowConversions) const {
+    return CanRemoveCount(allowConversions) >= value;
+  }
   virtual std::string ToString(float multiplier, const std::string& overrideFormat) const;
   std::string ToString() const { return ToString(1, ""); }
 

@@ -29,7 +29,8 @@ void CurrencyDecoratorCollection::AddCurrency(std::unique_ptr<CurrencyDecorator>
 }
 
 bool CurrencyDecoratorCollection::RemoveCurrency(const CurrencyDecorator& decorator) {
-  auto it = std::find_if(decorators.begin(), decorators.end(), [&](const auto& d) { return d.get() == &decorator; });
+  auto it = std::find_if(decorators.begin(), decorators.end(),
+                         [&](const auto& d) { return d.get() == &decorator; });
   if (it == decorators.end()) return false;
   decorators.erase(it);
   return true;

@@ -30,7 +30,8 @@ class CurrencyDecoratorCollection {
 
   // The currencies worth something in `start`, each with how many of its units one unit of
   // `start` is worth: one currency per step, following one line of automatic conversions.
-  std::vector<std::pair<const CurrencyDefinition*, double>> ConversionChain(const CurrencyDefinition& start) const;
+  std::vector<std::pair<const CurrencyDefinition*, double>> ConversionChain(
+      const CurrencyDefinition& start) const;
 
   std::vector<std::unique_ptr<CurrencyDecorator>> decorators;
   engine::Signal<float, CurrencyDecorator&> OnCurrencyChanged;

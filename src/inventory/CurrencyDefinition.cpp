@@ -28,7 +28,8 @@ std::string CurrencyDefinition::ToString(float amount, float minimum, float maxi
                                          const std::string& overrideFormat) const {
   const std::string& format = overrideFormat.empty() ? stringFormat : overrideFormat;
   const std::string& name = (amount >= -1.0f && amount <= 1.0f) ? singleName : pluralName;
-  const std::string values[4] = {platform::culture::FormatFloat(amount), platform::culture::FormatFloat(minimum),
+  const std::string values[4] = {platform::culture::FormatFloat(amount),
+                                 platform::culture::FormatFloat(minimum),
                                  platform::culture::FormatFloat(maximum), name};
   std::string out;
   for (size_t i = 0; i < format.size(); ++i) {

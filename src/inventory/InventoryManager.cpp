@@ -48,8 +48,9 @@ void Prune(std::vector<Entry>& list) {
 }
 
 bool Contains(const std::vector<Entry>& list, const ItemCollectionBase* collection) {
-  return collection != nullptr &&
-         std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.collection.Get() == collection; });
+  return collection != nullptr && std::any_of(list.begin(), list.end(), [&](const Entry& e) {
+           return e.collection.Get() == collection;
+         });
 }
 
 bool RemoveAll(std::vector<Entry>& list, const ItemCollectionBase* collection) {
@@ -165,15 +166,16 @@ std::vector<ItemCollectionBase*> InventoryManager::Collections(bool checkBank) {
 
 void InventoryManager::RebuildCounter() { Counter().LoadFrom(GetLootToCollections()); }
 
-ItemCollectionBase* InventoryManager::GetBestLootCollectionForItem(const InventoryItemBase& item, bool rebuild) {
+ItemCollectionBase* InventoryManager::GetBestLootCollectionForItem(const InventoryItemBase& item,
+                                                                   bool rebuild) {
   if (rebuild) RebuildCounter();
   auto* best = Counter().GetBestCollectionForItem(item);
   return best == nullptr ? nullptr : best->collectionRef.Get();
 }
 
 void InventoryManager::ShowFull(const InventoryItemBase& item, std::string_view fallback) {
-  ShowNotice(&LangDatabase::collectionFull,
-             {item.nameLocalize(), item.description(), TranslateOr("Inventory_Popup/IsFull_Inventories", fallback)});
+  ShowNotice(&LangDatabase::collectionFull, {item.nameLocalize(), item.description(),
+                                             TranslateOr("Inventory_Popup/IsFull_Inventories", fallback)});
 }
 
 // ---- Adding
@@ -226,7 +228,8 @@ bool InventoryManager::AddItems(Items items, Items* storedItems, bool repaint) {
 
 bool InventoryManager::AddItemAndRemove(const ItemPtr& item) {
   if (!item) return false;
-  if (State().lootTo.empty()) General::VelkinLogger::Log("Can't add item, no collectionso attached to this player");
+  if (State().lootTo.empty())
+    General::VelkinLogger::Log("Can't add item, no collectionso attached to this player");
   RebuildCounter();
   auto* entry = Counter().GetBestCollectionForItem(*item);
   ItemCollectionBase* best = entry == nullptr ? nullptr : entry->collectionRef.Get();
@@ -237,13 +240,15 @@ bool InventoryManager::AddItemAndRemove(const ItemPtr& item) {
   return best->AddItemAndRemove(item);
 }
 
-bool InventoryManager::CanRemoveItemsThenAdd(const Items& itemsToAdd, const std::vector<ItemAmountRow>& rowsToRemove) {
+bool InventoryManager::CanRemoveItemsThenAdd(const Items& itemsToAdd,
+                                             const std::vector<ItemAmountRow>& rowsToRemove) {
   RebuildCounter();
   if (!Counter().TryRemoveItems(rowsToRemove)) return false;
   return Counter().TryAdd(InventoryItemUtility::ItemsToRows(itemsToAdd)).empty();
 }
 
-bool InventoryManager::RemoveItemsThenAdd(const Items& itemsToAdd, const std::vector<ItemAmountRow>& rowsToRemove) {
+bool InventoryManager::RemoveItemsThenAdd(const Items& itemsToAdd,
+                                          const std::vector<ItemAmountRow>& rowsToRemove) {
   if (!CanRemoveItemsThenAdd(itemsToAdd, rowsToRemove)) return false;
   for (const auto& row : rowsToRemove) {
     if (row.item) RemoveItem(row.item->ID(), row.amount, false);
@@ -328,7 +333,8 @@ InventoryManager::Items InventoryManager::GetItemInventory() {
     for (const auto& slot : c->items()) {
       const ItemPtr& held = slot ? slot->item() : nullptr;
       if (!held) continue;
-      const bool seen = std::any_of(out.begin(), out.end(), [&](const ItemPtr& i) { return i->ID() == held->ID(); });
+      const bool seen =
+          std::any_of(out.begin(), out.end(), [&](const ItemPtr& i) { return i->ID() == held->ID(); });
       if (!seen) out.push_back(held);
     }
   }
@@ -408,7 +414,9 @@ InventoryManager::Blueprints All(BlueprintCategory category) {
 }
 }  // namespace
 
-InventoryManager::Blueprints InventoryManager::GetBuildingBlueprints() { return All(BlueprintCategory::Building); }
+InventoryManager::Blueprints InventoryManager::GetBuildingBlueprints() {
+  return All(BlueprintCategory::Building);
+}
 
 InventoryManager::Blueprints InventoryManager::GetBuildingBlueprints(int32_t level) {
   Blueprints out = All(BlueprintCategory::Building);
@@ -416,11 +424,16 @@ InventoryManager::Blueprints InventoryManager::GetBuildingBlueprints(int32_t lev
   return out;
 }
 
-InventoryManager::Blueprints InventoryManager::GetFurnitureBlueprints() { return All(BlueprintCategory::Furniture); }
-InventoryManager::Blueprints InventoryManager::GetMechanismBlueprints() { return All(BlueprintCategory::Mechanism); }
+InventoryManager::Blueprints InventoryManager::GetFurnitureBlueprints() {
+  return All(BlueprintCategory::Furniture);
+}
+InventoryManager::Blueprints InventoryManager::GetMechanismBlueprints() {
+  return All(BlueprintCategory::Mechanism);
+}
 
 std::shared_ptr<CraftingBlueprint> InventoryManager::GetBuildingBlueprint(std::string_view name) {
-  for (BlueprintCategory c : {BlueprintCategory::Building, BlueprintCategory::Furniture, BlueprintCategory::Mechanism}) {
+  for (BlueprintCategory c :
+       {BlueprintCategory::Building, BlueprintCategory::Furniture, BlueprintCategory::Mechanism}) {
     for (const auto& b : All(c)) {
       if (b->name() == name) return b;
     }
@@ -433,13 +446,20 @@ std::shared_ptr<CraftingBlueprint> InventoryManager::GetBuildingBlueprint(std::s
 namespace {
 const char* PlaceName(EquipmentName place) {
   switch (place) {
-    case EquipmentName::Head: return "Head";
-    case EquipmentName::Body: return "Body";
-    case EquipmentName::Legs: return "Legs";
-    case EquipmentName::Boots: return "Boots";
-    case EquipmentName::Weapon: return "Weapon";
-    case EquipmentName::Bag: return "Bag";
-    case EquipmentName::Skillbar: return "Skillbar";
+    case EquipmentName::Head:
+      return "Head";
+    case EquipmentName::Body:
+      return "Body";
+    case EquipmentName::Legs:
+      return "Legs";
+    case EquipmentName::Boots:
+      return "Boots";
+    case EquipmentName::Weapon:
+      return "Weapon";
+    case EquipmentName::Bag:
+      return "Bag";
+    case EquipmentName::Skillbar:
+      return "Skillbar";
   }
   return "";
 }

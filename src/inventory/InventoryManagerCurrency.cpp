@@ -13,25 +13,30 @@ float InventoryManager::GetCurrencyCount(uint32_t currencyID, bool checkBank) {
   return total;
 }
 
-bool InventoryManager::CanRemoveCurrency(uint32_t currencyID, float amount, bool allowConversions, bool checkBank) {
+bool InventoryManager::CanRemoveCurrency(uint32_t currencyID, float amount, bool allowConversions,
+                                         bool checkBank) {
   if (amount <= 0) return true;
   float total = 0;
   for (ItemCollectionBase* c : Collections(checkBank)) {
-    if (c->canContainCurrencies) total += CollectionCurrencies::CanRemoveCurrencyCount(*c, currencyID, allowConversions);
+    if (c->canContainCurrencies)
+      total += CollectionCurrencies::CanRemoveCurrencyCount(*c, currencyID, allowConversions);
   }
   return amount <= total;
 }
 
-bool InventoryManager::CanRemoveCurrency(const CurrencyDecorator& decorator, bool allowConversions, bool checkBank) {
+bool InventoryManager::CanRemoveCurrency(const CurrencyDecorator& decorator, bool allowConversions,
+                                         bool checkBank) {
   if (decorator.amount() <= 0) return true;
-  return decorator.currency && CanRemoveCurrency(decorator.currency->ID, decorator.amount(), allowConversions, checkBank);
+  return decorator.currency &&
+         CanRemoveCurrency(decorator.currency->ID, decorator.amount(), allowConversions, checkBank);
 }
 
 bool InventoryManager::CanRemoveCurrency(uint32_t currencyID, float amount, bool allowConversions) {
   return CanRemoveCurrency(currencyID, amount, allowConversions, false);
 }
 
-bool InventoryManager::CanRemoveCurrency(const CurrencyDefinition& currency, float amount, bool allowConversions) {
+bool InventoryManager::CanRemoveCurrency(const CurrencyDefinition& currency, float amount,
+                                         bool allowConversions) {
   if (amount <= 0) return true;
   return CanRemoveCurrency(currency.ID, amount, allowConversions, false);
 }

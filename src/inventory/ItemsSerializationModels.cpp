@@ -51,6 +51,8 @@ void from_json(const platform::codec::Json& j, ItemCollectionSerializationModel&
 }
 
 void to_json(platform::codec::Json& j, const ItemContainerSerializationModel& m) { j = {{"items", m.items}}; }
-void from_json(const platform::codec::Json& j, ItemContainerSerializationModel& m) { Read(j, "items", m.items); }
+void from_json(const platform::codec::Json& j, ItemContainerSerializationModel& m) {
+  Read(j, "items", m.items);
+}
 
 }  // namespace Velkin::Pallimor

@@ -15,7 +15,8 @@ InventoryItemSerializationModel JsonItemsSerializer::ToModel(const InventoryItem
   m.amount = item->currentStackSize();
   m.durability = item->durability();
   for (const auto& s : item->stats()) {
-    m.stats.push_back({s.stat() ? s.stat()->ID : 0, s.value, static_cast<int32_t>(s.actionEffect), s.isFactor});
+    m.stats.push_back(
+        {s.stat() ? s.stat()->ID : 0, s.value, static_cast<int32_t>(s.actionEffect), s.isFactor});
   }
   if (ItemCollectionBase* holder = item->collection()) m.collectionName = holder->collectionName;
   return m;
@@ -63,13 +64,15 @@ std::string JsonItemsSerializer::SerializeContainer(const IInventoryItemContaine
   return General::JsonSerializer::Serialize(m, "ItemContainerSerializationModel");
 }
 
-ItemCollectionSerializationModel JsonItemsSerializer::DeserializeCollection(std::string_view serializedData) const {
+ItemCollectionSerializationModel JsonItemsSerializer::DeserializeCollection(
+    std::string_view serializedData) const {
   ItemCollectionSerializationModel m;
   General::JsonSerializer::DeserializeTo(m, serializedData, "ItemCollectionSerializationModel");
   return m;
 }
 
-ItemContainerSerializationModel JsonItemsSerializer::DeserializeContainer(std::string_view serializedData) const {
+ItemContainerSerializationModel JsonItemsSerializer::DeserializeContainer(
+    std::string_view serializedData) const {
   ItemContainerSerializationModel m;
   General::JsonSerializer::DeserializeTo(m, serializedData, "ItemContainerSerializationModel");
   return m;

@@ -36,7 +36,8 @@ namespace {
 
 void DevLog(const std::string& line) { platform::Current().GetLog().Info(line); }
 void Skip(const std::string& key, std::string_view entry, const std::string& why) {
-  platform::Current().GetLog().Warning("Skipped saved entry \"" + std::string(entry) + "\" of " + key + ": " + why);
+  platform::Current().GetLog().Warning("Skipped saved entry \"" + std::string(entry) + "\" of " + key + ": " +
+                                       why);
 }
 
 std::string Blanks(std::string_view name) { return Velkin::Pallimor::BlanksAsUnderscores(name); }
@@ -48,7 +49,8 @@ const ItemDatabase* Database() {
 
 // A stored entry made into a fresh copy of its database item: stack = amount (0 read as 1),
 // wear = durability. Null, with a log line, for an id outside the database.
-std::shared_ptr<InventoryItemBase> MakeItem(const SavedItemEntry& entry, const std::string& key, std::string_view text) {
+std::shared_ptr<InventoryItemBase> MakeItem(const SavedItemEntry& entry, const std::string& key,
+                                            std::string_view text) {
   const ItemDatabase* db = Database();
   const auto& source = db == nullptr ? nullptr : db->Item(static_cast<uint32_t>(entry.ID));
   if (!source) {
@@ -62,7 +64,8 @@ std::shared_ptr<InventoryItemBase> MakeItem(const SavedItemEntry& entry, const s
 }
 
 // The readable, non-empty entries of a value with their texts.
-std::vector<std::pair<SavedItemEntry, std::string_view>> ReadEntries(const std::string& key, std::string_view value) {
+std::vector<std::pair<SavedItemEntry, std::string_view>> ReadEntries(const std::string& key,
+                                                                     std::string_view value) {
   std::vector<std::pair<SavedItemEntry, std::string_view>> out;
   for (std::string_view text : SavedItemEntry::Split(value)) {
     std::string why;
@@ -103,7 +106,8 @@ void Write(const std::string& key, const std::string& text) {
 // Whether the last blank-separated part is a whole 64-bit number.
 bool EndsInNumber(const std::string& name) {
   const size_t blank = name.rfind(' ');
-  const std::string_view last = blank == std::string::npos ? std::string_view(name) : std::string_view(name).substr(blank + 1);
+  const std::string_view last =
+      blank == std::string::npos ? std::string_view(name) : std::string_view(name).substr(blank + 1);
   std::int64_t value = 0;
   auto [ptr, ec] = std::from_chars(last.data(), last.data() + last.size(), value);
   return !last.empty() && ec == std::errc() && ptr == last.data() + last.size();
@@ -133,7 +137,8 @@ void ObjectSaverLoader::Describe(engine::TypeDescription& t) {
 }
 
 ENGINE_REGISTER_AS(Tessaro::Inventory::ObjectSaverLoader, "Tessaro.Inventory.ObjectSaverLoader");
-ENGINE_REGISTER_AS(Tessaro::Inventory::CharacterObjectSaverLoader, "Tessaro.Inventory.CharacterObjectSaverLoader");
+ENGINE_REGISTER_AS(Tessaro::Inventory::CharacterObjectSaverLoader,
+                   "Tessaro.Inventory.CharacterObjectSaverLoader");
 
 void ObjectSaverLoader::OnBegin() { Load(); }
 
@@ -182,7 +187,8 @@ void ObjectSaverLoader::Save() {
   const std::string key = saveName();
   if (ItemCollectionBase* c = collection.Get(); c != nullptr && !key.empty()) {
     const std::string& name = c->collectionName;
-    if ((name == "Inventory" || name == "Character" || name == "Skillbar") && PlayerPrefsX::GetBool("Die")) return;
+    if ((name == "Inventory" || name == "Character" || name == "Skillbar") && PlayerPrefsX::GetBool("Die"))
+      return;
     Write(key, SlotEntries(*c, false));
   }
   if (IInventoryItemContainer* box = container(); box != nullptr && !key.empty()) {
@@ -201,7 +207,8 @@ void ObjectSaverLoader::Save() {
   if (auto* station = craftingLayout.Get()) {
     // A grid not yet named by SetUniqueName has no key of its own to write under.
     auto* grid = station->craftingItemsCollection.Get();
-    if (grid != nullptr && !saveNameItemsCollection().empty()) Write(saveNameItemsCollection(), SlotEntries(*grid, true));
+    if (grid != nullptr && !saveNameItemsCollection().empty())
+      Write(saveNameItemsCollection(), SlotEntries(*grid, true));
     auto* reward = station->craftingRewardItemsCollection.Get();
     if (reward != nullptr && !saveNameRewardItemsCollection().empty()) {
       Write(saveNameRewardItemsCollection(), SlotEntries(*reward, true));
@@ -268,8 +275,8 @@ void ObjectSaverLoader::LoadContainer() {
   box->items(std::move(places));
 }
 
-void ObjectSaverLoader::LoadCollectionCrafting(const std::string& saveNameCollection, ItemCollectionBase* grid,
-                                               bool resize) {
+void ObjectSaverLoader::LoadCollectionCrafting(const std::string& saveNameCollection,
+                                               ItemCollectionBase* grid, bool resize) {
   if (grid == nullptr) return;
   const std::string text = GP_PlayerPrefs::GetString(saveNameCollection, "");
   if (text.empty()) return;
@@ -277,7 +284,8 @@ void ObjectSaverLoader::LoadCollectionCrafting(const std::string& saveNameCollec
   for (const auto& [entry, entryText] : ReadEntries(saveNameCollection, text)) {
     if (entry.index < 0 || static_cast<uint32_t>(entry.index) >= grid->collectionSize()) {
       Skip(saveNameCollection, entryText,
-           "slot " + std::to_string(entry.index) + " is past the grid's " + std::to_string(grid->collectionSize()));
+           "slot " + std::to_string(entry.index) + " is past the grid's " +
+               std::to_string(grid->collectionSize()));
       continue;
     }
     auto item = MakeItem(entry, saveNameCollection, entryText);
@@ -327,7 +335,8 @@ void ObjectSaverLoader::SetUniqueName() {
     });
     platform::Current().Events().TriggerEvent("ChangeNameCraftingLayout");
   }
-  if (auto* grid = station->craftingItemsCollection.Get()) grid->collectionName = station->uniqueName + " ItemsCollection";
+  if (auto* grid = station->craftingItemsCollection.Get())
+    grid->collectionName = station->uniqueName + " ItemsCollection";
   if (auto* grid = station->craftingRewardItemsCollection.Get()) {
     grid->collectionName = station->uniqueName + " RewardItemsCollection";
   }

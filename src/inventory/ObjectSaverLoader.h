@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "crafting/CraftingLayoutTrigger.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "crafting/CraftingLayoutTrigger.h"
 #include "inventory/ItemCollectionBase.h"
 #include "inventory/ItemsLooting.h"
 
@@ -68,8 +68,8 @@ class ObjectSaverLoader : public engine::Component {
  private:
   void LoadCollection();
   void LoadContainer();
-  void LoadCollectionCrafting(const std::string& saveNameCollection, Velkin::Pallimor::ItemCollectionBase* grid,
-                              bool resize);
+  void LoadCollectionCrafting(const std::string& saveNameCollection,
+                              Velkin::Pallimor::ItemCollectionBase* grid, bool resize);
   void LookUpParts();
 
   engine::Ref<engine::Component> container_;

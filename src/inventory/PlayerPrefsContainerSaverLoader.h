@@ -7,7 +7,9 @@ namespace Velkin::Pallimor {
 
 class PlayerPrefsContainerSaverLoader : public ContainerSaverLoaderBase {
  public:
-  void SaveItems(const std::string& serializedData) override { PlayerPrefsItemsStore::Write(saveName(), serializedData); }
+  void SaveItems(const std::string& serializedData) override {
+    PlayerPrefsItemsStore::Write(saveName(), serializedData);
+  }
   std::optional<std::string> LoadItems() override { return PlayerPrefsItemsStore::Read(saveName()); }
 };
 

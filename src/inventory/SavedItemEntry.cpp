@@ -24,8 +24,8 @@ bool ReadNumber(std::string_view text, T& out) {
 }  // namespace
 
 std::string SavedItemEntry::ToString() const {
-  return "ID=" + std::to_string(ID) + "&index=" + std::to_string(index) + "&amount=" + std::to_string(amount) +
-         "&durability=" + std::to_string(durability);
+  return "ID=" + std::to_string(ID) + "&index=" + std::to_string(index) +
+         "&amount=" + std::to_string(amount) + "&durability=" + std::to_string(durability);
 }
 
 std::vector<std::string_view> SavedItemEntry::Split(std::string_view value) {
@@ -57,7 +57,8 @@ std::optional<SavedItemEntry> SavedItemEntry::Parse(std::string_view text, std::
     if (eq != std::string_view::npos && eq > 0) {
       const std::string_view name = part.substr(0, eq);
       std::string_view number = part.substr(eq + 1);
-      if (const size_t more = number.find('='); more != std::string_view::npos) number = number.substr(0, more);
+      if (const size_t more = number.find('='); more != std::string_view::npos)
+        number = number.substr(0, more);
       bool ok = true;
       if (name == "ID") {
         ok = ReadNumber(number, entry.ID);
@@ -68,7 +69,8 @@ std::optional<SavedItemEntry> SavedItemEntry::Parse(std::string_view text, std::
       } else if (name == "durability") {
         ok = ReadNumber(number, entry.durability);
       }
-      if (!ok) return fail("field " + std::string(name) + " is not a number: \"" + std::string(number) + "\"");
+      if (!ok)
+        return fail("field " + std::string(name) + " is not a number: \"" + std::string(number) + "\"");
     }
     if (end == std::string_view::npos) break;
     start = end + 1;

@@ -25,7 +25,8 @@ void SaverLoaderBase::OnCreate() {
 void SaverLoaderBase::OnBegin() {
   StartRoutine(Init(false));
   if (engine::Engine* e = engine::Engine::Current()) {
-    sceneLoaded_ = e->Scenes().SceneLoaded.Connect([this](const engine::Scene&) { StartRoutine(Init(true)); });
+    sceneLoaded_ =
+        e->Scenes().SceneLoaded.Connect([this](const engine::Scene&) { StartRoutine(Init(true)); });
   }
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/TypeRegistry.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
+#include "engine/TypeRegistry.h"
 #include "inventory/JsonItemsSerializer.h"
 
 namespace Velkin::Pallimor {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Diagnostics.h"
 #include "inventory/CollectionCurrencies.h"
 #include "inventory/CurrencyDecoratorCollection.h"
 #include "inventory/CurrencyInventoryItem.h"
 #include "inventory/persistence_scene.h"
-#include "engine/Diagnostics.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ class CurrencyDecoratorLogTest : public ::testing::Test {
   }
   ~CurrencyDecoratorLogTest() override { engine::SetDiagnosticsSink({}); }
   bool Logged(std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != l.npos; });
   }
   std::vector<std::string> lines;
 };

@@ -65,7 +65,8 @@ TEST_F(EquipmentTest, wearing_turns_every_stat_effect_into_an_add) {
   for (auto& d : Worn(katana)._stats) {
     if (d.stat()->statName() == "Damage") d.actionEffect = ActionEffect::Decrease;
   }
-  player->stats.Get("Player", "Damage")->SetCurrentValueRaw(30, false);  // a decrease must be affordable to use
+  player->stats.Get("Player", "Damage")
+      ->SetCurrentValueRaw(30, false);  // a decrease must be affordable to use
   bag->SetItem(0, katana);
   ASSERT_EQ(katana->Use(), 1);
   EXPECT_FLOAT_EQ(PlayerStat("Damage"), 30 + 28);

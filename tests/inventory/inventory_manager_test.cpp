@@ -14,7 +14,8 @@ using namespace Velkin::Pallimor;
 class InventoryManagerTest : public inventory_testing::PersistenceScene {
  protected:
   InventoryManagerTest() {
-    notices_ = manager->OnNotice.Connect([this](const InventoryNoticeMessage& n) { notices.push_back(n._message); });
+    notices_ =
+        manager->OnNotice.Connect([this](const InventoryNoticeMessage& n) { notices.push_back(n._message); });
     manager->_sceneLangDatabase.collectionFull._message = "collectionFull";
   }
 
@@ -58,8 +59,8 @@ TEST_F(InventoryManagerTest, an_add_with_no_room_shows_the_full_notice) {
 
 TEST_F(InventoryManagerTest, several_items_are_added_all_or_nothing) {
   auto* bag = Registered("Inventory", 2);
-  EXPECT_FALSE(InventoryManager::AddItems({Item(ItemName::Food_Water, 5), Item(ItemName::Food_Soda, 5),
-                                           Item(ItemName::Food_Meat, 5)}));
+  EXPECT_FALSE(InventoryManager::AddItems(
+      {Item(ItemName::Food_Water, 5), Item(ItemName::Food_Soda, 5), Item(ItemName::Food_Meat, 5)}));
   EXPECT_TRUE(bag->isEmpty());
   EXPECT_TRUE(InventoryManager::AddItems({Item(ItemName::Food_Water, 5), Item(ItemName::Food_Soda, 5)}));
   EXPECT_EQ(bag->GetEmptySlotsCount(), 0u);
@@ -94,7 +95,8 @@ TEST_F(InventoryManagerTest, a_removal_with_the_bank_empties_the_bank_first) {
   EXPECT_EQ(InventoryManager::RemoveItem(Water(), 5, true), 5u);
   EXPECT_EQ(bank->GetItemCount(Water()), 0u);
   EXPECT_EQ(bag->GetItemCount(Water()), 8u);
-  EXPECT_EQ(InventoryManager::RemoveItem(ItemName::Food_Water, 20), 8u) << "the named form leaves banks alone";
+  EXPECT_EQ(InventoryManager::RemoveItem(ItemName::Food_Water, 20), 8u)
+      << "the named form leaves banks alone";
 }
 
 TEST_F(InventoryManagerTest, a_removal_walks_the_collections_in_registration_order) {

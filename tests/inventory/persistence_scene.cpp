@@ -14,7 +14,8 @@ using namespace Velkin::Pallimor;
 void PersistenceScene::Install() {
   platform::Services::Parts parts;
   parts.log = std::make_unique<platform::Log>(log_.Writer());
-  parts.store = std::make_unique<platform::SqlitePreferenceStore>(folder_.Path() / "prefs.sqlite", *parts.log);
+  parts.store =
+      std::make_unique<platform::SqlitePreferenceStore>(folder_.Path() / "prefs.sqlite", *parts.log);
   auto fakeClock = std::make_unique<platform::fakes::FakeDeviceClock>();
   clock = fakeClock.get();
   parts.deviceClock = std::move(fakeClock);
@@ -22,11 +23,12 @@ void PersistenceScene::Install() {
   random = fakeRandom.get();
   parts.random = std::move(fakeRandom);
   parts.http = std::make_unique<platform::CurlHttp>();
-  parts.reachability = std::make_unique<platform::NetworkReachability>(platform::NetworkReachability::Mode::Offline);
+  parts.reachability =
+      std::make_unique<platform::NetworkReachability>(platform::NetworkReachability::Mode::Offline);
   parts.localisation = std::make_unique<platform::Localisation>(*parts.log, "English");
   parts.files = std::make_unique<platform::Files>(folder_.Path(), *parts.log);
-  parts.appInfo = std::make_unique<platform::DesktopAppInfo>("1.0.0", *parts.log,
-                                                             [](const std::vector<std::string>&) { return true; });
+  parts.appInfo = std::make_unique<platform::DesktopAppInfo>(
+      "1.0.0", *parts.log, [](const std::vector<std::string>&) { return true; });
   platform::Install(std::make_unique<platform::Services>(std::move(parts)));
 }
 
@@ -54,14 +56,16 @@ void PersistenceScene::Reopen() {
   BuildManagers();
 }
 
-ItemCollectionBase* PersistenceScene::MakeInventory(uint32_t size) { return OnObject(window_, "Inventory", size, true); }
+ItemCollectionBase* PersistenceScene::MakeInventory(uint32_t size) {
+  return OnObject(window_, "Inventory", size, true);
+}
 
 ItemCollectionBase* PersistenceScene::MakeCollection(const std::string& name, uint32_t size, bool withSaver) {
   return OnObject(engine::GameObject::Create(name), name, size, withSaver);
 }
 
-ItemCollectionBase* PersistenceScene::OnObject(engine::GameObject* object, const std::string& name, uint32_t size,
-                                               bool withSaver) {
+ItemCollectionBase* PersistenceScene::OnObject(engine::GameObject* object, const std::string& name,
+                                               uint32_t size, bool withSaver) {
   auto* c = object->AddComponent<ItemCollectionBase>();
   c->collectionName = name;
   c->_colsCount = 3;

@@ -72,8 +72,8 @@ class PersistenceScene : public vorlane::testing::EngineFixture {
  private:
   void Install();
   void BuildManagers();
-  Velkin::Pallimor::ItemCollectionBase* OnObject(engine::GameObject* object, const std::string& name, uint32_t size,
-                                                 bool withSaver);
+  Velkin::Pallimor::ItemCollectionBase* OnObject(engine::GameObject* object, const std::string& name,
+                                                 uint32_t size, bool withSaver);
 
   engine::GameObject* window_ = nullptr;  // rebuilt with the managers
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "inventory/persistence_scene.h"
 #include "inventory/EquippableInventoryItem.h"
 #include "inventory/InventoryLoadFlag.h"
 #include "inventory/PlayerPrefsCollectionSaverLoader.h"
 #include "inventory/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/SavedItemEntry.h"
+#include "inventory/persistence_scene.h"
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManager.h"
 #include "startup/PlayerPrefsX.h"
@@ -102,7 +102,8 @@ TEST_F(PersistenceTest, a_collection_value_holds_one_entry_per_slot_with_empty_s
 }
 
 TEST_F(PersistenceTest, loading_closes_gaps_and_sizes_the_collection_to_the_saved_entries) {
-  GP_PlayerPrefs::SetString("Collection_Inventory", std::string(kEmpty) + ";ID=12&index=1&amount=5&durability=3;" + kEmpty);
+  GP_PlayerPrefs::SetString("Collection_Inventory",
+                            std::string(kEmpty) + ";ID=12&index=1&amount=5&durability=3;" + kEmpty);
   auto* c = MakeCollection("Inventory", 20);
   Frames(1);
   ASSERT_EQ(c->collectionSize(), 3u);
@@ -166,8 +167,10 @@ TEST_F(PersistenceTest, an_older_json_value_is_read_when_no_text_value_exists) {
   // The next save writes the text value only; from then on the JSON value is not read again.
   SaverOf(c)->Save();
   c->gameObject().GetComponent<PlayerPrefsCollectionSaverLoader>()->Save();
-  EXPECT_EQ(GP_PlayerPrefs::GetString("Collection_Inventory"), "ID=5&index=0&amount=3&durability=2;" + std::string(kEmpty));
-  EXPECT_NE(GP_PlayerPrefs::GetString("Pallimor_Collection_inventory").find("\"amount\":3"), std::string::npos);
+  EXPECT_EQ(GP_PlayerPrefs::GetString("Collection_Inventory"),
+            "ID=5&index=0&amount=3&durability=2;" + std::string(kEmpty));
+  EXPECT_NE(GP_PlayerPrefs::GetString("Pallimor_Collection_inventory").find("\"amount\":3"),
+            std::string::npos);
   c->Clear(false);
   c->gameObject().GetComponent<PlayerPrefsCollectionSaverLoader>()->Load();
   EXPECT_FALSE((*c)[0]->item()) << "the text value exists, so the JSON saver stays out";
@@ -208,7 +211,7 @@ class BadStoredEntryTest : public PersistenceTest, public ::testing::WithParamIn
 TEST_P(BadStoredEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
   const BadEntry& bad = GetParam();
   GP_PlayerPrefs::SetString("Workbench_3_ItemsCollection", "ID=5&index=0&amount=2&durability=0;" + bad.entry +
-                                                                ";ID=12&index=8&amount=4&durability=1");
+                                                               ";ID=12&index=8&amount=4&durability=1");
   auto* station = MakeStation("Workbench 3");
   Frames(1);
   SaverOf(station)->LoadBuiltObject("Workbench 3");
@@ -223,8 +226,8 @@ TEST_P(BadStoredEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
 
 TEST_P(BadStoredEntryTest, is_skipped_in_a_box_while_the_other_places_load) {
   const BadEntry& bad = GetParam();
-  GP_PlayerPrefs::SetString("Container_Box_17",
-                            "ID=5&index=0&amount=2&durability=0;" + bad.entry + ";ID=12&index=2&amount=4&durability=1");
+  GP_PlayerPrefs::SetString("Container_Box_17", "ID=5&index=0&amount=2&durability=0;" + bad.entry +
+                                                    ";ID=12&index=2&amount=4&durability=1");
   auto* box = MakeBox("Box 17", 0);
   Frames(1);
   SaverOf(box)->LoadBuiltObject("Box 17");
@@ -239,10 +242,11 @@ TEST_P(BadStoredEntryTest, is_skipped_in_a_box_while_the_other_places_load) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, BadStoredEntryTest,
-    ::testing::Values(BadEntry{"unknown id", "ID=999&index=3&amount=1&durability=0", "no item with ID 999"},
-                      BadEntry{"slot past the grid", "ID=9&index=42&amount=1&durability=0", "slot 42 is past"},
-                      BadEntry{"non-numeric amount", "ID=9&index=3&amount=lots&durability=0", "amount is not a number"},
-                      BadEntry{"empty entry", "", "empty entry"}));
+    ::testing::Values(
+        BadEntry{"unknown id", "ID=999&index=3&amount=1&durability=0", "no item with ID 999"},
+        BadEntry{"slot past the grid", "ID=9&index=42&amount=1&durability=0", "slot 42 is past"},
+        BadEntry{"non-numeric amount", "ID=9&index=3&amount=lots&durability=0", "amount is not a number"},
+        BadEntry{"empty entry", "", "empty entry"}));
 
 TEST_F(PersistenceTest, a_collection_skips_unreadable_entries_and_loads_the_rest) {
   GP_PlayerPrefs::SetString("Collection_Inventory",
@@ -279,7 +283,8 @@ TEST_F(PersistenceTest, saved_contents_report_amounts_as_stored_while_a_load_tak
   EXPECT_EQ(saved[0].amount, 0u);
   EXPECT_EQ(saved[0].durability, 2);
   EXPECT_FLOAT_EQ(saved[0].coins, 12.5f);
-  EXPECT_EQ(saved[0].ToString(), "Rope (ID = 28, amount = 0, durability = 2, coins = 12.5, nameCointainer = , isBox = True)");
+  EXPECT_EQ(saved[0].ToString(),
+            "Rope (ID = 28, amount = 0, durability = 2, coins = 12.5, nameCointainer = , isBox = True)");
   EXPECT_TRUE(saved[0].isBox);
   auto* box = MakeBox("Box 17", 0);
   Frames(1);
