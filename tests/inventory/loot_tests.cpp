@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "inventory/IInventoryItemContainer.h"
 #include "inventory/InventoryItemPercentageLootGenerator.h"
 #include "inventory/PercentageItemLootGenerator.h"
 #include "locations/LocationSaverLoader.h"
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManager.h"
 #include "support/inventory/InventoryTestScene.h"
+#include "support/inventory/TestItemContainer.h"
 
 namespace {
 
@@ -17,18 +17,7 @@ using Tessaro::Inventory::CellChance;
 using Tessaro::Inventory::InventoryItemPercentageLootGenerator;
 using Velkin::Pallimor::InventoryItemGeneratorItem;
 
-// A plain item container: its places, nothing more.
-class Chest : public engine::Component, public Velkin::Pallimor::IInventoryItemContainer {
- public:
-  const std::string& uniqueName() const override { return name_; }
-  void uniqueName(std::string value) override { name_ = std::move(value); }
-  const Items& items() const override { return items_; }
-  void items(Items value) override { items_ = std::move(value); }
-
- private:
-  std::string name_;
-  Items items_;
-};
+using Chest = vorlane::testing::TestItemContainer;
 
 class Loot : public vorlane::testing::InventoryTestScene {
  protected:
