@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,6 +14,9 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "ScreenLog.h"
+#include "Script.h"
+#include "StartSettings.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
 #include "startup/GameManager.h"
@@ -63,6 +67,9 @@ struct Options {
   std::filesystem::path data_dir;
   std::filesystem::path content_dir;
   std::string goto_scene;  // opened through the loading scene once the first scene is up
+  std::string script;      // scripted input; the program exits at its end
+  std::string bundle_url;  // default: the build's own bundle folder
+  std::string params_url;  // default: <content>/params.json
 };
 
 void PrintUsage() {
@@ -72,7 +79,11 @@ void PrintUsage() {
                "  --frames N      run N frames at a fixed 1/60 s step, then exit\n"
                "  --data-dir DIR  the persistent data folder (default $XDG_DATA_HOME/vorlane)\n"
                "  --content DIR   the game's content folder (default: next to the program)\n"
-               "  --goto SCENE    once the first scene is up, switch to SCENE through the loading scene\n");
+               "  --goto SCENE    once the first scene is up, switch to SCENE through the loading scene\n"
+               "  --script FILE   play the commands of FILE (see app/Script.h), then exit; 1 when one fails\n"
+               "  --bundle-url U  where the start panel downloads bundles (U + name; default: the build's\n"
+               "                  bundle folder as a file:// address)\n"
+               "  --params-url U  the remote parameter file (default: <content>/params.json)\n");
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -118,6 +129,10 @@ bool Parse(int argc, char** argv, Options& options) {
       const char* v = value();
       if (v == nullptr || *v == '\0') return false;
       options.goto_scene = v;
+    } else if (arg == "--script" || arg == "--bundle-url" || arg == "--params-url") {
+      const char* v = value();
+      if (v == nullptr || *v == '\0') return false;
+      (arg == "--script" ? options.script : arg == "--bundle-url" ? options.bundle_url : options.params_url) = v;
     } else {
       return false;
     }
@@ -146,32 +161,58 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorlane: the desktop front end is not built yet; running headless\n");
   }
 
+  std::optional<app::Script> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = app::Script::Load(options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "vorlane: %s: %s\n", options.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  app::StartSettings settings;
+  settings.bundleUrl = options.bundle_url.empty() ? app::FileUrl(VORLANE_BUNDLE_DIR, true) : options.bundle_url;
+  settings.paramsUrl =
+      options.params_url.empty() ? app::FileUrl(options.content_dir / "params.json", false) : options.params_url;
+
   InstallStopHandlers();
   platform::DesktopConfig config;
   config.dataFolder = options.data_dir;
   config.localisationFolder = options.content_dir / "localisation";
   config.version = kVersion;
-  // Offline by default: the program reaches no server unless told to.
-  config.reachability = platform::NetworkReachability::Mode::Offline;
+  // Local files need no network; any other address needs a working interface.
+  config.reachability =
+      settings.LocalOnly() ? platform::NetworkReachability::Mode::Online : platform::NetworkReachability::Mode::Detect;
   platform::Install(platform::MakeDesktopServices(config));
 
   engine::Engine engine;
   engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
   engine.Scenes().ContentRoot(options.content_dir);
   engine.templates().ContentRoot(options.content_dir);
-  engine.Scenes().SceneLoaded.Connect([](const engine::Scene& scene) {
-    std::printf("vorlane: scene %s\n", scene.name.c_str());
-    std::fflush(stdout);
-  });
+  app::ScreenLog screens(stdout);
+  screens.Attach(engine);
+  settings.Apply(engine);
   if (!engine.Scenes().LoadScene("Init")) {
     std::fprintf(stderr, "vorlane: no first scene \"Init\" under %s\n", options.content_dir.c_str());
     return 1;
   }
 
   constexpr float kFrame = 1.0f / 60.0f;
-  for (long frame = 0; !stop_requested && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
+  int status = 0;
+  for (long frame = 0; !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
+                       (options.frames < 0 || frame < options.frames);
        ++frame) {
     PassPauseRequests(engine);
+    if (script) {
+      const auto state = script->Advance(engine, kFrame);
+      if (state != app::Script::State::Running) {
+        if (state == app::Script::State::Failed) {
+          std::fprintf(stderr, "vorlane: %s: %s\n", options.script.c_str(), script->Failure().c_str());
+          status = 1;
+        }
+        break;
+      }
+    }
     engine.Step(kFrame);
     if (!options.goto_scene.empty()) {
       if (GameManager* manager = GameManager::Instance()) {
@@ -179,10 +220,15 @@ int main(int argc, char** argv) {
         options.goto_scene.clear();
       }
     }
-    // A fixed number of frames runs as fast as it can; an open-ended run keeps real time.
-    if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    // A fixed number of frames runs as fast as it can, a script nearly so (downloads still get
+    // real time to arrive); an open-ended run keeps real time.
+    if (script) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    } else if (options.frames < 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
   }
   if (!engine.QuitRequested()) engine.Quit();
   platform::Current().Store().Flush();
-  return 0;
+  return status;
 }

@@ -1,0 +1,52 @@
+#include "StartSettings.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "startup/InitLoad.h"
+#include "startup/License.h"
+
+namespace app {
+namespace {
+
+bool IsFileUrl(const std::string& url) { return url.rfind("file://", 0) == 0; }
+
+}  // namespace
+
+bool StartSettings::LocalOnly() const { return IsFileUrl(paramsUrl) && IsFileUrl(bundleUrl); }
+
+void StartSettings::Apply(engine::Engine& engine) const {
+  engine.Scenes().SceneLoaded.Connect([this, &engine](const engine::Scene& scene) {
+    if (scene.name != "Init") return;
+    // The start panel sits hidden behind the gate, so inactive objects count too.
+    for (License* gate : engine.FindObjectsOfType<License>(true)) {
+      if (gate->urlParam.empty()) gate->urlParam = paramsUrl;
+    }
+    for (InitLoad* panel : engine.FindObjectsOfType<InitLoad>(true)) {
+      if (panel->urlServer.empty()) panel->urlServer = bundleUrl;
+    }
+  });
+}
+
+std::string FileUrl(const std::filesystem::path& path, bool folder) {
+  std::error_code ec;
+  std::string plain = std::filesystem::absolute(path, ec).lexically_normal().string();
+  if (ec) plain = path.string();
+  std::string url = "file://";
+  for (unsigned char c : plain) {
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                      c == '-' || c == '_' || c == '.' || c == '~';
+    if (safe) {
+      url += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      url += escaped;
+    }
+  }
+  if (folder && url.back() != '/') url += '/';
+  return url;
+}
+
+}  // namespace app
