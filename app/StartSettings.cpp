@@ -10,11 +10,19 @@
 namespace app {
 namespace {
 
-bool IsFileUrl(const std::string& url) { return url.rfind("file://", 0) == 0; }
+// A file, or a server on this machine: reaching it needs no network.
+bool IsLocal(const std::string& url) {
+  if (url.rfind("file://", 0) == 0) return true;
+  for (const char* prefix : {"http://127.0.0.1", "http://localhost", "https://127.0.0.1", "https://localhost"}) {
+    const std::string p(prefix);
+    if (url.rfind(p, 0) == 0 && (url.size() == p.size() || url[p.size()] == ':' || url[p.size()] == '/')) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
-bool StartSettings::LocalOnly() const { return IsFileUrl(paramsUrl) && IsFileUrl(bundleUrl); }
+bool StartSettings::LocalOnly() const { return IsLocal(paramsUrl) && IsLocal(bundleUrl); }
 
 void StartSettings::Apply(engine::Engine& engine) const {
   engine.Scenes().SceneLoaded.Connect([this, &engine](const engine::Scene& scene) {

@@ -15,7 +15,8 @@ struct StartSettings {
   std::string paramsUrl;  // the parameter file; the gate adds "?r=" and a number
   std::string bundleUrl;  // a bundle's address is this plus its name
 
-  // True when both addresses are local files, so nothing needs the network.
+  // True when both addresses are local files or servers on this machine, so nothing needs the
+  // network.
   bool LocalOnly() const;
   // Fills the first scene's empty addresses each time "Init" loads.
   void Apply(engine::Engine& engine) const;

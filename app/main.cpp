@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
   config.dataFolder = options.data_dir;
   config.localisationFolder = options.content_dir / "localisation";
   config.version = kVersion;
-  // Local files need no network; any other address needs a working interface.
+  // Local files and servers need no network; any other address needs a working interface.
   config.reachability =
       settings.LocalOnly() ? platform::NetworkReachability::Mode::Online : platform::NetworkReachability::Mode::Detect;
   platform::Install(platform::MakeDesktopServices(config));
