@@ -81,6 +81,7 @@ void PrintUsage() {
                "  --content DIR   the game's content folder (default: next to the program)\n"
                "  --goto SCENE    once the first scene is up, switch to SCENE through the loading scene\n"
                "  --script FILE   play the commands of FILE (see app/Script.h), then exit; 1 when one fails\n"
+               "                  (default without --frames or --goto: <content>/scripts/start.txt)\n"
                "  --bundle-url U  where the start panel downloads bundles (U + name; default: the build's\n"
                "                  bundle folder as a file:// address)\n"
                "  --params-url U  the remote parameter file (default: <content>/params.json)\n");
@@ -161,6 +162,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorlane: the desktop front end is not built yet; running headless\n");
   }
 
+  // With nothing else to do, the program plays the shipped start-up road as a player would.
+  const std::filesystem::path shipped = options.content_dir / "scripts" / "start.txt";
+  if (options.script.empty() && options.frames < 0 && options.goto_scene.empty() && std::filesystem::exists(shipped))
+    options.script = shipped.string();
   std::optional<app::Script> script;
   if (!options.script.empty()) {
     std::string error;
