@@ -1,9 +1,5 @@
 #include "inventory/persistence_scene.h"
 
-#include "platform/app/DesktopAppInfo.h"
-#include "platform/net/CurlHttp.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/SqlitePreferenceStore.h"
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManager.h"
 
@@ -12,24 +8,9 @@ namespace inventory_testing {
 using namespace Velkin::Pallimor;
 
 void PersistenceScene::Install() {
-  platform::Services::Parts parts;
-  parts.log = std::make_unique<platform::Log>(log_.Writer());
-  parts.store =
-      std::make_unique<platform::SqlitePreferenceStore>(folder_.Path() / "prefs.sqlite", *parts.log);
-  auto fakeClock = std::make_unique<platform::fakes::FakeDeviceClock>();
-  clock = fakeClock.get();
-  parts.deviceClock = std::move(fakeClock);
-  auto fakeRandom = std::make_unique<platform::fakes::FakeRandom>();
-  random = fakeRandom.get();
-  parts.random = std::move(fakeRandom);
-  parts.http = std::make_unique<platform::CurlHttp>();
-  parts.reachability =
-      std::make_unique<platform::NetworkReachability>(platform::NetworkReachability::Mode::Offline);
-  parts.localisation = std::make_unique<platform::Localisation>(*parts.log, "English");
-  parts.files = std::make_unique<platform::Files>(folder_.Path(), *parts.log);
-  parts.appInfo = std::make_unique<platform::DesktopAppInfo>(
-      "1.0.0", *parts.log, [](const std::vector<std::string>&) { return true; });
-  platform::Install(std::make_unique<platform::Services>(std::move(parts)));
+  sqlite_.Reopen();
+  clock = &sqlite_.Clock();
+  random = &sqlite_.Random();
 }
 
 void PersistenceScene::BuildManagers() {

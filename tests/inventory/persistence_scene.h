@@ -24,6 +24,7 @@
 #include "support/FakeDeviceClock.h"
 #include "support/FakeRandom.h"
 #include "support/PlatformLogRecorder.h"
+#include "support/PlatformSqliteServices.h"
 #include "support/PlatformTempFolder.h"
 #include "support/inventory/InventoryFixtureDatabase.h"
 #include "support/inventory/TestItemContainer.h"
@@ -61,7 +62,7 @@ class PersistenceScene : public vorlane::testing::EngineFixture {
     return c->gameObject().GetComponent<Tessaro::Inventory::ObjectSaverLoader>();
   }
   float PlayerStat(const std::string& name) { return player->stats.Get("Player", name)->currentValue(); }
-  bool Logged(std::string_view text) const { return log_.Contains(text); }
+  bool Logged(std::string_view text) const { return sqlite_.LogLines().Contains(text); }
 
   std::shared_ptr<Velkin::Pallimor::ItemDatabase> db = vorlane::testing::LoadInventoryFixtureDatabase();
   Velkin::Pallimor::InventoryManager* manager = nullptr;
@@ -77,8 +78,7 @@ class PersistenceScene : public vorlane::testing::EngineFixture {
 
   engine::GameObject* window_ = nullptr;  // rebuilt with the managers
 
-  platform::fakes::PlatformTempFolder folder_;
-  platform::fakes::PlatformLogRecorder log_;
+  platform::fakes::PlatformSqliteServices sqlite_;
 };
 
 }  // namespace inventory_testing

@@ -9,7 +9,7 @@
 #include "startup/GP_PlayerPrefs.h"
 #include "startup/GameManager.h"
 #include "startup/PlayerPrefsX.h"
-#include "startup/SqliteServices.h"
+#include "support/PlatformSqliteServices.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool Holds(const std::vector<std::string>& list, const std::string& key) {
 
 class StorePersistenceTest : public ::testing::Test {
  protected:
-  startup_testing::SqliteServices services;
+  platform::fakes::PlatformSqliteServices services;
 };
 
 TEST_F(StorePersistenceTest, the_players_numbers_and_the_key_lists_survive_a_reopened_store) {

@@ -22,7 +22,7 @@
 #include "startup/GameManager.h"
 #include "startup/GameManagerFixture.h"
 #include "startup/PlayerPrefsX.h"
-#include "startup/SqliteServices.h"
+#include "support/PlatformSqliteServices.h"
 #include "store/Store.h"
 #include "support/inventory/TestItemContainer.h"
 
@@ -172,7 +172,7 @@ TEST_F(LifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when
 class LifecycleStoreTest : public ::testing::Test {
  protected:
   static std::int32_t Now() { return GameManager::CurrentDate(); }
-  startup_testing::SqliteServices services;
+  platform::fakes::PlatformSqliteServices services;
   engine::Engine engine;
 };
 
