@@ -12,7 +12,8 @@ constexpr int kDepth = 2;
 
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.Name();
-  for (const engine::GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) path = o->Name() + "/" + path;
+  for (const engine::GameObject* o = object.Parent(); o != nullptr; o = o->Parent())
+    path = o->Name() + "/" + path;
   return path;
 }
 
@@ -33,7 +34,8 @@ void ScreenLog::Scan(engine::Engine& engine) {
   for (engine::Canvas* canvas : engine.FindObjectsOfType<engine::Canvas>(false)) {
     engine::GameObject& object = canvas->gameObject();
     // A canvas nested in another is reached from the outer one.
-    if (object.Parent() != nullptr && object.Parent()->GetComponentInParent<engine::Canvas>() != nullptr) continue;
+    if (object.Parent() != nullptr && object.Parent()->GetComponentInParent<engine::Canvas>() != nullptr)
+      continue;
     Visit(object, PathOf(object), 0, shown);
   }
   for (const std::string& path : shown) {
@@ -43,11 +45,13 @@ void ScreenLog::Scan(engine::Engine& engine) {
   shown_ = std::move(shown);
 }
 
-void ScreenLog::Visit(engine::GameObject& object, const std::string& path, int depth, std::set<std::string>& shown) {
+void ScreenLog::Visit(engine::GameObject& object, const std::string& path, int depth,
+                      std::set<std::string>& shown) {
   if (!object.ActiveInHierarchy()) return;
   shown.insert(path);
   if (depth == kDepth) return;
-  for (engine::GameObject* child : object.Children()) Visit(*child, path + "/" + child->Name(), depth + 1, shown);
+  for (engine::GameObject* child : object.Children())
+    Visit(*child, path + "/" + child->Name(), depth + 1, shown);
 }
 
 }  // namespace app

@@ -42,6 +42,13 @@ std::optional<double> Number(const std::string& word) {
   return value;
 }
 
+// The component on the active object at a path or of a name.
+template <class T>
+T* Target(const std::string& pathOrName) {
+  engine::GameObject* object = engine::GameObject::Find(pathOrName);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
@@ -121,6 +128,13 @@ std::optional<Script> Script::Load(const std::string& path, std::string& error) 
   return Parse(text.str(), error);
 }
 
+// An optional command passes over a missing target; any other fails on it.
+bool Script::Missing(const ScriptCommand& command, const std::string& what) {
+  if (command.optional) return true;
+  Fail(command, "no active " + what + " at " + command.target);
+  return false;
+}
+
 Script::State Script::Fail(const ScriptCommand& command, const std::string& reason) {
   failure_ = "line " + std::to_string(command.line) + ": " + reason;
   return State::Failed;
@@ -159,28 +173,18 @@ bool Script::Run(const ScriptCommand& command, engine::Engine& engine, float fra
         Fail(command, "scene " + command.target + " not reached (active: " + active + ")");
       }
       return false;
-    case Kind::Press: {
-      engine::GameObject* object = engine::GameObject::Find(command.target);
-      engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-      if (button == nullptr) {
-        if (command.optional) return true;
-        Fail(command, "no active button at " + command.target);
-        return false;
+    case Kind::Press:
+      if (auto* button = Target<engine::Button>(command.target)) {
+        button->Press();
+        return true;
       }
-      button->Press();
-      return true;
-    }
-    case Kind::Type: {
-      engine::GameObject* object = engine::GameObject::Find(command.target);
-      engine::InputField* field = object ? object->GetComponent<engine::InputField>() : nullptr;
-      if (field == nullptr) {
-        if (command.optional) return true;
-        Fail(command, "no active input field at " + command.target);
-        return false;
+      return Missing(command, "button");
+    case Kind::Type:
+      if (auto* field = Target<engine::InputField>(command.target)) {
+        field->text(command.text);
+        return true;
       }
-      field->text(command.text);
-      return true;
-    }
+      return Missing(command, "input field");
     case Kind::Key:
       engine.Module<engine::Input>().TapKey(*engine::KeyCodeFromName(command.target));
       return true;

@@ -51,6 +51,7 @@ class Script {
   // True when the command is done, false while it waits for frames.
   bool Run(const ScriptCommand& command, engine::Engine& engine, float frameSeconds);
   State Fail(const ScriptCommand& command, const std::string& reason);
+  bool Missing(const ScriptCommand& command, const std::string& what);
 
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;

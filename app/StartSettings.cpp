@@ -13,9 +13,11 @@ namespace {
 // A file, or a server on this machine: reaching it needs no network.
 bool IsLocal(const std::string& url) {
   if (url.rfind("file://", 0) == 0) return true;
-  for (const char* prefix : {"http://127.0.0.1", "http://localhost", "https://127.0.0.1", "https://localhost"}) {
+  for (const char* prefix :
+       {"http://127.0.0.1", "http://localhost", "https://127.0.0.1", "https://localhost"}) {
     const std::string p(prefix);
-    if (url.rfind(p, 0) == 0 && (url.size() == p.size() || url[p.size()] == ':' || url[p.size()] == '/')) return true;
+    if (url.rfind(p, 0) == 0 && (url.size() == p.size() || url[p.size()] == ':' || url[p.size()] == '/'))
+      return true;
   }
   return false;
 }
@@ -43,8 +45,8 @@ std::string FileUrl(const std::filesystem::path& path, bool folder) {
   if (ec) plain = path.string();
   std::string url = "file://";
   for (unsigned char c : plain) {
-    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                      c == '-' || c == '_' || c == '.' || c == '~';
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
     if (safe) {
       url += static_cast<char>(c);
     } else {

@@ -68,10 +68,10 @@ TEST_F(StartRoadTest, a_first_start_reaches_the_home_and_a_second_skips_the_agre
       "expect scene Level01\n";
   ProgramRun first = Play(first_time);
   ASSERT_EQ(first.status, 0) << first.output;
-  for (const char* line : {"vorlane: scene Init", "vorlane: shows Canvas/licensePopUp", "vorlane: shows StartCanvas",
-                           "vorlane: shows StartCanvas/Progress", "vorlane: scene MainMenu",
-                           "vorlane: shows Canvas/name_popup", "vorlane: scene IntermediateScene",
-                           "vorlane: scene Level01"})
+  for (const char* line :
+       {"vorlane: scene Init", "vorlane: shows Canvas/licensePopUp", "vorlane: shows StartCanvas",
+        "vorlane: shows StartCanvas/Progress", "vorlane: scene MainMenu", "vorlane: shows Canvas/name_popup",
+        "vorlane: scene IntermediateScene", "vorlane: scene Level01"})
     EXPECT_TRUE(first.Has(line)) << line << "\n" << first.output;
   ASSERT_TRUE(fs::exists(Bundle("scenes")));
   ASSERT_TRUE(fs::exists(Bundle("terrain")));
@@ -106,7 +106,7 @@ TEST_F(StartRoadTest, bundles_come_from_an_http_server_when_told_and_a_missing_o
   ASSERT_TRUE(server.Start());
 
   ProgramRun missing = Play("seconds 1\npress Canvas/licensePopUp/AgreeButton\nuntil-scene MainMenu 3\n",
-                     "--bundle-url " + Quoted(server.Url("/nothing/")));
+                            "--bundle-url " + Quoted(server.Url("/nothing/")));
   EXPECT_EQ(missing.status, 1) << missing.output;
   EXPECT_TRUE(missing.Has("vorlane: shows StartCanvas/errorPopUp")) << missing.output;
   EXPECT_NE(missing.output.find("scene MainMenu not reached"), std::string::npos) << missing.output;
@@ -125,7 +125,7 @@ TEST_F(StartRoadTest, a_parameter_file_asking_for_a_newer_version_keeps_the_star
   const fs::path params = folder / "params.json";
   std::ofstream(params) << R"({"items":[{"key":"minversionandroid","value":"99.0.0"}]})";
   ProgramRun run = Play("seconds 1\npress Canvas/licensePopUp/AgreeButton\nseconds 2\nexpect scene Init\n",
-                 "--params-url " + Quoted("file://" + params.string()));
+                        "--params-url " + Quoted("file://" + params.string()));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.Has("vorlane: shows Canvas/needUpdatePopUp")) << run.output;
   EXPECT_FALSE(run.Has("vorlane: shows StartCanvas")) << run.output;

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefusesTest,
 TEST(ScriptParseTest, commands_keep_their_target_text_and_line) {
   std::string error;
   auto script = app::Script::Parse(
-      "seconds 0.5\n  type Canvas/Name/Field  Mira  the Bold \noptional press OK\nuntil-scene Level01 30\n", error);
+      "seconds 0.5\n  type Canvas/Name/Field  Mira  the Bold \noptional press OK\nuntil-scene Level01 30\n",
+      error);
   ASSERT_TRUE(script) << error;
   const auto& commands = script->Commands();
   ASSERT_EQ(commands.size(), 4u);

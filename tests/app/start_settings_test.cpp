@@ -1,6 +1,6 @@
-#include "StartSettings.h"
-
 #include <gtest/gtest.h>
+
+#include "StartSettings.h"
 
 namespace {
 
