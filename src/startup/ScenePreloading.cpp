@@ -34,7 +34,7 @@ void SetShown(engine::GameObject* panel, bool shown) {
   if (panel != nullptr) panel->SetActive(shown);
 }
 
-// "bunker_01.unity" → "bunker_01".
+// "bunker_01.scene" → "bunker_01".
 std::string WithoutExtension(const std::string& sceneName) {
   const auto dot = sceneName.rfind('.');
   return dot == std::string::npos || dot == 0 ? sceneName : sceneName.substr(0, dot);
