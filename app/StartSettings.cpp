@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "startup/InitLoad.h"
-#include "startup/License.h"
+#include "startup/flow/InitLoad.h"
+#include "startup/flow/License.h"
 
 namespace app {
 namespace {

@@ -19,7 +19,7 @@
 #include "StartSettings.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
-#include "startup/GameManager.h"
+#include "startup/state/GameManager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "platform/DesktopServices.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "crafting/BoxUI.h"
 
 #include "engine/GameObject.h"
-#include "inventory/CurrencyDecorator.h"
-#include "inventory/CurrencyDefinition.h"
-#include "inventory/UIWindow.h"
+#include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/currency/CurrencyDefinition.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Velkin::Pallimor {
 

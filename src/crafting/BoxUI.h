@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::General::UI {
 class UIWindow;

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 bool LocationSaverLoader::Loaded() const {
   GameManager* game = GameManager::Instance();

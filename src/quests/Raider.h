@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/ItemsLooting.h"
+#include "inventory/loot/ItemsLooting.h"
 
 namespace Tessaro::Inventory {
 

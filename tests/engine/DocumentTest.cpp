@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core_probe.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"

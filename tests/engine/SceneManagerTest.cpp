@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core_probe.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"

@@ -1,10 +1,10 @@
-#include "inventory/BasicCollectionSorter.h"
+#include "inventory/collections/BasicCollectionSorter.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,11 +1,11 @@
-#include "inventory/CharacterUI.h"
+#include "inventory/collections/CharacterUI.h"
 
 #include <algorithm>
 
 #include "engine/TypeRegistry.h"
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

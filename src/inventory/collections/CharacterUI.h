@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "inventory/EquippableSlot.h"
-#include "inventory/InventoryPlayer.h"
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/EquippableSlot.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::Pallimor {
 

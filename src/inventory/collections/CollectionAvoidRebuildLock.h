@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::Pallimor {
 

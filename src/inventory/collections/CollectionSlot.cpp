@@ -1,7 +1,7 @@
-#include "inventory/CollectionSlot.h"
+#include "inventory/collections/CollectionSlot.h"
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::Pallimor {
 

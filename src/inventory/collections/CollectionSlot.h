@@ -1,7 +1,7 @@
 #pragma once
 // The headless slot: holds the item and counts its repaints.
 #include "engine/Ref.h"
-#include "inventory/ICollectionItem.h"
+#include "inventory/collections/ICollectionItem.h"
 
 namespace Velkin::Pallimor {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/EquipmentType.h"
+#include "inventory/items/EquipmentType.h"
 
 namespace Velkin::Pallimor {
 

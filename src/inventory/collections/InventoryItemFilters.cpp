@@ -1,9 +1,9 @@
-#include "inventory/InventoryItemFilters.h"
+#include "inventory/collections/InventoryItemFilters.h"
 
 #include <algorithm>
 #include <string>
 
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "inventory/ItemFilter.h"
+#include "inventory/collections/ItemFilter.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,4 +1,4 @@
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,16 +6,16 @@
 
 #include "engine/Engine.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/BasicCollectionSorter.h"
-#include "inventory/CollectionAvoidRebuildLock.h"
-#include "inventory/CollectionSlot.h"
-#include "inventory/CurrencyInventoryItem.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/ItemDatabase.h"
-#include "inventory/ItemManager.h"
-#include "inventory/Notices.h"
-#include "inventory/Translate.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/BasicCollectionSorter.h"
+#include "inventory/collections/CollectionAvoidRebuildLock.h"
+#include "inventory/collections/CollectionSlot.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/database/ItemDatabase.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/windows/Notices.h"
+#include "inventory/items/Translate.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 namespace {

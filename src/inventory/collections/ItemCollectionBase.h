@@ -15,12 +15,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
-#include "inventory/CurrencyDecoratorCollection.h"
-#include "inventory/ICollectionItem.h"
-#include "inventory/InventoryItemFilters.h"
-#include "inventory/ItemAmountRow.h"
-#include "inventory/ItemCategory.h"
-#include "inventory/ItemCollectionBaseAddCounter.h"
+#include "inventory/currency/CurrencyDecoratorCollection.h"
+#include "inventory/collections/ICollectionItem.h"
+#include "inventory/collections/InventoryItemFilters.h"
+#include "inventory/items/ItemAmountRow.h"
+#include "inventory/database/ItemCategory.h"
+#include "inventory/collections/ItemCollectionBaseAddCounter.h"
 
 namespace Velkin::Pallimor {
 

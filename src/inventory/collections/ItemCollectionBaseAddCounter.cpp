@@ -1,14 +1,14 @@
-#include "inventory/ItemCollectionBaseAddCounter.h"
+#include "inventory/collections/ItemCollectionBaseAddCounter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "inventory/CurrencyInventoryItem.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/InventoryItemUtility.h"
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/items/InventoryItemUtility.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 namespace {

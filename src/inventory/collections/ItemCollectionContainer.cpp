@@ -1,4 +1,4 @@
-#include "inventory/ItemCollectionContainer.h"
+#include "inventory/collections/ItemCollectionContainer.h"
 
 namespace Tessaro::Inventory {
 

@@ -3,7 +3,7 @@
 // in it, so using an item there does nothing.
 #include <cstdint>
 
-#include "inventory/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Tessaro::Inventory {
 

@@ -1,6 +1,6 @@
-#include "inventory/ItemFilter.h"
+#include "inventory/collections/ItemFilter.h"
 
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 namespace {

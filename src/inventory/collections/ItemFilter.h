@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/StatDefinition.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 

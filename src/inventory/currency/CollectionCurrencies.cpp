@@ -1,7 +1,7 @@
-#include "inventory/CollectionCurrencies.h"
+#include "inventory/currency/CollectionCurrencies.h"
 
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

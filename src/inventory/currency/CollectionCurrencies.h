@@ -4,7 +4,7 @@
 // still counts.
 #include <cstdint>
 
-#include "inventory/CurrencyDecorator.h"
+#include "inventory/currency/CurrencyDecorator.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,10 @@
-#include "inventory/CurrencyDecorator.h"
+#include "inventory/currency/CurrencyDecorator.h"
 
 #include <cmath>
 #include <limits>
 
-#include "inventory/CurrencyDecoratorCollection.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/currency/CurrencyDecoratorCollection.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/CurrencyDefinition.h"
+#include "inventory/currency/CurrencyDefinition.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,8 +1,8 @@
-#include "inventory/CurrencyDecoratorCollection.h"
+#include "inventory/currency/CurrencyDecoratorCollection.h"
 
 #include <algorithm>
 
-#include "inventory/ItemManager.h"
+#include "inventory/database/ItemManager.h"
 
 namespace Velkin::Pallimor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "inventory/CurrencyDecorator.h"
+#include "inventory/currency/CurrencyDecorator.h"
 
 namespace Velkin::Pallimor {
 

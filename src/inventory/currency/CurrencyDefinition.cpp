@@ -1,6 +1,6 @@
-#include "inventory/CurrencyDefinition.h"
+#include "inventory/currency/CurrencyDefinition.h"
 
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "platform/culture/FloatText.h"
 
 namespace Velkin::Pallimor {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/CurrencyConversion.h"
+#include "inventory/currency/CurrencyConversion.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,7 +1,7 @@
-#include "inventory/CraftingBlueprint.h"
+#include "inventory/database/CraftingBlueprint.h"
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/Translate.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/items/Translate.h"
 
 namespace Velkin::Pallimor {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "building/ConstructionTypes.h"
-#include "inventory/CraftingBlueprintLayout.h"
-#include "inventory/CurrencyDecorator.h"
-#include "inventory/ItemAmountRow.h"
-#include "inventory/StatRequirement.h"
+#include "inventory/database/CraftingBlueprintLayout.h"
+#include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/items/ItemAmountRow.h"
+#include "inventory/stats/StatRequirement.h"
 
 namespace Velkin::Pallimor {
 

@@ -2,7 +2,7 @@
 // A grid recipe of a layout crafting station: the ingredient expected in each cell.
 #include <vector>
 
-#include "inventory/ItemAmountRow.h"
+#include "inventory/items/ItemAmountRow.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,6 +1,6 @@
-#include "inventory/CraftingCategory.h"
+#include "inventory/database/CraftingCategory.h"
 
-#include "inventory/Translate.h"
+#include "inventory/items/Translate.h"
 
 namespace Velkin::Pallimor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/CraftingBlueprint.h"
+#include "inventory/database/CraftingBlueprint.h"
 
 namespace Velkin::Pallimor {
 

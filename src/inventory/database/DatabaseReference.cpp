@@ -1,9 +1,9 @@
-#include "inventory/DatabaseReference.h"
+#include "inventory/database/DatabaseReference.h"
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/ItemManager.h"
-#include "inventory/StatDefinition.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/stats/StatDefinition.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

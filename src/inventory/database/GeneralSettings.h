@@ -2,7 +2,7 @@
 // The framework's general settings record.
 #include <cstdint>
 
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::General {
 

@@ -1,4 +1,4 @@
-#include "inventory/GeneralSettingsManager.h"
+#include "inventory/database/GeneralSettingsManager.h"
 
 #include "engine/TypeRegistry.h"
 

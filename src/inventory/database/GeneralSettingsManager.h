@@ -1,7 +1,7 @@
 #pragma once
 // The scene's holder of the framework's general settings; pools hang their roots under it.
-#include "inventory/GeneralSettings.h"
-#include "inventory/ManagerBase.h"
+#include "inventory/database/GeneralSettings.h"
+#include "inventory/framework/ManagerBase.h"
 
 namespace Velkin::General {
 

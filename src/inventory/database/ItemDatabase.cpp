@@ -1,4 +1,4 @@
-#include "inventory/ItemDatabase.h"
+#include "inventory/database/ItemDatabase.h"
 
 namespace Velkin::Pallimor {
 namespace {

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/CraftingCategory.h"
-#include "inventory/CurrencyDefinition.h"
-#include "inventory/EquipmentType.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/ItemCategory.h"
-#include "inventory/ItemName.h"
-#include "inventory/ItemRarity.h"
-#include "inventory/StatDefinition.h"
+#include "inventory/database/CraftingCategory.h"
+#include "inventory/currency/CurrencyDefinition.h"
+#include "inventory/items/EquipmentType.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/database/ItemCategory.h"
+#include "inventory/items/ItemName.h"
+#include "inventory/items/ItemRarity.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,16 +1,16 @@
-#include "inventory/ItemDatabaseLoader.h"
+#include "inventory/database/ItemDatabaseLoader.h"
 
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "inventory/BagInventoryItem.h"
-#include "inventory/ConsumableInventoryItem.h"
-#include "inventory/CurrencyInventoryItem.h"
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/UnusableInventoryItem.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/items/BagInventoryItem.h"
+#include "inventory/items/ConsumableInventoryItem.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/items/UnusableInventoryItem.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "platform/codec/Json.h"
 
 namespace Velkin::Pallimor {

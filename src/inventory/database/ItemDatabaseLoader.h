@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "inventory/ItemDatabase.h"
+#include "inventory/database/ItemDatabase.h"
 
 namespace Velkin::Pallimor {
 

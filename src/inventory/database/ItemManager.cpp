@@ -1,7 +1,7 @@
-#include "inventory/ItemManager.h"
+#include "inventory/database/ItemManager.h"
 
 #include "engine/TypeRegistry.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

@@ -2,8 +2,8 @@
 // The scene's holder of the item database.
 #include <memory>
 
-#include "inventory/ItemDatabase.h"
-#include "inventory/ManagerBase.h"
+#include "inventory/database/ItemDatabase.h"
+#include "inventory/framework/ManagerBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The framework's language table: one notice per situation the framework reports to the
 // player. The terms are scene content.
-#include "inventory/InventoryMessage.h"
-#include "inventory/InventoryNoticeMessage.h"
+#include "inventory/windows/InventoryMessage.h"
+#include "inventory/windows/InventoryNoticeMessage.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,11 +1,11 @@
-#include "inventory/AudioManager.h"
+#include "inventory/framework/AudioManager.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/GeneralSettingsManager.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/database/GeneralSettingsManager.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::General {
 

@@ -7,8 +7,8 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
-#include "inventory/AudioClipInfo.h"
-#include "inventory/ManagerBase.h"
+#include "inventory/framework/AudioClipInfo.h"
+#include "inventory/framework/ManagerBase.h"
 
 namespace Velkin::General {
 

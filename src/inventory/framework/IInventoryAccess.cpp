@@ -1,4 +1,4 @@
-#include "inventory/IInventoryAccess.h"
+#include "inventory/framework/IInventoryAccess.h"
 
 #include "engine/Engine.h"
 

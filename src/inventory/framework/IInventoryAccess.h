@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "inventory/ItemAmountRow.h"
-#include "inventory/ItemName.h"
+#include "inventory/items/ItemAmountRow.h"
+#include "inventory/items/ItemName.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,4 +1,4 @@
-#include "inventory/InputManager.h"
+#include "inventory/framework/InputManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "inventory/InventoryPlayer.h"
+#include "inventory/framework/InventoryPlayer.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "inventory/StatsCollection.h"
+#include "inventory/stats/StatsCollection.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,4 +1,4 @@
-#include "inventory/InventoryUtility.h"
+#include "inventory/framework/InventoryUtility.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

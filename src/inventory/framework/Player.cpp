@@ -1,11 +1,11 @@
-#include "inventory/Player.h"
+#include "inventory/framework/Player.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/IPlayerInputCallbacks.h"
-#include "inventory/InputManager.h"
-#include "inventory/InventoryPlayer.h"
-#include "inventory/PlayerManager.h"
+#include "inventory/framework/IPlayerInputCallbacks.h"
+#include "inventory/framework/InputManager.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/framework/PlayerManager.h"
 
 namespace Velkin::General {
 

@@ -1,7 +1,7 @@
-#include "inventory/PlayerManager.h"
+#include "inventory/framework/PlayerManager.h"
 
 #include "engine/TypeRegistry.h"
-#include "inventory/Player.h"
+#include "inventory/framework/Player.h"
 
 namespace Velkin::General {
 

@@ -2,7 +2,7 @@
 // Knows the scene's current player.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "inventory/ManagerBase.h"
+#include "inventory/framework/ManagerBase.h"
 
 namespace Velkin::General {
 

@@ -1,4 +1,4 @@
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 
 #include "engine/Diagnostics.h"
 #include "platform/Services.h"

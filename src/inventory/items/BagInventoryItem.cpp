@@ -1,4 +1,4 @@
-#include "inventory/BagInventoryItem.h"
+#include "inventory/items/BagInventoryItem.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A bag: kept in a bag collection, it extends the player's inventory by its slots.
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,13 +1,13 @@
-#include "inventory/ConsumableInventoryItem.h"
+#include "inventory/items/ConsumableInventoryItem.h"
 
 #include "crafting/InventoryWindow.h"
 #include "engine/resources/Resources.h"
-#include "inventory/AudioManager.h"
-#include "inventory/IInventoryAccess.h"
-#include "inventory/InventoryPlayer.h"
-#include "inventory/Notices.h"
-#include "inventory/Translate.h"
-#include "startup/GameManager.h"
+#include "inventory/framework/AudioManager.h"
+#include "inventory/framework/IInventoryAccess.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/windows/Notices.h"
+#include "inventory/items/Translate.h"
+#include "startup/state/GameManager.h"
 
 namespace Velkin::Pallimor {
 

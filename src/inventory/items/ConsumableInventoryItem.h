@@ -1,8 +1,8 @@
 #pragma once
 // Food, drink and medicine: using eats or drinks one unit and applies the item's stat effects
 // to the current player once.
-#include "inventory/AudioClipInfo.h"
-#include "inventory/InventoryItemBase.h"
+#include "inventory/framework/AudioClipInfo.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

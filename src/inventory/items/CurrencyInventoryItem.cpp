@@ -1,6 +1,6 @@
-#include "inventory/CurrencyInventoryItem.h"
+#include "inventory/items/CurrencyInventoryItem.h"
 
-#include "inventory/IInventoryAccess.h"
+#include "inventory/framework/IInventoryAccess.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Currency lying in the world or offered as an item: its stack size is its amount, and picking
 // it up turns it into currency of the inventory.
-#include "inventory/CurrencyDefinition.h"
-#include "inventory/InventoryItemBase.h"
+#include "inventory/currency/CurrencyDefinition.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,10 @@
-#include "inventory/EquippableInventoryItem.h"
+#include "inventory/items/EquippableInventoryItem.h"
 
-#include "inventory/CharacterUI.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/PlayerManager.h"
-#include "inventory/Player.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/framework/PlayerManager.h"
+#include "inventory/framework/Player.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

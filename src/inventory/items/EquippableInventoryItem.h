@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/Ref.h"
-#include "inventory/EquipmentType.h"
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/EquipmentType.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,4 +1,4 @@
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,15 @@
 
 #include "crafting/InventoryWindow.h"
 #include "engine/Engine.h"
-#include "inventory/ICollectionItem.h"
-#include "inventory/IInventoryAccess.h"
-#include "inventory/InventoryPlayer.h"
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/Notices.h"
-#include "inventory/Player.h"
-#include "inventory/PlayerManager.h"
-#include "inventory/Translate.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/ICollectionItem.h"
+#include "inventory/framework/IInventoryAccess.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/windows/Notices.h"
+#include "inventory/framework/Player.h"
+#include "inventory/framework/PlayerManager.h"
+#include "inventory/items/Translate.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 

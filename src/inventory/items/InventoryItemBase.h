@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "inventory/CurrencyDecorator.h"
-#include "inventory/ItemCategory.h"
-#include "inventory/ItemRarity.h"
-#include "inventory/StatDecorator.h"
-#include "inventory/StatRequirement.h"
+#include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/database/ItemCategory.h"
+#include "inventory/items/ItemRarity.h"
+#include "inventory/stats/StatDecorator.h"
+#include "inventory/stats/StatRequirement.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,10 @@
-#include "inventory/InventoryItemUtility.h"
+#include "inventory/items/InventoryItemUtility.h"
 
 #include <string>
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/StatsCollection.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/stats/StatsCollection.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 namespace {

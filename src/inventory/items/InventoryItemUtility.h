@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/ItemAmountRow.h"
+#include "inventory/items/ItemAmountRow.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,4 +1,4 @@
-#include "inventory/ItemName.h"
+#include "inventory/items/ItemName.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/FieldCodec.h"
-#include "inventory/DatabaseReference.h"
-#include "inventory/InventoryItemBase.h"
+#include "inventory/database/DatabaseReference.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Tessaro::Inventory {
 

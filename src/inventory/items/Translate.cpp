@@ -1,4 +1,4 @@
-#include "inventory/Translate.h"
+#include "inventory/items/Translate.h"
 
 #include "platform/Services.h"
 

@@ -1,6 +1,6 @@
-#include "inventory/UnusableInventoryItem.h"
+#include "inventory/items/UnusableInventoryItem.h"
 
-#include "inventory/Notices.h"
+#include "inventory/windows/Notices.h"
 
 namespace Velkin::Pallimor {
 

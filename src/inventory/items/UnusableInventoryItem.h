@@ -1,6 +1,6 @@
 #pragma once
 // An item that cannot be used (resources, trash): using it shows the "cannot be used" notice.
-#include "inventory/InventoryItemBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,7 +1,7 @@
-#include "inventory/InventoryItemGeneratorItem.h"
+#include "inventory/loot/InventoryItemGeneratorItem.h"
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/DatabaseReference.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/database/DatabaseReference.h"
 
 namespace engine {
 

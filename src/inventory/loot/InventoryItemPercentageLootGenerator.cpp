@@ -1,4 +1,4 @@
-#include "inventory/InventoryItemPercentageLootGenerator.h"
+#include "inventory/loot/InventoryItemPercentageLootGenerator.h"
 
 #include <numeric>
 #include <string>
@@ -6,10 +6,10 @@
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "inventory/IInventoryItemContainer.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/LootDraws.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/loot/LootDraws.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "locations/LocationSaverLoader.h"
 #include "platform/Services.h"
 

@@ -14,10 +14,10 @@
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/CellChance.h"
-#include "inventory/IInventoryItemContainerGenerator.h"
-#include "inventory/InventoryItemGeneratorItem.h"
-#include "inventory/PercentageItemLootGenerator.h"
+#include "inventory/loot/CellChance.h"
+#include "inventory/collections/IInventoryItemContainerGenerator.h"
+#include "inventory/loot/InventoryItemGeneratorItem.h"
+#include "inventory/loot/PercentageItemLootGenerator.h"
 
 namespace Velkin::Pallimor {
 class IInventoryItemContainer;

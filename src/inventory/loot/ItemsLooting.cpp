@@ -1,4 +1,4 @@
-#include "inventory/ItemsLooting.h"
+#include "inventory/loot/ItemsLooting.h"
 
 #include "platform/culture/BoolText.h"
 #include "platform/culture/FloatText.h"

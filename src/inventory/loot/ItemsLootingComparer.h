@@ -1,6 +1,6 @@
 #pragma once
 // Orders saved items by coin value, highest first.
-#include "inventory/ItemsLooting.h"
+#include "inventory/loot/ItemsLooting.h"
 
 namespace Tessaro::Inventory {
 

@@ -1,7 +1,7 @@
-#include "inventory/LootDraws.h"
+#include "inventory/loot/LootDraws.h"
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/InventoryItemGeneratorItem.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/loot/InventoryItemGeneratorItem.h"
 #include "platform/Services.h"
 
 namespace Tessaro::Inventory {

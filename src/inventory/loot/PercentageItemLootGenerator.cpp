@@ -1,10 +1,10 @@
-#include "inventory/PercentageItemLootGenerator.h"
+#include "inventory/loot/PercentageItemLootGenerator.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "inventory/InventoryItemBase.h"
-#include "inventory/LootDraws.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/loot/LootDraws.h"
 #include "platform/Services.h"
 
 namespace Tessaro::Inventory {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "inventory/InventoryItemGeneratorItem.h"
+#include "inventory/loot/InventoryItemGeneratorItem.h"
 
 namespace Velkin::Pallimor {
 class InventoryItemBase;

@@ -1,6 +1,6 @@
 #pragma once
 // The JSON saver of the bag collection; it adds nothing.
-#include "inventory/PlayerPrefsCollectionSaverLoader.h"
+#include "inventory/saving/PlayerPrefsCollectionSaverLoader.h"
 
 namespace Tessaro::Inventory {
 

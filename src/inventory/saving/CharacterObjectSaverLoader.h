@@ -1,6 +1,6 @@
 #pragma once
 // The character window's saver; it adds nothing.
-#include "inventory/ObjectSaverLoader.h"
+#include "inventory/saving/ObjectSaverLoader.h"
 
 namespace Tessaro::Inventory {
 

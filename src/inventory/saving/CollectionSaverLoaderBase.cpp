@@ -1,15 +1,15 @@
-#include "inventory/CollectionSaverLoaderBase.h"
+#include "inventory/saving/CollectionSaverLoaderBase.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/BagsSaverLoader.h"
-#include "inventory/CharacterSaverLoader.h"
-#include "inventory/CharacterUI.h"
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/JsonSaverKeys.h"
-#include "inventory/VelkinLogger.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "inventory/saving/BagsSaverLoader.h"
+#include "inventory/saving/CharacterSaverLoader.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/saving/JsonSaverKeys.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader,
                    "Velkin.Pallimor.PlayerPrefsCollectionSaverLoader");

@@ -1,7 +1,7 @@
 #pragma once
 // Saves the collection on the same object as JSON under "Pallimor_Collection_" + its name in
 // lower case with blanks as "_" (names are lowered letter by letter in ASCII).
-#include "inventory/SaverLoaderBase.h"
+#include "inventory/saving/SaverLoaderBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,12 +1,12 @@
-#include "inventory/ContainerSaverLoaderBase.h"
+#include "inventory/saving/ContainerSaverLoaderBase.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/IInventoryItemContainer.h"
-#include "inventory/JsonSaverKeys.h"
-#include "inventory/PlayerPrefsContainerSaverLoader.h"
-#include "inventory/VelkinLogger.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/saving/JsonSaverKeys.h"
+#include "inventory/saving/PlayerPrefsContainerSaverLoader.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader,
                    "Velkin.Pallimor.PlayerPrefsContainerSaverLoader");

@@ -1,7 +1,7 @@
 #pragma once
 // Saves the item container on the same object as JSON under "Pallimor_Container_" + its unique
 // name in lower case with blanks as "_".
-#include "inventory/SaverLoaderBase.h"
+#include "inventory/saving/SaverLoaderBase.h"
 
 namespace Velkin::Pallimor {
 

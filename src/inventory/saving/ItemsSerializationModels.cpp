@@ -1,4 +1,4 @@
-#include "inventory/ItemsSerializationModels.h"
+#include "inventory/saving/ItemsSerializationModels.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,10 @@
-#include "inventory/JsonItemsSerializer.h"
+#include "inventory/saving/JsonItemsSerializer.h"
 
-#include "inventory/IInventoryItemContainer.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/ItemManager.h"
-#include "inventory/JsonSerializer.h"
+#include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/saving/JsonSerializer.h"
 
 namespace Velkin::Pallimor {
 

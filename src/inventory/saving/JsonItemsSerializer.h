@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/ItemsSerializationModels.h"
+#include "inventory/saving/ItemsSerializationModels.h"
 
 namespace Velkin::Pallimor {
 

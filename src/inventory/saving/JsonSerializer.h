@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "platform/codec/Json.h"
 
 namespace Velkin::General {

@@ -1,4 +1,4 @@
-#include "inventory/ObjectSaverLoader.h"
+#include "inventory/saving/ObjectSaverLoader.h"
 
 #include <charconv>
 #include <cstdint>
@@ -9,18 +9,18 @@
 #include "crafting/TraderTriggerC.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/CharacterObjectSaverLoader.h"
-#include "inventory/CharacterUI.h"
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/IInventoryItemContainer.h"
-#include "inventory/InventoryLoadFlag.h"
-#include "inventory/ItemManager.h"
-#include "inventory/JsonSaverKeys.h"
-#include "inventory/SavedItemEntry.h"
+#include "inventory/saving/CharacterObjectSaverLoader.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/saving/JsonSaverKeys.h"
+#include "inventory/saving/SavedItemEntry.h"
 #include "platform/Services.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 namespace Tessaro::Inventory {
 

@@ -16,8 +16,8 @@
 #include "crafting/CraftingLayoutTrigger.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "inventory/ItemCollectionBase.h"
-#include "inventory/ItemsLooting.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/loot/ItemsLooting.h"
 
 namespace Velkin::Pallimor {
 class IInventoryItemContainer;

@@ -1,7 +1,7 @@
 #pragma once
 // The collection JSON saver on the preference store.
-#include "inventory/CollectionSaverLoaderBase.h"
-#include "inventory/PlayerPrefsItemsStore.h"
+#include "inventory/saving/CollectionSaverLoaderBase.h"
+#include "inventory/saving/PlayerPrefsItemsStore.h"
 
 namespace Velkin::Pallimor {
 

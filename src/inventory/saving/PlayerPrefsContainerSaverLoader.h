@@ -1,7 +1,7 @@
 #pragma once
 // The container JSON saver on the preference store.
-#include "inventory/ContainerSaverLoaderBase.h"
-#include "inventory/PlayerPrefsItemsStore.h"
+#include "inventory/saving/ContainerSaverLoaderBase.h"
+#include "inventory/saving/PlayerPrefsItemsStore.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,7 +1,7 @@
-#include "inventory/PlayerPrefsItemsStore.h"
+#include "inventory/saving/PlayerPrefsItemsStore.h"
 
-#include "inventory/VelkinLogger.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 namespace Velkin::Pallimor {
 

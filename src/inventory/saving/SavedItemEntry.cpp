@@ -1,4 +1,4 @@
-#include "inventory/SavedItemEntry.h"
+#include "inventory/saving/SavedItemEntry.h"
 
 #include <charconv>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "inventory/SaverLoaderBase.h"
+#include "inventory/saving/SaverLoaderBase.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/ObjectSaverLoader.h"
+#include "inventory/saving/ObjectSaverLoader.h"
 
 namespace Velkin::Pallimor {
 

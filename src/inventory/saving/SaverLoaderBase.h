@@ -10,7 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/JsonItemsSerializer.h"
+#include "inventory/saving/JsonItemsSerializer.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,10 +1,10 @@
-#include "inventory/AreaStatAffector.h"
+#include "inventory/stats/AreaStatAffector.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "inventory/AudioManager.h"
-#include "inventory/InventoryPlayer.h"
-#include "inventory/Stat.h"
+#include "inventory/framework/AudioManager.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/stats/Stat.h"
 
 namespace Velkin::Pallimor {
 

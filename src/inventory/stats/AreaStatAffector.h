@@ -10,8 +10,8 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/AudioClipInfo.h"
-#include "inventory/StatDefinitionField.h"
+#include "inventory/framework/AudioClipInfo.h"
+#include "inventory/stats/StatDefinitionField.h"
 
 namespace Velkin::Pallimor {
 

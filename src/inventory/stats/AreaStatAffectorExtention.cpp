@@ -1,11 +1,11 @@
-#include "inventory/AreaStatAffectorExtention.h"
+#include "inventory/stats/AreaStatAffectorExtention.h"
 
 #include <algorithm>
 
 #include "crafting/InventoryWindow.h"
-#include "inventory/EquipmentName.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/Stat.h"
+#include "inventory/items/EquipmentName.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/stats/Stat.h"
 
 namespace Tessaro::Inventory {
 

@@ -1,4 +1,4 @@
-#include "inventory/Stat.h"
+#include "inventory/stats/Stat.h"
 
 #include <algorithm>
 

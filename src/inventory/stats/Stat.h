@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Signal.h"
-#include "inventory/StatDefinition.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,7 +1,7 @@
-#include "inventory/StatDecorator.h"
+#include "inventory/stats/StatDecorator.h"
 
-#include "inventory/InventoryPlayer.h"
-#include "inventory/Stat.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/stats/Stat.h"
 #include "platform/culture/BoolText.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"

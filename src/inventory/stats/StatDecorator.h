@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "inventory/ActionEffect.h"
-#include "inventory/StatDefinition.h"
+#include "inventory/items/ActionEffect.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,6 +1,6 @@
-#include "inventory/StatDefinition.h"
+#include "inventory/stats/StatDefinition.h"
 
-#include "inventory/Translate.h"
+#include "inventory/items/Translate.h"
 
 namespace Velkin::Pallimor {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/FieldCodec.h"
-#include "inventory/DatabaseReference.h"
-#include "inventory/StatDefinition.h"
+#include "inventory/database/DatabaseReference.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "inventory/StatRequirement.h"
+#include "inventory/stats/StatRequirement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "inventory/InventoryPlayer.h"
-#include "inventory/Stat.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/stats/Stat.h"
 
 namespace Velkin::Pallimor {
 namespace {

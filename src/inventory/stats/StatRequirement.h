@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "inventory/StatDefinition.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 

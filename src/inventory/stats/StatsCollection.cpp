@@ -1,9 +1,9 @@
-#include "inventory/StatsCollection.h"
+#include "inventory/stats/StatsCollection.h"
 
 #include <algorithm>
 
-#include "inventory/IStatsProvider.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/stats/IStatsProvider.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "inventory/Stat.h"
-#include "inventory/StatDecorator.h"
+#include "inventory/stats/Stat.h"
+#include "inventory/stats/StatDecorator.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,7 +1,7 @@
-#include "inventory/StatsProvider.h"
+#include "inventory/stats/StatsProvider.h"
 
-#include "inventory/ItemDatabase.h"
-#include "inventory/StatsCollection.h"
+#include "inventory/database/ItemDatabase.h"
+#include "inventory/stats/StatsCollection.h"
 
 namespace Velkin::Pallimor {
 

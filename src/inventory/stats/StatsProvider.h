@@ -2,7 +2,7 @@
 // Gives one live stat for every enabled stat definition of an item database, under its category.
 #include <memory>
 
-#include "inventory/IStatsProvider.h"
+#include "inventory/stats/IStatsProvider.h"
 
 namespace Velkin::Pallimor {
 

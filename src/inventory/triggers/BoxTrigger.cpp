@@ -1,4 +1,4 @@
-#include "inventory/BoxTrigger.h"
+#include "inventory/triggers/BoxTrigger.h"
 
 #include <algorithm>
 
@@ -7,14 +7,14 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
-#include "inventory/IInventoryItemContainerGenerator.h"
-#include "inventory/InventoryItemBase.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/ItemManager.h"
-#include "inventory/ObjectSaverLoader.h"
-#include "inventory/TriggerBase.h"
-#include "inventory/UIWindow.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/collections/IInventoryItemContainerGenerator.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/saving/ObjectSaverLoader.h"
+#include "inventory/triggers/TriggerBase.h"
+#include "inventory/windows/UIWindow.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "locations/LocationSaverLoader.h"
 #include "player/ResourceController.h"
 #include "quests/Quest.h"

@@ -13,10 +13,10 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/CurrencyDecorator.h"
-#include "inventory/IInventoryItemContainer.h"
-#include "inventory/ITriggerCallbacks.h"
-#include "inventory/ITriggerWindowContainer.h"
+#include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/triggers/ITriggerCallbacks.h"
+#include "inventory/triggers/ITriggerWindowContainer.h"
 
 namespace engine {
 class Animator;

@@ -1,10 +1,10 @@
-#include "inventory/Trigger.h"
+#include "inventory/triggers/Trigger.h"
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "inventory/AudioManager.h"
-#include "inventory/ITriggerWindowContainer.h"
-#include "inventory/TriggerManager.h"
+#include "inventory/framework/AudioManager.h"
+#include "inventory/triggers/ITriggerWindowContainer.h"
+#include "inventory/triggers/TriggerManager.h"
 
 namespace Velkin::General {
 

@@ -4,10 +4,10 @@
 // hides it), else from the trigger's own window field, which the trigger shows and hides itself.
 // Hiding the window by any means un-uses the trigger.
 #include "engine/Signal.h"
-#include "inventory/AudioClipInfo.h"
-#include "inventory/MotionInfo.h"
-#include "inventory/TriggerBase.h"
-#include "inventory/UIWindowField.h"
+#include "inventory/framework/AudioClipInfo.h"
+#include "inventory/windows/MotionInfo.h"
+#include "inventory/triggers/TriggerBase.h"
+#include "inventory/windows/UIWindowField.h"
 
 namespace engine {
 class Animator;

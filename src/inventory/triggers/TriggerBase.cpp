@@ -1,15 +1,15 @@
-#include "inventory/TriggerBase.h"
+#include "inventory/triggers/TriggerBase.h"
 
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "inventory/ITriggerCallbacks.h"
-#include "inventory/ITriggerRangeHandler.h"
-#include "inventory/InputManager.h"
-#include "inventory/PlayerManager.h"
-#include "inventory/TriggerInputHandler.h"
-#include "inventory/TriggerManager.h"
+#include "inventory/triggers/ITriggerCallbacks.h"
+#include "inventory/triggers/ITriggerRangeHandler.h"
+#include "inventory/framework/InputManager.h"
+#include "inventory/framework/PlayerManager.h"
+#include "inventory/triggers/TriggerInputHandler.h"
+#include "inventory/triggers/TriggerManager.h"
 
 namespace Velkin::General {
 

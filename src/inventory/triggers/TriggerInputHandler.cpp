@@ -1,8 +1,8 @@
-#include "inventory/TriggerInputHandler.h"
+#include "inventory/triggers/TriggerInputHandler.h"
 
 #include "engine/GameObject.h"
-#include "inventory/TriggerBase.h"
-#include "inventory/TriggerUtility.h"
+#include "inventory/triggers/TriggerBase.h"
+#include "inventory/triggers/TriggerUtility.h"
 
 namespace Velkin::General {
 

@@ -1,9 +1,9 @@
-#include "inventory/TriggerManager.h"
+#include "inventory/triggers/TriggerManager.h"
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/TriggerBase.h"
+#include "inventory/triggers/TriggerBase.h"
 
 namespace Velkin::General {
 namespace {

@@ -2,7 +2,7 @@
 // Keeps the one trigger in use. The active trigger belongs to the current engine, so every
 // scene test starts without one.
 #include "engine/Signal.h"
-#include "inventory/ManagerBase.h"
+#include "inventory/framework/ManagerBase.h"
 
 namespace Velkin::General {
 

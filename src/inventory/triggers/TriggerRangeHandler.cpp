@@ -1,12 +1,12 @@
-#include "inventory/TriggerRangeHandler.h"
+#include "inventory/triggers/TriggerRangeHandler.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "inventory/Player.h"
-#include "inventory/TriggerBase.h"
+#include "inventory/framework/Player.h"
+#include "inventory/triggers/TriggerBase.h"
 
 namespace Velkin::General {
 

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/ITriggerRangeHandler.h"
+#include "inventory/triggers/ITriggerRangeHandler.h"
 
 namespace engine {
 class SphereCollider;

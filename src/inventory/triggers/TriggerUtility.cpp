@@ -1,4 +1,4 @@
-#include "inventory/TriggerUtility.h"
+#include "inventory/triggers/TriggerUtility.h"
 
 #include "engine/Engine.h"
 

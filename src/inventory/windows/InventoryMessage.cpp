@@ -1,6 +1,6 @@
-#include "inventory/InventoryMessage.h"
+#include "inventory/windows/InventoryMessage.h"
 
-#include "inventory/Translate.h"
+#include "inventory/items/Translate.h"
 
 namespace Velkin::Pallimor {
 

@@ -1,6 +1,6 @@
-#include "inventory/InventoryNoticeMessage.h"
+#include "inventory/windows/InventoryNoticeMessage.h"
 
-#include "inventory/IInventoryAccess.h"
+#include "inventory/framework/IInventoryAccess.h"
 #include "platform/Services.h"
 
 namespace Velkin::Pallimor {

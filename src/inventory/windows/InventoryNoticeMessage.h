@@ -2,7 +2,7 @@
 // A notice shown in the inventory's notice window for a while.
 #include <cstdint>
 
-#include "inventory/InventoryMessage.h"
+#include "inventory/windows/InventoryMessage.h"
 #include "platform/time/DateTime.h"
 
 namespace Velkin::Pallimor {

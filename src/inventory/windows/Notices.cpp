@@ -1,7 +1,7 @@
-#include "inventory/Notices.h"
+#include "inventory/windows/Notices.h"
 
-#include "inventory/IInventoryAccess.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/framework/IInventoryAccess.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 

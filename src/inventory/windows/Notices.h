@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/LangDatabase.h"
+#include "inventory/database/LangDatabase.h"
 
 namespace Velkin::Pallimor {
 

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "inventory/GeneralSettingsManager.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/database/GeneralSettingsManager.h"
+#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::General {
 

@@ -1,4 +1,4 @@
-#include "inventory/UIUtility.h"
+#include "inventory/windows/UIUtility.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/InventoryUtility.h"
+#include "inventory/framework/InventoryUtility.h"
 
 namespace Velkin::General::UI {
 

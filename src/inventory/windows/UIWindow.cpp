@@ -1,4 +1,4 @@
-#include "inventory/UIWindow.h"
+#include "inventory/windows/UIWindow.h"
 
 #include <utility>
 
@@ -10,8 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "inventory/InputManager.h"
-#include "inventory/UIWindowPage.h"
+#include "inventory/framework/InputManager.h"
+#include "inventory/windows/UIWindowPage.h"
 
 namespace Velkin::General::UI {
 

@@ -15,8 +15,8 @@
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/PersistentCall.h"
-#include "inventory/AudioClipInfo.h"
-#include "inventory/MotionInfo.h"
+#include "inventory/framework/AudioClipInfo.h"
+#include "inventory/windows/MotionInfo.h"
 
 namespace engine {
 class Animator;

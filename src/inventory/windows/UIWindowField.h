@@ -5,8 +5,8 @@
 
 #include "engine/FieldCodec.h"
 #include "engine/Ref.h"
-#include "inventory/UIWindow.h"
-#include "inventory/UIWindowUtility.h"
+#include "inventory/windows/UIWindow.h"
+#include "inventory/windows/UIWindowUtility.h"
 
 namespace Velkin::General::UI {
 

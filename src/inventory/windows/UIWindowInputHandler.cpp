@@ -1,4 +1,4 @@
-#include "inventory/UIWindowInputHandler.h"
+#include "inventory/windows/UIWindowInputHandler.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"

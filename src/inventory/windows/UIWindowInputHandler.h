@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "engine/input/KeyCode.h"
-#include "inventory/UIWindow.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Velkin::General::UI {
 

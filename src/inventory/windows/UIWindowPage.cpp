@@ -1,4 +1,4 @@
-#include "inventory/UIWindowPage.h"
+#include "inventory/windows/UIWindowPage.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"

@@ -4,7 +4,7 @@
 // shows the window.
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
-#include "inventory/UIWindow.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Velkin::General::UI {
 

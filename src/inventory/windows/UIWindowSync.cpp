@@ -1,4 +1,4 @@
-#include "inventory/UIWindowSync.h"
+#include "inventory/windows/UIWindowSync.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"

@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/UIWindow.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Velkin::General::UI {
 

@@ -1,8 +1,8 @@
-#include "inventory/UIWindowUtility.h"
+#include "inventory/windows/UIWindowUtility.h"
 
 #include "engine/Engine.h"
-#include "inventory/UIWindow.h"
-#include "inventory/UIWindowInputHandler.h"
+#include "inventory/windows/UIWindow.h"
+#include "inventory/windows/UIWindowInputHandler.h"
 
 namespace Velkin::General::UI {
 

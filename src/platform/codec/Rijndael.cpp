@@ -1,4 +1,4 @@
-#include "startup/Rijndael.h"
+#include "platform/codec/Rijndael.h"
 
 #include <algorithm>
 

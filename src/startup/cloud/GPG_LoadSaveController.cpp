@@ -1,11 +1,11 @@
-#include "startup/GPG_LoadSaveController.h"
+#include "startup/cloud/GPG_LoadSaveController.h"
 
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "platform/codec/Bytes.h"
 #include "platform/culture/DateTimeText.h"
-#include "startup/CloudSaveController.h"
-#include "startup/GameManager.h"
+#include "startup/cloud/CloudSaveController.h"
+#include "startup/state/GameManager.h"
 
 namespace SaveToCloud {
 namespace {

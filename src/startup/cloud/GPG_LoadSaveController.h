@@ -10,8 +10,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "platform/cloud/CloudSavedGames.h"
-#include "startup/CloudSaveStatus.h"
-#include "startup/DataPlayerPerfs.h"
+#include "startup/cloud/CloudSaveStatus.h"
+#include "startup/records/DataPlayerPerfs.h"
 
 namespace SaveToCloud {
 

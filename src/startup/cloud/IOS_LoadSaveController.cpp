@@ -1,9 +1,9 @@
-#include "startup/IOS_LoadSaveController.h"
+#include "startup/cloud/IOS_LoadSaveController.h"
 
 #include "engine/Engine.h"
 #include "platform/Services.h"
-#include "startup/CloudSaveController.h"
-#include "startup/GPG_LoadSaveController.h"
+#include "startup/cloud/CloudSaveController.h"
+#include "startup/cloud/GPG_LoadSaveController.h"
 
 namespace SaveToCloud {
 namespace {

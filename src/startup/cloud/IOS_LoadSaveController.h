@@ -6,8 +6,8 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
-#include "startup/CloudSaveStatus.h"
-#include "startup/DataPlayerPerfs.h"
+#include "startup/cloud/CloudSaveStatus.h"
+#include "startup/records/DataPlayerPerfs.h"
 
 namespace SaveToCloud {
 

@@ -1,7 +1,7 @@
-#include "startup/SavingToCloud.h"
+#include "startup/cloud/SavingToCloud.h"
 
 #include "engine/GameObject.h"
-#include "startup/GPG_LoadSaveController.h"
+#include "startup/cloud/GPG_LoadSaveController.h"
 
 using SaveToCloud::SavingStatus;
 

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
-#include "startup/CloudSaveStatus.h"
+#include "startup/cloud/CloudSaveStatus.h"
 
 class SavingToCloud : public engine::Component {
  public:

@@ -1,10 +1,10 @@
-#include "startup/ExitGame.h"
+#include "startup/flow/ExitGame.h"
 
 #include "analytics/DevToDevVorlane.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "inventory/UIWindow.h"
+#include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
 
 void MenuExit::Describe(engine::TypeDescription& t) { t.Field("index", &MenuExit::index); }

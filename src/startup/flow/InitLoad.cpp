@@ -1,12 +1,12 @@
-#include "startup/InitLoad.h"
+#include "startup/flow/InitLoad.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GPG_LoadSaveController.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/cloud/GPG_LoadSaveController.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 namespace {
 

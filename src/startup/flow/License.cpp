@@ -1,4 +1,4 @@
-#include "startup/License.h"
+#include "startup/flow/License.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/PlayerPrefsX.h"
-#include "startup/SaverLoaderObjectBase.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/PlayerPrefsX.h"
+#include "startup/records/SaverLoaderObjectBase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "startup/LoadScene.h"
+#include "startup/flow/LoadScene.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "startup/ScenePreloading.h"
+#include "startup/flow/ScenePreloading.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/bundles/AssetBundles.h"
 #include "platform/Services.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 ENGINE_REGISTER(ScenePreloading);
 

@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "startup/WeaponsTips.h"
+#include "startup/flow/WeaponsTips.h"
 
 class ScenePreloading : public engine::Component {
  public:

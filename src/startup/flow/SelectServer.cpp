@@ -1,13 +1,13 @@
-#include "startup/SelectServer.h"
+#include "startup/flow/SelectServer.h"
 
 #include "analytics/DevToDevVorlane.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/bundles/AssetBundles.h"
 #include "platform/Services.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 void SelectServer::Describe(engine::TypeDescription& t) {
   t.Field("BuildVersion", &SelectServer::BuildVersion);

@@ -1,4 +1,4 @@
-#include "startup/WindowsManager.h"
+#include "startup/flow/WindowsManager.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/SelectServer.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/flow/SelectServer.h"
 
 void WindowsManager::Describe(engine::TypeDescription& t) {
   t.Field("windows", &WindowsManager::windows);

@@ -1,4 +1,4 @@
-#include "startup/Crypt.h"
+#include "startup/prefs/Crypt.h"
 
 #include <sys/random.h>
 
@@ -9,7 +9,7 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/Des.h"
 #include "platform/text/Utf16.h"
-#include "startup/Rijndael.h"
+#include "platform/codec/Rijndael.h"
 
 namespace Tessaro {
 namespace {

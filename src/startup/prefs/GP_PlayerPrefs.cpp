@@ -1,10 +1,10 @@
-#include "startup/GP_PlayerPrefs.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "platform/Services.h"
-#include "startup/XMLHelper.h"
+#include "startup/prefs/XMLHelper.h"
 
 struct GP_PlayerPrefs::State {
   bool isInitialization = false;

@@ -1,4 +1,4 @@
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 #include <bit>
 #include <exception>
@@ -8,7 +8,7 @@
 #include "platform/Services.h"
 #include "platform/codec/Base64.h"
 #include "platform/text/Utf16.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 namespace {
 

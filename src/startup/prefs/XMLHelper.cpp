@@ -1,9 +1,9 @@
-#include "startup/XMLHelper.h"
+#include "startup/prefs/XMLHelper.h"
 
 #include <cstring>
 
 #include "platform/codec/Xml.h"
-#include "startup/DataPlayerPerfs.h"
+#include "startup/records/DataPlayerPerfs.h"
 
 namespace {
 constexpr const char* kStringArrayRoot = "ArrayOfString";

@@ -1,4 +1,4 @@
-#include "startup/DataPlayerPerfs.h"
+#include "startup/records/DataPlayerPerfs.h"
 
 #include <exception>
 #include <fstream>
@@ -9,7 +9,7 @@
 #include "building/BuildingCollection.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "inventory/InventoryLoadFlag.h"
+#include "inventory/saving/InventoryLoadFlag.h"
 #include "locations/LocationSaverLoader.h"
 #include "platform/Services.h"
 #include "platform/codec/Base64.h"
@@ -18,8 +18,8 @@
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
 #include "platform/text/Utf8.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 namespace SaveToCloud {
 namespace {

@@ -1,6 +1,6 @@
-#include "startup/JsonFields.h"
-#include "startup/SaveItem.h"
-#include "startup/SaveObject.h"
+#include "startup/records/JsonFields.h"
+#include "startup/records/SaveItem.h"
+#include "startup/records/SaveObject.h"
 
 using json_fields::Json;
 

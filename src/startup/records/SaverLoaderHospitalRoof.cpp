@@ -1,4 +1,4 @@
-#include "startup/SaverLoaderHospitalRoof.h"
+#include "startup/records/SaverLoaderHospitalRoof.h"
 
 #include "engine/GameObject.h"
 #include "platform/culture/BoolText.h"

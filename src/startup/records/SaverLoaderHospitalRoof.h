@@ -1,6 +1,6 @@
 #pragma once
 // Saves whether a roof object is shown. The parent's text is written for reference only.
-#include "startup/SaverLoaderObjectBase.h"
+#include "startup/records/SaverLoaderObjectBase.h"
 
 class SaverLoaderHospitalRoof : public SaverLoaderObjectBase {
  public:

@@ -1,4 +1,4 @@
-#include "startup/SaverLoaderObjectBase.h"
+#include "startup/records/SaverLoaderObjectBase.h"
 
 #include "platform/codec/Json.h"
 

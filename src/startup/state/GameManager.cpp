@@ -1,4 +1,4 @@
-#include "startup/GameManager.h"
+#include "startup/state/GameManager.h"
 
 #include <sys/random.h>
 
@@ -11,14 +11,14 @@
 #include "crafting/InventoryWindow.h"
 #include "engine/SceneManager.h"
 #include "hud/Status.h"
-#include "inventory/ItemManager.h"
+#include "inventory/database/ItemManager.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
 #include "quests/Raider.h"
-#include "startup/Crypt.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/JoinedText.h"
+#include "startup/prefs/Crypt.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/JoinedText.h"
 
 ENGINE_REGISTER(GameManager);
 

@@ -18,13 +18,13 @@
 
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
-#include "inventory/ItemsLooting.h"
+#include "inventory/loot/ItemsLooting.h"
 #include "platform/time/DateTime.h"
 #include "quests/RadioWave.h"
-#include "startup/DifficultyType.h"
-#include "startup/SceneOptions.h"
-#include "startup/Transport.h"
-#include "startup/WorldTime.h"
+#include "startup/state/DifficultyType.h"
+#include "startup/flow/SceneOptions.h"
+#include "startup/state/Transport.h"
+#include "startup/state/WorldTime.h"
 
 namespace engine {
 class AssetBundle;

@@ -6,8 +6,8 @@
 #include "platform/Services.h"
 #include "platform/culture/DateTimeText.h"
 #include "platform/culture/IntegerText.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 namespace {
 

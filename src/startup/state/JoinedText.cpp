@@ -1,4 +1,4 @@
-#include "startup/JoinedText.h"
+#include "startup/state/JoinedText.h"
 
 #include <optional>
 

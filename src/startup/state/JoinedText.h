@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/ItemsLooting.h"
+#include "inventory/loot/ItemsLooting.h"
 
 class JoinedText {
  public:

@@ -1,4 +1,4 @@
-#include "startup/WorldTime.h"
+#include "startup/state/WorldTime.h"
 
 #include <algorithm>
 #include <cstdio>

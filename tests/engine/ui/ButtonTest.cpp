@@ -7,7 +7,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
 #include "support/CallRecorder.h"
-#include "ui_fixture.h"
+#include "engine/ui/UiFixture.h"
 
 namespace vorlane::testing {
 namespace {

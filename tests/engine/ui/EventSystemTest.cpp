@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "support/CallRecorder.h"
-#include "ui_fixture.h"
+#include "engine/ui/UiFixture.h"
 
 namespace vorlane::testing {
 namespace {

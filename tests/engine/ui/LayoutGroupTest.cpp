@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "support/CallRecorder.h"
-#include "ui_fixture.h"
+#include "engine/ui/UiFixture.h"
 
 namespace vorlane::testing {
 namespace {

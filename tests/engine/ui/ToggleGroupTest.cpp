@@ -4,7 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/CallRecorder.h"
-#include "ui_fixture.h"
+#include "engine/ui/UiFixture.h"
 
 namespace vorlane::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "support/CallRecorder.h"
-#include "ui_fixture.h"
+#include "engine/ui/UiFixture.h"
 
 namespace vorlane::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/InventoryItemFilters.h"
+#include "inventory/collections/InventoryItemFilters.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

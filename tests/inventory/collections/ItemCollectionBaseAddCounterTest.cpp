@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/ItemCollectionBaseAddCounter.h"
+#include "inventory/collections/ItemCollectionBaseAddCounter.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inventory/CollectionSlot.h"
+#include "inventory/collections/CollectionSlot.h"
 #include "support/CallRecorder.h"
 #include "support/inventory/InventoryTestScene.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Diagnostics.h"
-#include "inventory/CollectionCurrencies.h"
-#include "inventory/CurrencyDecoratorCollection.h"
-#include "inventory/CurrencyInventoryItem.h"
-#include "inventory/persistence_scene.h"
+#include "inventory/currency/CollectionCurrencies.h"
+#include "inventory/currency/CurrencyDecoratorCollection.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/saving/PersistenceScene.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "inventory/BlueprintCategory.h"
-#include "inventory/CurrencyInventoryItem.h"
-#include "inventory/ItemDatabaseLoader.h"
-#include "inventory/ItemName.h"
+#include "inventory/database/BlueprintCategory.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/database/ItemDatabaseLoader.h"
+#include "inventory/items/ItemName.h"
 #include "support/PlatformTestServices.h"
 #include "support/inventory/InventoryFixtureDatabase.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "inventory/AudioManager.h"
+#include "inventory/framework/AudioManager.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

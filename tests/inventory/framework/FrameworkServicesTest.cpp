@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
-#include "inventory/GeneralSettingsManager.h"
-#include "inventory/IPlayerInputCallbacks.h"
-#include "inventory/InputManager.h"
-#include "inventory/InventoryUtility.h"
-#include "inventory/ItemManager.h"
-#include "inventory/JsonSerializer.h"
-#include "inventory/PoolBase.h"
-#include "inventory/VelkinLogger.h"
+#include "inventory/database/GeneralSettingsManager.h"
+#include "inventory/framework/IPlayerInputCallbacks.h"
+#include "inventory/framework/InputManager.h"
+#include "inventory/framework/InventoryUtility.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/saving/JsonSerializer.h"
+#include "inventory/windows/PoolBase.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

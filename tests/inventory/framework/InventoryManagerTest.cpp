@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "inventory/InventoryLoadFlag.h"
-#include "inventory/ItemCollectionBaseAddCounter.h"
-#include "inventory/persistence_scene.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/collections/ItemCollectionBaseAddCounter.h"
+#include "inventory/saving/PersistenceScene.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 namespace {
 

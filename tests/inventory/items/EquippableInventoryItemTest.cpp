@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/persistence_scene.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/saving/PersistenceScene.h"
 
 namespace {
 

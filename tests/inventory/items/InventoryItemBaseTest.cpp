@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "startup/GameManager.h"
+#include "startup/state/GameManager.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "inventory/InventoryItemPercentageLootGenerator.h"
-#include "inventory/PercentageItemLootGenerator.h"
+#include "inventory/loot/InventoryItemPercentageLootGenerator.h"
+#include "inventory/loot/PercentageItemLootGenerator.h"
 #include "locations/LocationSaverLoader.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 #include "support/inventory/InventoryTestScene.h"
 #include "support/inventory/TestItemContainer.h"
 

@@ -1,7 +1,7 @@
-#include "inventory/persistence_scene.h"
+#include "inventory/saving/PersistenceScene.h"
 
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
 
 namespace inventory_testing {
 

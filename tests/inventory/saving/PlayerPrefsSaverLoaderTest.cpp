@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "inventory/EquippableInventoryItem.h"
-#include "inventory/InventoryLoadFlag.h"
-#include "inventory/PlayerPrefsCollectionSaverLoader.h"
-#include "inventory/PlayerPrefsContainerSaverLoader.h"
-#include "inventory/SavedItemEntry.h"
-#include "inventory/persistence_scene.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/PlayerPrefsX.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/saving/PlayerPrefsCollectionSaverLoader.h"
+#include "inventory/saving/PlayerPrefsContainerSaverLoader.h"
+#include "inventory/saving/SavedItemEntry.h"
+#include "inventory/saving/PersistenceScene.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/physics/SphereCollider.h"
-#include "inventory/AreaStatAffectorExtention.h"
-#include "inventory/CharacterUI.h"
-#include "inventory/Stat.h"
+#include "inventory/stats/AreaStatAffectorExtention.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/stats/Stat.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

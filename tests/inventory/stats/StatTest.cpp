@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "inventory/InventoryItemUtility.h"
-#include "inventory/Stat.h"
-#include "inventory/StatRequirement.h"
+#include "inventory/items/InventoryItemUtility.h"
+#include "inventory/stats/Stat.h"
+#include "inventory/stats/StatRequirement.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "startup/License.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/flow/License.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "support/PlatformLoopbackServer.h"
 #include "support/PlatformTestServices.h"
 

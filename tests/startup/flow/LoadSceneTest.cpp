@@ -13,11 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/GameManagerFixture.h"
-#include "startup/LoadScene.h"
-#include "startup/ScenePreloading.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/state/GameManagerFixture.h"
+#include "startup/flow/LoadScene.h"
+#include "startup/flow/ScenePreloading.h"
 
 namespace {
 

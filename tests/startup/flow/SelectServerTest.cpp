@@ -4,12 +4,12 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "startup/ExitGame.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/PlayerPrefsX.h"
-#include "startup/SelectServer.h"
-#include "startup/WindowsManager.h"
+#include "startup/flow/ExitGame.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/prefs/PlayerPrefsX.h"
+#include "startup/flow/SelectServer.h"
+#include "startup/flow/WindowsManager.h"
 #include "support/PlatformTestServices.h"
 
 namespace {

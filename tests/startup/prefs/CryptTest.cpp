@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/codec/Base64.h"
-#include "startup/Crypt.h"
-#include "startup/Rijndael.h"
+#include "startup/prefs/Crypt.h"
+#include "platform/codec/Rijndael.h"
 #include "support/PlatformTestServices.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/XMLHelper.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/XMLHelper.h"
 #include "support/PlatformTestServices.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/codec/Base64.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "support/PlatformTestServices.h"
 
 namespace {

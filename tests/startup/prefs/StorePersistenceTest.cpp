@@ -6,9 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManager.h"
-#include "startup/PlayerPrefsX.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManager.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "support/PlatformSqliteServices.h"
 
 namespace {

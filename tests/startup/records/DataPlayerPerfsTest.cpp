@@ -8,8 +8,8 @@
 #include "building/BuildingCollection.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
-#include "startup/DataPlayerPerfs.h"
-#include "startup/GP_PlayerPrefs.h"
+#include "startup/records/DataPlayerPerfs.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 #include "support/PlatformTestServices.h"
 
 namespace {

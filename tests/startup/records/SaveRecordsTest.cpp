@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "startup/JsonHelper.h"
-#include "startup/DataPlayerPerfs.h"
-#include "startup/SaveItem.h"
-#include "startup/SaveObject.h"
-#include "startup/SaverLoaderHospitalRoof.h"
-#include "startup/SaverLoaderObjectBase.h"
-#include "startup/XMLHelper.h"
+#include "startup/records/JsonHelper.h"
+#include "startup/records/DataPlayerPerfs.h"
+#include "startup/records/SaveItem.h"
+#include "startup/records/SaveObject.h"
+#include "startup/records/SaverLoaderHospitalRoof.h"
+#include "startup/records/SaverLoaderObjectBase.h"
+#include "startup/prefs/XMLHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/time/DateTime.h"
-#include "startup/GameManagerFixture.h"
+#include "startup/state/GameManagerFixture.h"
 
 namespace {
 

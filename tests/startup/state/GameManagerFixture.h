@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/GameObject.h"
-#include "startup/GameManager.h"
+#include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 

@@ -6,9 +6,9 @@
 #include "analytics/DevToDevVorlane.h"
 #include "crafting/InventoryWindow.h"
 #include "hud/Status.h"
-#include "inventory/ItemManager.h"
-#include "startup/GP_PlayerPrefs.h"
-#include "startup/GameManagerFixture.h"
+#include "inventory/database/ItemManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/state/GameManagerFixture.h"
 
 namespace {
 

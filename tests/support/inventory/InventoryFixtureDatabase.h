@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/ItemDatabaseLoader.h"
+#include "inventory/database/ItemDatabaseLoader.h"
 
 namespace vorlane::testing {
 

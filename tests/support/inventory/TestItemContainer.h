@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Component.h"
-#include "inventory/IInventoryItemContainer.h"
+#include "inventory/collections/IInventoryItemContainer.h"
 
 namespace vorlane::testing {
 
