@@ -31,9 +31,9 @@ class SearchingQuest : public Quest {
   std::set<int32_t> searched;
 };
 
-class Boxes : public vorlane::testing::InventoryTestScene {
+class BoxUITest : public vorlane::testing::InventoryTestScene {
  protected:
-  Boxes() {
+  BoxUITest() {
     auto* manager = engine::GameObject::Create("InventoryManager")->AddComponent<Velkin::Pallimor::InventoryManager>();
     engine::GameObject* boxWindow = engine::GameObject::Create("BoxWindow");
     engine::GameObject::Create("Slots", boxWindow);
@@ -75,7 +75,7 @@ class Boxes : public vorlane::testing::InventoryTestScene {
   Trigger* trigger = nullptr;
 };
 
-TEST_F(Boxes, a_box_opens_in_range_with_its_items_and_not_out_of_range) {
+TEST_F(BoxUITest, a_box_opens_in_range_with_its_items_and_not_out_of_range) {
   BoxTrigger* chest = MakeChest({Item(ItemName::Food_Meat, 3), nullptr, Item(ItemName::Food_Soda, 2)});
   WalkTo(-10);
   EXPECT_FALSE(trigger->Use());
@@ -88,7 +88,7 @@ TEST_F(Boxes, a_box_opens_in_range_with_its_items_and_not_out_of_range) {
   EXPECT_EQ(chest->items().size(), 25u);
 }
 
-TEST_F(Boxes, hiding_the_box_window_un_uses_the_trigger_and_keeps_what_was_taken) {
+TEST_F(BoxUITest, hiding_the_box_window_un_uses_the_trigger_and_keeps_what_was_taken) {
   BoxTrigger* chest = MakeChest({Item(ItemName::Food_Meat, 3), Item(ItemName::Food_Soda, 2)});
   WalkTo(0);
   ASSERT_TRUE(trigger->Use());
@@ -101,7 +101,7 @@ TEST_F(Boxes, hiding_the_box_window_un_uses_the_trigger_and_keeps_what_was_taken
   EXPECT_EQ(chest->items()[1]->ID(), static_cast<uint32_t>(ItemName::Food_Soda));
 }
 
-TEST_F(Boxes, a_box_of_thirty_items_shows_its_window_size_and_keeps_those_places) {
+TEST_F(BoxUITest, a_box_of_thirty_items_shows_its_window_size_and_keeps_those_places) {
   BoxTrigger* chest = MakeChest(Copies(ItemName::Food_Meat, 30));
   WalkTo(0);
   ASSERT_TRUE(trigger->Use());
@@ -110,7 +110,7 @@ TEST_F(Boxes, a_box_of_thirty_items_shows_its_window_size_and_keeps_those_places
   EXPECT_EQ(chest->items().size(), 25u);
 }
 
-TEST_F(Boxes, taking_part_of_a_stack_keeps_the_rest_in_the_box) {
+TEST_F(BoxUITest, taking_part_of_a_stack_keeps_the_rest_in_the_box) {
   BoxTrigger* chest = MakeChest({Item(ItemName::Food_Meat, 3)});
   WalkTo(0);
   ASSERT_TRUE(trigger->Use());
@@ -119,7 +119,7 @@ TEST_F(Boxes, taking_part_of_a_stack_keeps_the_rest_in_the_box) {
   EXPECT_EQ(chest->items()[0]->currentStackSize(), 2u);
 }
 
-TEST_F(Boxes, taking_the_last_item_of_a_box_that_goes_when_empty_removes_it_after_on_empty) {
+TEST_F(BoxUITest, taking_the_last_item_of_a_box_that_goes_when_empty_removes_it_after_on_empty) {
   BoxTrigger* chest = MakeChest({Item(ItemName::Food_Meat)});
   chest->_destroyWhenEmpty = true;
   chest->isLoot = true;
@@ -141,7 +141,7 @@ TEST_F(Boxes, taking_the_last_item_of_a_box_that_goes_when_empty_removes_it_afte
   EXPECT_FALSE(marker->isActive);
 }
 
-TEST_F(Boxes, a_box_holding_a_searched_quest_item_shows_arrows_until_it_is_taken) {
+TEST_F(BoxUITest, a_box_holding_a_searched_quest_item_shows_arrows_until_it_is_taken) {
   auto* quest = engine::GameObject::Create("Quest")->AddComponent<SearchingQuest>();
   quest->searched = {static_cast<int32_t>(ItemName::Food_Soda)};
   BoxTrigger* chest = MakeChest({Item(ItemName::Food_Soda), Item(ItemName::Food_Meat)});
@@ -157,7 +157,7 @@ TEST_F(Boxes, a_box_holding_a_searched_quest_item_shows_arrows_until_it_is_taken
   EXPECT_EQ(chest->gameObject().FindChild("MarkArrows"), nullptr);
 }
 
-TEST_F(Boxes, adding_to_a_full_box_grows_it_by_one_place) {
+TEST_F(BoxUITest, adding_to_a_full_box_grows_it_by_one_place) {
   BoxTrigger* chest = MakeChest(Copies(ItemName::Food_Meat, 25));
   Frames(1);
   chest->AddItem(static_cast<int32_t>(ItemName::Food_Soda));
@@ -167,7 +167,7 @@ TEST_F(Boxes, adding_to_a_full_box_grows_it_by_one_place) {
   EXPECT_EQ(chest->items().size(), 26u) << "an id outside the database adds nothing";
 }
 
-TEST_F(Boxes, a_box_without_a_name_in_a_location_is_named_after_the_dynamic_box_counter) {
+TEST_F(BoxUITest, a_box_without_a_name_in_a_location_is_named_after_the_dynamic_box_counter) {
   engine::GameObject::Create("LocationSaver")->AddComponent<LocationSaverLoader>();
   BoxTrigger* first = MakeChest({});
   BoxTrigger* second = MakeChest({});
@@ -176,7 +176,7 @@ TEST_F(Boxes, a_box_without_a_name_in_a_location_is_named_after_the_dynamic_box_
   EXPECT_EQ(second->uniqueName(), "Box2");
 }
 
-TEST_F(Boxes, scene_presets_become_copies_so_the_database_entries_stay_untouched) {
+TEST_F(BoxUITest, scene_presets_become_copies_so_the_database_entries_stay_untouched) {
   auto entry = db->Item(ItemName::Food_Meat);
   BoxTrigger* chest = MakeChest({entry});
   Frames(1);
@@ -184,7 +184,7 @@ TEST_F(Boxes, scene_presets_become_copies_so_the_database_entries_stay_untouched
   EXPECT_NE(chest->items()[0].get(), entry.get());
 }
 
-TEST_F(Boxes, a_placed_box_keeps_its_places_through_the_container_saver) {
+TEST_F(BoxUITest, a_placed_box_keeps_its_places_through_the_container_saver) {
   BoxTrigger* placed = MakeChest({Item(ItemName::Food_Meat, 3), nullptr, Item(ItemName::Food_Soda, 2)});
   auto* saver = placed->gameObject().AddComponent<Tessaro::Inventory::ObjectSaverLoader>();
   Frames(1);

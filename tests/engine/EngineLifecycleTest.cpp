@@ -11,9 +11,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LifecycleTest : public EngineFixture {
+class EngineLifecycleTest : public EngineFixture {
  protected:
-  LifecycleTest() { Probe::Log().Clear(); }
+  EngineLifecycleTest() { Probe::Log().Clear(); }
   Probe* MakeProbe(const std::string& label, engine::GameObject* parent = nullptr) {
     // Held, so the label is set before OnCreate notes it.
     engine.HoldLifecycle();
@@ -26,7 +26,7 @@ class LifecycleTest : public EngineFixture {
   std::vector<std::string> Calls() const { return Probe::Log().calls; }
 };
 
-TEST_F(LifecycleTest, scene_load_creates_every_object_before_any_begins_and_raises_the_notification_between) {
+TEST_F(EngineLifecycleTest, scene_load_creates_every_object_before_any_begins_and_raises_the_notification_between) {
   engine.Scenes().Register("Old", [&](engine::Engine&) { MakeProbe("old")->noteFrames = false; });
   engine.Scenes().Register("New", [&](engine::Engine&) {
     MakeProbe("a")->noteFrames = false;
@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, scene_load_creates_every_object_before_any_begins_and_rais
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "New");
 }
 
-TEST_F(LifecycleTest, an_object_made_during_play_is_created_at_once_and_begins_before_its_first_frame) {
+TEST_F(EngineLifecycleTest, an_object_made_during_play_is_created_at_once_and_begins_before_its_first_frame) {
   Frames(2);
   Probe* p = MakeProbe("late");
   EXPECT_THAT(Calls(), ElementsAre("late.OnCreate", "late.OnActivate"));
@@ -68,7 +68,7 @@ struct ExtendingStep : BaseStep {
   }
 };
 
-TEST_F(LifecycleTest, only_the_most_derived_step_runs_unless_it_calls_its_base) {
+TEST_F(EngineLifecycleTest, only_the_most_derived_step_runs_unless_it_calls_its_base) {
   engine.CreateObject("o")->AddComponent<OverridingStep>();
   Frames(1);
   EXPECT_THAT(Calls(), ElementsAre("derived"));
@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, only_the_most_derived_step_runs_unless_it_calls_its_base) 
   EXPECT_THAT(Calls(), ElementsAre("derived", "base", "derived"));
 }
 
-TEST_F(LifecycleTest, a_disabled_component_is_created_but_begins_only_once_enabled) {
+TEST_F(EngineLifecycleTest, a_disabled_component_is_created_but_begins_only_once_enabled) {
   auto* o = engine.CreateObject("d");
   engine.HoldLifecycle();
   auto* p = o->AddComponent<Probe>();
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, a_disabled_component_is_created_but_begins_only_once_enabl
   EXPECT_THAT(Calls(), ElementsAre("d.OnCreate", "d.OnActivate", "d.OnBegin", "d.OnDeactivate"));
 }
 
-TEST_F(LifecycleTest, deactivating_a_parent_deactivates_its_children_and_an_inactive_object_waits_to_be_created) {
+TEST_F(EngineLifecycleTest, deactivating_a_parent_deactivates_its_children_and_an_inactive_object_waits_to_be_created) {
   Probe* parent = MakeProbe("parent");
   parent->noteFrames = false;
   Probe* child = MakeProbe("child", &parent->gameObject());
@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, deactivating_a_parent_deactivates_its_children_and_an_inac
   EXPECT_THAT(Calls(), ElementsAre("parent.OnActivate", "child.OnActivate", "hidden.OnCreate", "hidden.OnActivate"));
 }
 
-TEST_F(LifecycleTest, execution_order_sets_the_order_within_each_step_and_ties_keep_creation_order) {
+TEST_F(EngineLifecycleTest, execution_order_sets_the_order_within_each_step_and_ties_keep_creation_order) {
   Probe* first = MakeProbe("first");
   Probe* second = MakeProbe("second");
   Probe* early = MakeProbe("early");
@@ -131,7 +131,7 @@ TEST_F(LifecycleTest, execution_order_sets_the_order_within_each_step_and_ties_k
   (void)second;
 }
 
-TEST_F(LifecycleTest, pause_and_quit_reach_every_component_of_an_active_object) {
+TEST_F(EngineLifecycleTest, pause_and_quit_reach_every_component_of_an_active_object) {
   Probe* on = MakeProbe("on");
   Probe* off = MakeProbe("off");
   on->noteFrames = off->noteFrames = false;
@@ -145,7 +145,7 @@ TEST_F(LifecycleTest, pause_and_quit_reach_every_component_of_an_active_object) 
   EXPECT_TRUE(engine.QuitRequested());
 }
 
-TEST_F(LifecycleTest, time_follows_the_scale_while_unscaled_time_and_frame_count_do_not) {
+TEST_F(EngineLifecycleTest, time_follows_the_scale_while_unscaled_time_and_frame_count_do_not) {
   Frames(10, 0.1f);
   engine.time().TimeScale(0.5f);
   Frames(10, 0.1f);
@@ -160,7 +160,7 @@ struct PhysicsCounter : engine::Component {
   void OnPhysicsStep() override { ++steps; }
 };
 
-TEST_F(LifecycleTest, physics_steps_run_at_a_fixed_rate_whatever_the_frame_time) {
+TEST_F(EngineLifecycleTest, physics_steps_run_at_a_fixed_rate_whatever_the_frame_time) {
   auto* counter = engine.CreateObject("c")->AddComponent<PhysicsCounter>();
   Frames(1, 0.001f);  // begins it
   counter->steps = 0;
@@ -168,7 +168,7 @@ TEST_F(LifecycleTest, physics_steps_run_at_a_fixed_rate_whatever_the_frame_time)
   EXPECT_EQ(counter->steps, 25);
 }
 
-TEST_F(LifecycleTest, time_since_level_load_restarts_with_each_scene) {
+TEST_F(EngineLifecycleTest, time_since_level_load_restarts_with_each_scene) {
   engine.Scenes().Register("S", [](engine::Engine&) {});
   Frames(30, 0.1f);
   engine.Scenes().LoadScene("S");

@@ -11,12 +11,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class RemovalTest : public EngineFixture {
+class EngineRemovalTest : public EngineFixture {
  protected:
-  RemovalTest() { Probe::Log().Clear(); }
+  EngineRemovalTest() { Probe::Log().Clear(); }
 };
 
-TEST_F(RemovalTest, a_handle_reads_empty_at_once_while_the_object_lives_to_the_end_of_the_frame) {
+TEST_F(EngineRemovalTest, a_handle_reads_empty_at_once_while_the_object_lives_to_the_end_of_the_frame) {
   auto* o = engine.CreateObject("box");
   auto* p = o->AddComponent<Probe>();
   p->noteFrames = false;
@@ -37,7 +37,7 @@ TEST_F(RemovalTest, a_handle_reads_empty_at_once_while_the_object_lives_to_the_e
   EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
-TEST_F(RemovalTest, removing_a_parent_removes_its_children_once) {
+TEST_F(EngineRemovalTest, removing_a_parent_removes_its_children_once) {
   auto* parent = engine.CreateObject("parent");
   auto* child = engine.CreateObject("child", parent);
   child->AddComponent<Probe>()->noteFrames = false;
@@ -52,7 +52,7 @@ TEST_F(RemovalTest, removing_a_parent_removes_its_children_once) {
   EXPECT_EQ(Probe::Log().Starting("probe.OnRemove").size(), 1u);
 }
 
-TEST_F(RemovalTest, a_delayed_removal_waits_for_game_time) {
+TEST_F(EngineRemovalTest, a_delayed_removal_waits_for_game_time) {
   auto* o = engine.CreateObject("later");
   engine::Ref<engine::GameObject> ref = o;
   engine.Remove(o, 1.0f);
@@ -62,7 +62,7 @@ TEST_F(RemovalTest, a_delayed_removal_waits_for_game_time) {
   EXPECT_FALSE(ref);
 }
 
-TEST_F(RemovalTest, removing_one_component_keeps_the_object_and_its_other_components) {
+TEST_F(EngineRemovalTest, removing_one_component_keeps_the_object_and_its_other_components) {
   auto* o = engine.CreateObject("two");
   auto* a = o->AddComponent<Probe>();
   auto* b = o->AddComponent<Probe>();
@@ -78,7 +78,7 @@ TEST_F(RemovalTest, removing_one_component_keeps_the_object_and_its_other_compon
   EXPECT_EQ(o->AllComponents().size(), 1u);
 }
 
-TEST_F(RemovalTest, a_component_removing_its_own_object_during_its_frame_step_is_safe) {
+TEST_F(EngineRemovalTest, a_component_removing_its_own_object_during_its_frame_step_is_safe) {
   struct SelfRemover : engine::Component {
     int frames = 0;
     void OnFrame() override {
@@ -96,7 +96,7 @@ TEST_F(RemovalTest, a_component_removing_its_own_object_during_its_frame_step_is
   EXPECT_EQ(Probe::Log().Starting("probe.OnFrame").size(), 3u);
 }
 
-TEST_F(RemovalTest, a_connection_with_an_owner_ends_when_the_owner_is_removed) {
+TEST_F(EngineRemovalTest, a_connection_with_an_owner_ends_when_the_owner_is_removed) {
   engine::Signal<int> signal;
   auto* owner = engine.CreateObject("listener");
   int received = 0;
@@ -108,7 +108,7 @@ TEST_F(RemovalTest, a_connection_with_an_owner_ends_when_the_owner_is_removed) {
   EXPECT_EQ(signal.Count(), 0u);
 }
 
-TEST_F(RemovalTest, clearing_the_engine_runs_every_removal_step) {
+TEST_F(EngineRemovalTest, clearing_the_engine_runs_every_removal_step) {
   for (int i = 0; i < 3; ++i) engine.CreateObject("o" + std::to_string(i))->AddComponent<Probe>()->noteFrames = false;
   Frames(1);
   Probe::Log().Clear();

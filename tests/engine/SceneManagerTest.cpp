@@ -10,16 +10,16 @@
 namespace vorlane::testing {
 namespace {
 
-class SceneTest : public EngineFixture {
+class SceneManagerTest : public EngineFixture {
  protected:
-  SceneTest() {
+  SceneManagerTest() {
     Probe::Log().Clear();
     engine.Scenes().Register("A", [](engine::Engine& e) { e.CreateObject("fromA"); });
     engine.Scenes().Register("B", [](engine::Engine& e) { e.CreateObject("fromB"); });
   }
 };
 
-TEST_F(SceneTest, objects_kept_across_scenes_survive_a_load_and_the_others_go) {
+TEST_F(SceneManagerTest, objects_kept_across_scenes_survive_a_load_and_the_others_go) {
   engine.Scenes().LoadScene("A");
   auto* kept = engine.CreateObject("kept");
   auto* kept_child = engine.CreateObject("keptChild", kept);
@@ -33,7 +33,7 @@ TEST_F(SceneTest, objects_kept_across_scenes_survive_a_load_and_the_others_go) {
   EXPECT_NE(engine::GameObject::Find("fromB"), nullptr);
 }
 
-TEST_F(SceneTest, a_load_requested_during_a_frame_happens_at_its_end) {
+TEST_F(SceneManagerTest, a_load_requested_during_a_frame_happens_at_its_end) {
   struct Loader : engine::Component {
     void OnFrame() override {
       if (!done) engine().Scenes().LoadScene("B");
@@ -51,7 +51,7 @@ TEST_F(SceneTest, a_load_requested_during_a_frame_happens_at_its_end) {
   EXPECT_EQ(engine::GameObject::Find("fromA"), nullptr);
 }
 
-TEST_F(SceneTest, a_background_load_holds_at_nine_tenths_until_activation_is_allowed) {
+TEST_F(SceneManagerTest, a_background_load_holds_at_nine_tenths_until_activation_is_allowed) {
   engine.Scenes().LoadScene("A");
   auto load = engine.Scenes().LoadSceneAsync("B");
   ASSERT_NE(load, nullptr);
@@ -70,7 +70,7 @@ TEST_F(SceneTest, a_background_load_holds_at_nine_tenths_until_activation_is_all
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "B");
 }
 
-TEST_F(SceneTest, an_unknown_scene_is_refused) {
+TEST_F(SceneManagerTest, an_unknown_scene_is_refused) {
   EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
   EXPECT_EQ(engine.Scenes().LoadSceneAsync("Nowhere"), nullptr);
 }
@@ -81,7 +81,7 @@ struct Service : engine::SingleInstance<Service> {
   void OnRemove() override { ReleaseInstance(); }
 };
 
-TEST_F(SceneTest, a_second_copy_of_a_single_instance_removes_itself) {
+TEST_F(SceneManagerTest, a_second_copy_of_a_single_instance_removes_itself) {
   auto* first = engine.CreateObject("first")->AddComponent<Service>();
   first->id = 1;
   engine::Ref<engine::GameObject> second = engine.CreateObject("second");
@@ -93,7 +93,7 @@ TEST_F(SceneTest, a_second_copy_of_a_single_instance_removes_itself) {
   EXPECT_EQ(Service::Instance(), first) << "the instance is kept across scenes";
 }
 
-TEST_F(SceneTest, a_single_instance_made_on_first_use_is_reused_and_cleared_with_its_object) {
+TEST_F(SceneManagerTest, a_single_instance_made_on_first_use_is_reused_and_cleared_with_its_object) {
   Service& made = Service::GetOrCreate("Service");
   EXPECT_EQ(&Service::GetOrCreate("Service"), &made);
   engine.Remove(&made.gameObject());

@@ -16,9 +16,9 @@ struct Other : engine::Component {
   void Ping() { ++pings; }
 };
 
-class CallsTest : public EngineFixture {
+class TypeRegistryCallsTest : public EngineFixture {
  protected:
-  CallsTest() {
+  TypeRegistryCallsTest() {
     Probe::Log().Clear();
     object = engine.CreateObject("caller");
     probe = object->AddComponent<Probe>();
@@ -30,7 +30,7 @@ class CallsTest : public EngineFixture {
   Probe* probe;
 };
 
-TEST_F(CallsTest, a_delayed_call_runs_once_after_its_delay_in_game_time) {
+TEST_F(TypeRegistryCallsTest, a_delayed_call_runs_once_after_its_delay_in_game_time) {
   probe->Invoke("Ping", 0.5f);
   EXPECT_TRUE(probe->IsInvoking("Ping"));
   Frames(4, 0.1f);
@@ -42,7 +42,7 @@ TEST_F(CallsTest, a_delayed_call_runs_once_after_its_delay_in_game_time) {
   EXPECT_FALSE(probe->IsInvoking("Ping"));
 }
 
-TEST_F(CallsTest, cancelling_stops_a_pending_call_by_name_or_all_of_them) {
+TEST_F(TypeRegistryCallsTest, cancelling_stops_a_pending_call_by_name_or_all_of_them) {
   probe->Invoke("Ping", 0.2f);
   probe->Invoke("Add", 0.2f);
   probe->CancelInvoke("Ping");
@@ -54,21 +54,21 @@ TEST_F(CallsTest, cancelling_stops_a_pending_call_by_name_or_all_of_them) {
   EXPECT_EQ(Probe::Log().calls.size(), 1u);
 }
 
-TEST_F(CallsTest, a_repeating_call_runs_every_interval_until_cancelled) {
+TEST_F(TypeRegistryCallsTest, a_repeating_call_runs_every_interval_until_cancelled) {
   probe->InvokeRepeating("Ping", 0.0f, 0.25f);
   Frames(10, 0.1f);  // 1 s: calls at 0, 0.25, 0.5, 0.75, 1.0 (one per frame at most)
   EXPECT_GE(Probe::Log().calls.size(), 4u);
   EXPECT_LE(Probe::Log().calls.size(), 5u);
 }
 
-TEST_F(CallsTest, a_delayed_call_ends_with_its_owner) {
+TEST_F(TypeRegistryCallsTest, a_delayed_call_ends_with_its_owner) {
   probe->Invoke("Ping", 0.1f);
   engine.Remove(object);
   Frames(5, 0.1f);
   EXPECT_TRUE(Probe::Log().Starting("probe.Ping").empty());
 }
 
-TEST_F(CallsTest, a_message_reaches_every_component_of_the_object_that_has_the_method) {
+TEST_F(TypeRegistryCallsTest, a_message_reaches_every_component_of_the_object_that_has_the_method) {
   auto* other = object->AddComponent<Other>();
   object->AddComponent<engine::Component>();  // no methods at all
   EXPECT_TRUE(object->SendMessage("Ping"));
@@ -77,13 +77,13 @@ TEST_F(CallsTest, a_message_reaches_every_component_of_the_object_that_has_the_m
   EXPECT_FALSE(object->SendMessage("NoSuchMethod"));
 }
 
-TEST_F(CallsTest, a_message_passes_its_argument_converted_to_the_method_parameter) {
+TEST_F(TypeRegistryCallsTest, a_message_passes_its_argument_converted_to_the_method_parameter) {
   object->SendMessage("Add", int32_t{3});
   object->SendMessage("Add", 2.9f);  // truncated like a cast
   EXPECT_EQ(probe->total, 5);
 }
 
-TEST_F(CallsTest, a_broadcast_reaches_active_children_only) {
+TEST_F(TypeRegistryCallsTest, a_broadcast_reaches_active_children_only) {
   auto* child = engine.CreateObject("child", object);
   auto* hidden = engine.CreateObject("hidden", object);
   auto* a = child->AddComponent<Other>();
@@ -94,7 +94,7 @@ TEST_F(CallsTest, a_broadcast_reaches_active_children_only) {
   EXPECT_EQ(b->pings, 0);
 }
 
-TEST_F(CallsTest, invoking_an_unknown_method_schedules_nothing) {
+TEST_F(TypeRegistryCallsTest, invoking_an_unknown_method_schedules_nothing) {
   probe->Invoke("Missing", 0.1f);
   EXPECT_FALSE(probe->IsInvoking("Missing"));
 }

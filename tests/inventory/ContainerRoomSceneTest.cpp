@@ -22,9 +22,9 @@ namespace {
 
 using Velkin::Pallimor::InventoryManager;
 
-class ContainerRoom : public vorlane::testing::EngineFixture {
+class ContainerRoomSceneTest : public vorlane::testing::EngineFixture {
  protected:
-  ContainerRoom() {
+  ContainerRoomSceneTest() {
     const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
     auto loaded = Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
     database = loaded.database;
@@ -75,7 +75,7 @@ class ContainerRoom : public vorlane::testing::EngineFixture {
   Velkin::Pallimor::BoxUI* box = nullptr;
 };
 
-TEST_F(ContainerRoom, walking_through_the_zone_opening_the_chest_and_taking_an_item) {
+TEST_F(ContainerRoomSceneTest, walking_through_the_zone_opening_the_chest_and_taking_an_item) {
   Load();
   ASSERT_TRUE(!HasFatalFailure());
   ASSERT_EQ(chest->items().size(), 2u) << "the loot was drawn when the scene was created";

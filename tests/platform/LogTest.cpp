@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-TEST(Log, lines_reach_the_writer_and_the_hook_with_their_level) {
+TEST(LogTest, lines_reach_the_writer_and_the_hook_with_their_level) {
   fakes::PlatformLogRecorder recorder;
   Log log{recorder.Writer()};
   std::vector<std::string> hooked;
@@ -23,7 +23,7 @@ TEST(Log, lines_reach_the_writer_and_the_hook_with_their_level) {
   EXPECT_EQ(hooked, (std::vector<std::string>{"warning:Не удалось загрузить", "verbose:detail"}));
 }
 
-TEST(Log, switched_off_it_writes_nothing_and_the_hook_hears_nothing) {
+TEST(LogTest, switched_off_it_writes_nothing_and_the_hook_hears_nothing) {
   fakes::PlatformLogRecorder recorder;
   Log log{recorder.Writer()};
   int hooked = 0;
@@ -37,7 +37,7 @@ TEST(Log, switched_off_it_writes_nothing_and_the_hook_hears_nothing) {
   EXPECT_EQ(hooked, 1);
 }
 
-TEST(Log, engine_diagnostics_reach_the_installed_log_and_stop_with_it) {
+TEST(LogTest, engine_diagnostics_reach_the_installed_log_and_stop_with_it) {
   {
     fakes::PlatformTestServices services;
     engine::Report(engine::LogLevel::Warning, "routine threw");

@@ -16,7 +16,7 @@ struct KeyLists {
   std::vector<std::string> keys;
 };
 
-TEST(Services, state_hung_off_the_services_starts_empty_with_every_fresh_install) {
+TEST(ServicesTest, state_hung_off_the_services_starts_empty_with_every_fresh_install) {
   {
     fakes::PlatformTestServices services;
     Current().State<KeyLists>().keys.push_back("Gold");
@@ -26,25 +26,25 @@ TEST(Services, state_hung_off_the_services_starts_empty_with_every_fresh_install
   EXPECT_TRUE(Current().State<KeyLists>().keys.empty());
 }
 
-TEST(Services, current_without_an_installed_set_is_a_programming_error) {
+TEST(ServicesTest, current_without_an_installed_set_is_a_programming_error) {
   Uninstall();
   EXPECT_FALSE(Installed());
   EXPECT_THROW(Current(), std::logic_error);
 }
 
-TEST(Services, a_set_with_a_missing_part_is_refused) {
+TEST(ServicesTest, a_set_with_a_missing_part_is_refused) {
   Services::Parts parts;
   parts.log = std::make_unique<Log>();
   EXPECT_THROW(Services{std::move(parts)}, std::invalid_argument);
 }
 
-TEST(Services, the_tamper_resistant_clock_runs_from_the_start) {
+TEST(ServicesTest, the_tamper_resistant_clock_runs_from_the_start) {
   fakes::PlatformTestServices services;
   EXPECT_TRUE(Current().Clock().Running());
   EXPECT_EQ(Current().Clock().UtcNow(), services.Clock().UtcNow());
 }
 
-TEST(Services, the_desktop_set_keeps_its_store_in_the_data_folder) {
+TEST(ServicesTest, the_desktop_set_keeps_its_store_in_the_data_folder) {
   fakes::PlatformTempFolder folder;
   {
     DesktopConfig config{folder / "data", folder / "l10n", "2.0.0", NetworkReachability::Mode::Offline};

@@ -94,30 +94,4 @@ class PoolBase {
   }
 };
 
-// A pool of plain scene objects.
-class GameObjectPool final : public PoolBase<engine::GameObject> {
- public:
-  GameObjectPool(engine::GameObject* baseObject, int startSize) : PoolBase(baseObject, startSize) { Fill(); }
-
- protected:
-  engine::GameObject& ObjectOf(engine::GameObject& item) const override { return item; }
-  engine::GameObject* CopyUnder(engine::GameObject* root) const override {
-    return engine::Instantiate(baseObject_.Get(), root);
-  }
-};
-
-// A pool of components, copied with their objects.
-template <class T>
-class ComponentPool final : public PoolBase<T> {
- public:
-  ComponentPool(T* baseObject, int startSize) : PoolBase<T>(baseObject, startSize) { this->Fill(); }
-
- protected:
-  engine::GameObject& ObjectOf(T& item) const override { return item.gameObject(); }
-  T* CopyUnder(engine::GameObject* root) const override {
-    engine::GameObject* copy = engine::Instantiate(&this->baseObject_->gameObject(), root);
-    return copy ? copy->GetComponent<T>() : nullptr;
-  }
-};
-
 }  // namespace Velkin::General

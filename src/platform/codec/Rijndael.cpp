@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tessaro {
+namespace platform::codec {
 namespace {
 
 std::uint8_t Xtime(std::uint8_t x) { return static_cast<std::uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0)); }
@@ -59,7 +59,7 @@ int Shift(int nb, int row) {
 
 }  // namespace
 
-bool Rijndael::SetKey(const platform::Bytes& key, std::size_t blockSize) {
+bool Rijndael::SetKey(const Bytes& key, std::size_t blockSize) {
   nb_ = nr_ = 0;
   schedule_.clear();
   const auto validSize = [](std::size_t n) { return n == 16 || n == 24 || n == 32; };
@@ -150,4 +150,4 @@ void Rijndael::DecryptBlock(std::uint8_t* state) const {
   }
 }
 
-}  // namespace Tessaro
+}  // namespace platform::codec

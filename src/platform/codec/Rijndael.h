@@ -8,12 +8,12 @@
 
 #include "platform/codec/Bytes.h"
 
-namespace Tessaro {
+namespace platform::codec {
 
 class Rijndael {
  public:
   // Sizes in bytes: 16, 24 or 32. Returns false (and leaves the cipher unusable) otherwise.
-  bool SetKey(const platform::Bytes& key, std::size_t blockSize);
+  bool SetKey(const Bytes& key, std::size_t blockSize);
   std::size_t BlockSize() const { return 4 * nb_; }
 
   // One block each, in place; `block` holds BlockSize() bytes.
@@ -29,4 +29,4 @@ class Rijndael {
   std::vector<std::array<std::uint8_t, 4>> schedule_;
 };
 
-}  // namespace Tessaro
+}  // namespace platform::codec

@@ -3,11 +3,9 @@
 #include "analytics/DevToDevVorlane.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
-
-void MenuExit::Describe(engine::TypeDescription& t) { t.Field("index", &MenuExit::index); }
+#include "startup/flow/MenuExit.h"
 
 void ExitGame::Describe(engine::TypeDescription& t) {
   t.Field("Exit_popup", &ExitGame::Exit_popup);
@@ -54,26 +52,4 @@ void ExitGame::CancelExitWnd() {
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->ExitTap("Cancel");
 }
 
-void ExitGameIfNeedUpdate::Describe(engine::TypeDescription& t) {
-  t.Field("storePage", &ExitGameIfNeedUpdate::storePage);
-  t.Method("Exit", &ExitGameIfNeedUpdate::Exit);
-}
-
-void ExitGameIfNeedUpdate::Exit() {
-  if (!storePage.empty()) platform::Current().App().OpenAddress(storePage);
-  platform::Current().App().RequestQuit();
-}
-
-void ExitGameNoInternet::Describe(engine::TypeDescription& t) { t.Method("Exit", &ExitGameNoInternet::Exit); }
-
-void ExitGameNoInternet::Exit() { platform::Current().App().RequestQuit(); }
-
-void Version::OnBegin() {
-  if (auto* label = gameObject().GetComponent<engine::Text>()) label->text = "Beta v." + platform::Current().App().Version();
-}
-
-ENGINE_REGISTER(MenuExit);
 ENGINE_REGISTER(ExitGame);
-ENGINE_REGISTER(ExitGameIfNeedUpdate);
-ENGINE_REGISTER(ExitGameNoInternet);
-ENGINE_REGISTER(Version);

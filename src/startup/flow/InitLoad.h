@@ -15,25 +15,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-
-enum class CloudPanels : int32_t { authorization = 0, loaderAuthorization = 1, check = 2, loaderCheck = 3, download = 4 };
-
-class InitLoad;
-
-// Brings a cloud panel back from its error animation.
-class ProcessAnimaionController : public engine::Component {
- public:
-  static void Describe(engine::TypeDescription& t);
-  engine::Ref<InitLoad> loadScript;
-  CloudPanels parent = CloudPanels::authorization;
-
-  engine::Animator* Animator();
-  // Animation event at the end of the error animation.
-  void OnEndAnimationError();
-
- private:
-  engine::Ref<engine::Animator> animator_;
-};
+#include "startup/flow/CloudPanels.h"
+#include "startup/flow/ProcessAnimaionController.h"
 
 class InitLoad : public engine::Component {
  public:

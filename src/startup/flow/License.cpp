@@ -132,20 +132,4 @@ std::optional<bool> License::NeedUpdate(std::string_view appVersion, std::string
   return *app < *minimum;
 }
 
-void NoInternetConnectionPopup::Describe(engine::TypeDescription& t) {
-  t.Field("_okButton", &NoInternetConnectionPopup::_okButton);
-  t.Method("OnClickOK", &NoInternetConnectionPopup::OnClickOK);
-}
-
-void NoInternetConnectionPopup::OnActivate() {
-  if (auto* button = dynamic_cast<engine::Button*>(_okButton.Get())) {
-    click_ = button->onClick.AddListener(*this, [this] { OnClickOK(); });
-  }
-}
-
-void NoInternetConnectionPopup::OnDeactivate() { click_.Disconnect(); }
-
-void NoInternetConnectionPopup::OnClickOK() { gameObject().SetActive(false); }
-
 ENGINE_REGISTER(License);
-ENGINE_REGISTER(NoInternetConnectionPopup);

@@ -42,16 +42,3 @@ class License : public engine::Component {
   engine::Routine AgreementPoll(float waitTime);
   engine::Routine GetParams(std::string fileName);
 };
-
-// Closes a "no internet" popup from its OK button.
-class NoInternetConnectionPopup : public engine::Component {
- public:
-  static void Describe(engine::TypeDescription& t);
-  engine::Ref<engine::Component> _okButton;  // a Button
-  void OnActivate() override;
-  void OnDeactivate() override;
-  void OnClickOK();
-
- private:
-  engine::Connection click_;
-};

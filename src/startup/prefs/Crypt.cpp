@@ -40,10 +40,10 @@ std::optional<platform::Bytes> DesKey(std::string_view password) {
   return platform::ToBytes(key);
 }
 
-std::optional<Rijndael> PhpCipher(std::string_view key) {
+std::optional<platform::codec::Rijndael> PhpCipher(std::string_view key) {
   const auto keyBytes = platform::codec::Base64Decode(key);
   if (!keyBytes || keyBytes->size() != kPhpBlock) return std::nullopt;
-  Rijndael cipher;
+  platform::codec::Rijndael cipher;
   if (!cipher.SetKey(*keyBytes, kPhpBlock)) return std::nullopt;
   return cipher;
 }

@@ -38,9 +38,9 @@ class QuietLog {
   std::vector<std::string> lines;
 };
 
-class BundleTest : public EngineFixture {
+class AssetBundlesTest : public EngineFixture {
  protected:
-  BundleTest() {
+  AssetBundlesTest() {
     WriteText(temp / "content/scenes/Camp.json",
               R"({"objects": [{"name": "Campfire", "tag": "Bench", "children": [{"name": "Smoke"}]}]})");
     WriteText(temp /
@@ -71,7 +71,7 @@ class BundleTest : public EngineFixture {
   QuietLog log;
 };
 
-TEST_F(BundleTest, content_scenes_are_packed_into_their_bundles_and_listed_back) {
+TEST_F(AssetBundlesTest, content_scenes_are_packed_into_their_bundles_and_listed_back) {
   auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
   ASSERT_TRUE(built.ok) << built.error;
 
@@ -90,7 +90,7 @@ TEST_F(BundleTest, content_scenes_are_packed_into_their_bundles_and_listed_back)
             "arAccident");
 }
 
-TEST_F(BundleTest, a_bundle_scene_loads_with_activation_held_back_and_its_objects_outlive_the_unload) {
+TEST_F(AssetBundlesTest, a_bundle_scene_loads_with_activation_held_back_and_its_objects_outlive_the_unload) {
   ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
   auto scenes = Load(temp / "bundles/scenes");
   ASSERT_NE(scenes, nullptr);
@@ -115,7 +115,7 @@ TEST_F(BundleTest, a_bundle_scene_loads_with_activation_held_back_and_its_object
   EXPECT_THAT(scenes->GetAllScenePaths(), IsEmpty());
 }
 
-TEST_F(BundleTest, a_bundle_already_loaded_is_not_loaded_twice_until_unloaded) {
+TEST_F(AssetBundlesTest, a_bundle_already_loaded_is_not_loaded_twice_until_unloaded) {
   ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
   auto first = Load(temp / "bundles/scenes");
   ASSERT_NE(first, nullptr);
@@ -125,7 +125,7 @@ TEST_F(BundleTest, a_bundle_already_loaded_is_not_loaded_twice_until_unloaded) {
   EXPECT_NE(Load(temp / "bundles/scenes"), nullptr);
 }
 
-TEST_F(BundleTest, templates_in_a_bundle_become_instantiable_by_path) {
+TEST_F(AssetBundlesTest, templates_in_a_bundle_become_instantiable_by_path) {
   engine::BundleEntry entry{engine::BundleEntryKind::Template, "Enemy/Raider",
                             engine::Json::parse(R"({"object": {"name": "Raider", "tag": "Enemy"}})")};
   std::string error;
@@ -146,9 +146,9 @@ struct Damage {
   const char* reason;
 };
 
-class DamagedBundleTest : public BundleTest, public ::testing::WithParamInterface<Damage> {};
+class AssetBundlesDamagedTest : public AssetBundlesTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedBundleTest, a_damaged_file_loads_as_nothing_with_the_reason) {
+TEST_P(AssetBundlesDamagedTest, a_damaged_file_loads_as_nothing_with_the_reason) {
   ASSERT_TRUE(engine::BuildContentBundles(temp / "content", temp / "bundles").ok);
   std::ifstream in(temp / "bundles/scenes", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -161,7 +161,7 @@ TEST_P(DamagedBundleTest, a_damaged_file_loads_as_nothing_with_the_reason) {
   EXPECT_THAT(request->Error(), HasSubstr(GetParam().reason)) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundleTest,
+INSTANTIATE_TEST_SUITE_P(Cases, AssetBundlesDamagedTest,
                          ::testing::ValuesIn(std::vector<Damage>{
                              {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
                              {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedBundleTest,
                          }),
                          [](const auto& info) { return "case_" + std::to_string(info.index); });
 
-TEST_F(BundleTest, a_bundle_holding_a_broken_document_is_refused_whole) {
+TEST_F(AssetBundlesTest, a_bundle_holding_a_broken_document_is_refused_whole) {
   std::vector<engine::BundleEntry> entries{
       {engine::BundleEntryKind::Scene, "scenes/Fine.json", engine::Json::parse(R"({"objects": []})")},
       {engine::BundleEntryKind::Scene, "scenes/Odd.json",
@@ -188,14 +188,14 @@ TEST_F(BundleTest, a_bundle_holding_a_broken_document_is_refused_whole) {
   EXPECT_FALSE(engine.Scenes().Exists("Fine"));
 }
 
-TEST_F(BundleTest, a_missing_file_loads_as_nothing) {
+TEST_F(AssetBundlesTest, a_missing_file_loads_as_nothing) {
   auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/absent");
   ASSERT_TRUE(WaitDone(request));
   EXPECT_EQ(request->AssetBundle(), nullptr);
   EXPECT_THAT(request->Error(), HasSubstr("cannot open"));
 }
 
-TEST_F(BundleTest, the_file_format_is_pinned) {
+TEST_F(AssetBundlesTest, the_file_format_is_pinned) {
   engine::BundleEntry entry{engine::BundleEntryKind::Scene, "scenes/A.json",
                             engine::Json::parse(R"({"objects":[]})")};
   std::string bytes = engine::BundleFile::Write({entry});
@@ -214,9 +214,9 @@ struct BrokenScene {
   const char* reason;
 };
 
-class BrokenSceneTest : public ::testing::TestWithParam<BrokenScene> {};
+class SceneValidationBrokenTest : public ::testing::TestWithParam<BrokenScene> {};
 
-TEST_P(BrokenSceneTest, a_broken_scene_stops_the_packing_naming_the_file_and_the_reason) {
+TEST_P(SceneValidationBrokenTest, a_broken_scene_stops_the_packing_naming_the_file_and_the_reason) {
   platform::fakes::PlatformTempFolder temp;
   WriteText(temp / "content/scenes/Good.json", R"({"objects": []})");
   WriteText(temp / "content/scenes/Broken.json", GetParam().document);
@@ -229,7 +229,7 @@ TEST_P(BrokenSceneTest, a_broken_scene_stops_the_packing_naming_the_file_and_the
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenSceneTest,
+    Cases, SceneValidationBrokenTest,
     ::testing::ValuesIn(std::vector<BrokenScene>{
         {R"({"objects": [)", "not valid JSON"},
         {R"({"object": {}})", "\"objects\" array"},

@@ -19,7 +19,7 @@ using engine::NavPathStatus;
 
 // Tiny hand-made floors: 20 x 20 m with its top at y = 0, walls 0.4 thick and 2 high.
 // Assertions use tolerances and reachability, not the library's exact waypoints.
-class DetourSurface : public vorlane::testing::EngineFixture {
+class DetourNavigationTest : public vorlane::testing::EngineFixture {
  protected:
   engine::GameObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size) {
     auto* o = engine.CreateObject(name);
@@ -62,7 +62,7 @@ class DetourSurface : public vorlane::testing::EngineFixture {
   }
 };
 
-TEST_F(DetourSurface, path_around_a_wall_end_turns_at_the_wall_end) {
+TEST_F(DetourNavigationTest, path_around_a_wall_end_turns_at_the_wall_end) {
   Floor();
   Wall(0, 15);
   auto& nav = Build();
@@ -82,7 +82,7 @@ TEST_F(DetourSurface, path_around_a_wall_end_turns_at_the_wall_end) {
   EXPECT_LT(path.Length(), straight + 4);
 }
 
-TEST_F(DetourSurface, closed_door_makes_the_path_partial_and_opening_it_completes_it) {
+TEST_F(DetourNavigationTest, closed_door_makes_the_path_partial_and_opening_it_completes_it) {
   Floor();
   Wall(0, 9);
   Wall(11, 20);
@@ -108,7 +108,7 @@ TEST_F(DetourSurface, closed_door_makes_the_path_partial_and_opening_it_complete
   EXPECT_EQ(PathBetween(nav, from, to).status, NavPathStatus::Complete);
 }
 
-TEST_F(DetourSurface, carved_obstacle_bends_the_path_and_its_removal_straightens_it) {
+TEST_F(DetourNavigationTest, carved_obstacle_bends_the_path_and_its_removal_straightens_it) {
   Floor();
   auto& nav = Build();
   const glm::vec3 from{3, 0, 10}, to{17, 0, 10};
@@ -132,7 +132,7 @@ TEST_F(DetourSurface, carved_obstacle_bends_the_path_and_its_removal_straightens
   EXPECT_EQ(PathBetween(nav, from, to).corners.size(), 2u);
 }
 
-TEST_F(DetourSurface, built_wall_counts_only_after_a_rebuild_and_a_rebuild_after_its_removal_restores_the_path) {
+TEST_F(DetourNavigationTest, built_wall_counts_only_after_a_rebuild_and_a_rebuild_after_its_removal_restores_the_path) {
   Floor();
   auto& nav = Build();
   const glm::vec3 from{3, 0, 10}, to{17, 0, 10};
@@ -154,7 +154,7 @@ TEST_F(DetourSurface, built_wall_counts_only_after_a_rebuild_and_a_rebuild_after
   EXPECT_NEAR(after.Length(), before.Length(), 0.05f);
 }
 
-TEST_F(DetourSurface, character_switching_from_obstacle_to_agent_stays_where_it_stands) {
+TEST_F(DetourNavigationTest, character_switching_from_obstacle_to_agent_stays_where_it_stands) {
   Floor();
   Build();
   auto* zombie = engine.CreateObject("zombie");
@@ -175,7 +175,7 @@ TEST_F(DetourSurface, character_switching_from_obstacle_to_agent_stays_where_it_
   EXPECT_LT(glm::distance(zombie->transform().Position(), glm::vec3(10, 0, 10)), 0.15f);
 }
 
-TEST_F(DetourSurface, nearest_point_is_found_only_within_the_radius) {
+TEST_F(DetourNavigationTest, nearest_point_is_found_only_within_the_radius) {
   Floor();
   Wall(0, 15);
   auto& nav = Build();
@@ -190,7 +190,7 @@ TEST_F(DetourSurface, nearest_point_is_found_only_within_the_radius) {
   EXPECT_NEAR(std::abs(beside->position.x - 10), 0.7f, 0.25f);
 }
 
-TEST_F(DetourSurface, surface_ray_stops_at_the_wall_and_passes_beside_it) {
+TEST_F(DetourNavigationTest, surface_ray_stops_at_the_wall_and_passes_beside_it) {
   Floor();
   Wall(0, 15);
   auto& nav = Build();
@@ -202,7 +202,7 @@ TEST_F(DetourSurface, surface_ray_stops_at_the_wall_and_passes_beside_it) {
   EXPECT_NEAR(hit.distance, 10, 1e-3);
 }
 
-TEST_F(DetourSurface, empty_scene_has_no_surface_and_every_query_fails_safely) {
+TEST_F(DetourNavigationTest, empty_scene_has_no_surface_and_every_query_fails_safely) {
   auto& nav = Build();
   NavPath path;
   EXPECT_FALSE(nav.CalculatePath({0, 0, 0}, {5, 0, 0}, NavAreas::kAll, path));
@@ -213,7 +213,7 @@ TEST_F(DetourSurface, empty_scene_has_no_surface_and_every_query_fails_safely) {
   EXPECT_EQ(nav.MoveAlongSurface({0, 0, 0}, {5, 0, 0}), glm::vec3(0, 0, 0));
 }
 
-TEST_F(DetourSurface, non_finite_points_are_refused) {
+TEST_F(DetourNavigationTest, non_finite_points_are_refused) {
   Floor();
   auto& nav = Build();
   NavPath path;
@@ -233,7 +233,7 @@ TEST_F(DetourSurface, non_finite_points_are_refused) {
   EXPECT_TRUE(nav.SamplePosition({5, 0, 5}, 0.5f));
 }
 
-TEST_F(DetourSurface, agent_walks_around_the_wall_to_its_destination) {
+TEST_F(DetourNavigationTest, agent_walks_around_the_wall_to_its_destination) {
   auto* agent = WalkerBesideWall({5, 0, 2});
   auto* walker = &agent->gameObject();
   agent->speed = 4;
@@ -250,7 +250,7 @@ TEST_F(DetourSurface, agent_walks_around_the_wall_to_its_destination) {
   EXPECT_LT(glm::distance(walker->transform().Position(), glm::vec3(15, 0, 2)), 0.3f);
 }
 
-TEST_F(DetourSurface, steered_agent_slides_along_the_wall_instead_of_passing_it) {
+TEST_F(DetourNavigationTest, steered_agent_slides_along_the_wall_instead_of_passing_it) {
   auto* agent = WalkerBesideWall({8, 0, 5});
   auto* walker = &agent->gameObject();
   agent->Move({4, 0, 1});

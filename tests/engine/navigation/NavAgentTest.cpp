@@ -39,9 +39,9 @@ struct ArrivalCase {
   glm::vec3 standsAt;
 };
 
-class AgentArrival : public NavAgentTest, public ::testing::WithParamInterface<ArrivalCase> {};
+class NavAgentArrivalTest : public NavAgentTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
-TEST_P(AgentArrival, agent_reaches_its_destination_in_the_expected_number_of_frames) {
+TEST_P(NavAgentArrivalTest, agent_reaches_its_destination_in_the_expected_number_of_frames) {
   const ArrivalCase& c = GetParam();
   NavPath given{NavPathStatus::Complete, c.corners};
   nav.Route(c.corners.back(), given);
@@ -63,7 +63,7 @@ TEST_P(AgentArrival, agent_reaches_its_destination_in_the_expected_number_of_fra
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Paths, AgentArrival,
+    Paths, NavAgentArrivalTest,
     ::testing::ValuesIn(std::vector<ArrivalCase>{
         {"straight", {{0, 0, 0}, {10, 0, 0}}, 2, 0.25f, 0, 20, {10, 0, 0}},
         {"straight_with_stopping_distance", {{0, 0, 0}, {10, 0, 0}}, 2, 0.25f, 1, 18, {9, 0, 0}},

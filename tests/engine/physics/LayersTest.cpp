@@ -7,7 +7,7 @@ namespace {
 
 using engine::LayerMask;
 
-TEST(PhysicsLayers, built_in_names_map_to_their_numbers_and_back) {
+TEST(LayersTest, built_in_names_map_to_their_numbers_and_back) {
   engine::Layers layers;
   EXPECT_EQ(layers.NameToLayer("Default"), 0);
   EXPECT_EQ(layers.NameToLayer("Ignore Raycast"), 2);
@@ -16,7 +16,7 @@ TEST(PhysicsLayers, built_in_names_map_to_their_numbers_and_back) {
   EXPECT_EQ(layers.LayerToName(3), "");
 }
 
-TEST(PhysicsLayers, defined_names_join_the_mask_and_unknown_ones_add_nothing) {
+TEST(LayersTest, defined_names_join_the_mask_and_unknown_ones_add_nothing) {
   engine::Layers layers;
   ASSERT_TRUE(layers.Define(8, "Building"));
   ASSERT_TRUE(layers.Define(9, "NavmeshWalkableCollider"));
@@ -26,7 +26,7 @@ TEST(PhysicsLayers, defined_names_join_the_mask_and_unknown_ones_add_nothing) {
   EXPECT_EQ(layers.NameToLayer(""), -1);
 }
 
-TEST(PhysicsLayers, out_of_range_layers_are_refused_and_select_nothing) {
+TEST(LayersTest, out_of_range_layers_are_refused_and_select_nothing) {
   engine::Layers layers;
   EXPECT_FALSE(layers.Define(32, "Beyond"));
   EXPECT_FALSE(layers.Define(-1, "Below"));

@@ -33,9 +33,9 @@ const char* kYard = R"({
   ]
 })";
 
-class PhysicsDocument : public vorlane::testing::EngineFixture {};
+class PhysicsDocumentTest : public vorlane::testing::EngineFixture {};
 
-TEST_F(PhysicsDocument, scene_document_sets_collider_body_agent_and_obstacle_fields) {
+TEST_F(PhysicsDocumentTest, scene_document_sets_collider_body_agent_and_obstacle_fields) {
   engine.Scenes().RegisterDocument("Yard", engine::Json::parse(kYard));
   ASSERT_TRUE(engine.Scenes().LoadScene("Yard"));
 

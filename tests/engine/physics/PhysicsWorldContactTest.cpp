@@ -27,7 +27,7 @@ class ContactProbe : public engine::Component {
   }
 };
 
-class PhysicsContacts : public vorlane::testing::EngineFixture {
+class PhysicsWorldContactTest : public vorlane::testing::EngineFixture {
  protected:
   static constexpr float kStep = 0.02f;  // one frame, one physics step
 
@@ -51,7 +51,7 @@ class PhysicsContacts : public vorlane::testing::EngineFixture {
 
 using Lines = std::vector<std::string>;
 
-TEST_F(PhysicsContacts, trigger_contact_enters_stays_and_exits_across_steps) {
+TEST_F(PhysicsWorldContactTest, trigger_contact_enters_stays_and_exits_across_steps) {
   Body("zone", {0, 0, 0}, true, false);
   auto* mover = Body("mover", {5, 0, 0}, false, true);
   Step();
@@ -68,7 +68,7 @@ TEST_F(PhysicsContacts, trigger_contact_enters_stays_and_exits_across_steps) {
   EXPECT_EQ(Take(), Lines{});
 }
 
-TEST_F(PhysicsContacts, removed_collider_ends_its_contact_on_the_next_step_and_only_once) {
+TEST_F(PhysicsWorldContactTest, removed_collider_ends_its_contact_on_the_next_step_and_only_once) {
   Body("zone", {0, 0, 0}, true, false);
   auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
   Step();
@@ -81,7 +81,7 @@ TEST_F(PhysicsContacts, removed_collider_ends_its_contact_on_the_next_step_and_o
   EXPECT_EQ(engine.Module<engine::PhysicsWorld>().ContactCount(), 0u);
 }
 
-TEST_F(PhysicsContacts, disabled_collider_ends_its_contact_and_enters_again_when_enabled) {
+TEST_F(PhysicsWorldContactTest, disabled_collider_ends_its_contact_and_enters_again_when_enabled) {
   Body("zone", {0, 0, 0}, true, false);
   auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
   Step();
@@ -95,7 +95,7 @@ TEST_F(PhysicsContacts, disabled_collider_ends_its_contact_and_enters_again_when
   EXPECT_EQ(Take(), (Lines{"zone Enter mover trigger", "mover Enter zone trigger"}));
 }
 
-TEST_F(PhysicsContacts, deactivated_object_ends_its_contacts) {
+TEST_F(PhysicsWorldContactTest, deactivated_object_ends_its_contacts) {
   Body("zone", {0, 0, 0}, true, false);
   auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
   Step();
@@ -104,7 +104,7 @@ TEST_F(PhysicsContacts, deactivated_object_ends_its_contacts) {
   EXPECT_EQ(Take(), (Lines{"mover Exit zone trigger", "zone Exit mover trigger"}));
 }
 
-TEST_F(PhysicsContacts, solid_colliders_touch_only_when_one_has_a_rigid_body) {
+TEST_F(PhysicsWorldContactTest, solid_colliders_touch_only_when_one_has_a_rigid_body) {
   Body("wall", {0, 0, 0}, false, false);
   auto* rock = Body("rock", {0.5f, 0, 0}, false, false);
   Step();
@@ -114,7 +114,7 @@ TEST_F(PhysicsContacts, solid_colliders_touch_only_when_one_has_a_rigid_body) {
   EXPECT_EQ(Take(), (Lines{"wall Enter rock solid", "rock Enter wall solid"}));
 }
 
-TEST_F(PhysicsContacts, colliders_under_one_rigid_body_never_touch_each_other) {
+TEST_F(PhysicsWorldContactTest, colliders_under_one_rigid_body_never_touch_each_other) {
   auto* body = Body("body", {0, 0, 0}, true, true);
   auto* limb = engine.CreateObject("limb", body);
   limb->AddComponent<engine::SphereCollider>()->isTrigger = true;
@@ -123,7 +123,7 @@ TEST_F(PhysicsContacts, colliders_under_one_rigid_body_never_touch_each_other) {
   EXPECT_EQ(Take(), Lines{});
 }
 
-TEST_F(PhysicsContacts, child_collider_contact_reaches_the_rigid_body_object_above_it) {
+TEST_F(PhysicsWorldContactTest, child_collider_contact_reaches_the_rigid_body_object_above_it) {
   auto* player = engine.CreateObject("player");
   player->AddComponent<engine::Rigidbody>()->isKinematic = true;
   player->AddComponent<ContactProbe>()->log = &log;
@@ -135,7 +135,7 @@ TEST_F(PhysicsContacts, child_collider_contact_reaches_the_rigid_body_object_abo
   EXPECT_EQ(Take(), (Lines{"feet Enter zone trigger", "player Enter zone trigger", "zone Enter feet trigger"}));
 }
 
-TEST_F(PhysicsContacts, a_receiver_removing_the_other_side_during_enter_gets_no_stale_calls) {
+TEST_F(PhysicsWorldContactTest, a_receiver_removing_the_other_side_during_enter_gets_no_stale_calls) {
   struct Eater : engine::Component {
     void OnContactEnter(const engine::Contact& c) override { engine::Remove(c.other); }
   };
@@ -148,7 +148,7 @@ TEST_F(PhysicsContacts, a_receiver_removing_the_other_side_during_enter_gets_no_
   EXPECT_EQ(Take(), Lines{});
 }
 
-TEST_F(PhysicsContacts, several_hundred_colliders_step_with_only_neighbours_in_contact) {
+TEST_F(PhysicsWorldContactTest, several_hundred_colliders_step_with_only_neighbours_in_contact) {
   // A 20 x 20 lattice 2 apart: each trigger of radius 0.6 touches no other.
   for (int x = 0; x < 20; ++x) {
     for (int z = 0; z < 20; ++z) {

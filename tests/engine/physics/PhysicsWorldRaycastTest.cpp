@@ -15,7 +15,7 @@ namespace {
 using engine::LayerMask;
 using engine::QueryTriggers;
 
-class PhysicsRaycast : public vorlane::testing::EngineFixture {
+class PhysicsWorldRaycastTest : public vorlane::testing::EngineFixture {
  protected:
   engine::PhysicsWorld& world = engine.Module<engine::PhysicsWorld>();
 
@@ -35,7 +35,7 @@ struct ShapeCase {
   float expected;  // negative: no hit
 };
 
-class RayAgainstShape : public PhysicsRaycast, public ::testing::WithParamInterface<ShapeCase> {
+class PhysicsWorldRayShapeTest : public PhysicsWorldRaycastTest, public ::testing::WithParamInterface<ShapeCase> {
  protected:
   // A sphere, a box turned 45 degrees about y and a capsule lying along x, each centred 5 ahead
   // on its own lane (x = 0, 10, 20).
@@ -54,7 +54,7 @@ class RayAgainstShape : public PhysicsRaycast, public ::testing::WithParamInterf
   }
 };
 
-TEST_P(RayAgainstShape, ray_enters_the_shape_at_the_expected_distance) {
+TEST_P(PhysicsWorldRayShapeTest, ray_enters_the_shape_at_the_expected_distance) {
   const ShapeCase& c = GetParam();
   auto hit = world.Raycast(c.origin, c.direction, 100);
   if (c.expected < 0) {
@@ -69,7 +69,7 @@ TEST_P(RayAgainstShape, ray_enters_the_shape_at_the_expected_distance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, RayAgainstShape,
+    Shapes, PhysicsWorldRayShapeTest,
     ::testing::ValuesIn(std::vector<ShapeCase>{
         {"sphere_front", {0, 0, 0}, {0, 0, 1}, 4},
         {"sphere_grazed_off_centre", {0.6f, 0, 0}, {0, 0, 1}, 5 - std::sqrt(1 - 0.36f)},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(PhysicsRaycast, nearest_hit_comes_first_whatever_the_order_colliders_joined) {
+TEST_F(PhysicsWorldRaycastTest, nearest_hit_comes_first_whatever_the_order_colliders_joined) {
   Sphere("far", {0, 0, 10}, 1);
   Sphere("near", {0, 0, 4}, 1);
   auto hit = world.Raycast({0, 0, 0}, {0, 0, 1});
@@ -96,7 +96,7 @@ TEST_F(PhysicsRaycast, nearest_hit_comes_first_whatever_the_order_colliders_join
   EXPECT_EQ(all[1].gameObject()->Name(), "far");
 }
 
-TEST_F(PhysicsRaycast, ray_never_hits_the_collider_it_starts_inside) {
+TEST_F(PhysicsWorldRaycastTest, ray_never_hits_the_collider_it_starts_inside) {
   Sphere("around", {0, 0, 0}, 2);
   Sphere("ahead", {0, 0, 6}, 1);
   auto hit = world.Raycast({0, 0, 0}, {0, 0, 1});
@@ -104,19 +104,19 @@ TEST_F(PhysicsRaycast, ray_never_hits_the_collider_it_starts_inside) {
   EXPECT_EQ(hit->gameObject()->Name(), "ahead");
 }
 
-TEST_F(PhysicsRaycast, ray_stops_at_its_length) {
+TEST_F(PhysicsWorldRaycastTest, ray_stops_at_its_length) {
   Sphere("target", {0, 0, 5}, 1);
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 3.9f));
   EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));
 }
 
-TEST_F(PhysicsRaycast, zero_direction_or_negative_length_hits_nothing) {
+TEST_F(PhysicsWorldRaycastTest, zero_direction_or_negative_length_hits_nothing) {
   Sphere("target", {0, 0, 5}, 1);
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 0}));
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, -1));
 }
 
-TEST_F(PhysicsRaycast, layer_mask_selects_what_the_ray_sees) {
+TEST_F(PhysicsWorldRaycastTest, layer_mask_selects_what_the_ray_sees) {
   auto* target = Sphere("target", {0, 0, 5}, 1);
   world.layers().Define(8, "Building");
   target->gameObject().Layer(world.layers().NameToLayer("Building"));
@@ -125,14 +125,14 @@ TEST_F(PhysicsRaycast, layer_mask_selects_what_the_ray_sees) {
   EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
-TEST_F(PhysicsRaycast, ignore_raycast_layer_is_skipped_unless_the_mask_names_it) {
+TEST_F(PhysicsWorldRaycastTest, ignore_raycast_layer_is_skipped_unless_the_mask_names_it) {
   auto* target = Sphere("range", {0, 0, 5}, 1);
   target->gameObject().Layer(LayerMask::kIgnoreRaycastLayer);
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}));
   EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll));
 }
 
-TEST_F(PhysicsRaycast, trigger_option_decides_whether_trigger_volumes_are_hit) {
+TEST_F(PhysicsWorldRaycastTest, trigger_option_decides_whether_trigger_volumes_are_hit) {
   Sphere("volume", {0, 0, 5}, 1)->isTrigger = true;
   Sphere("wall", {0, 0, 9}, 1);
   auto name = [&](QueryTriggers t) { return world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, t)->gameObject()->Name(); };
@@ -143,7 +143,7 @@ TEST_F(PhysicsRaycast, trigger_option_decides_whether_trigger_volumes_are_hit) {
   EXPECT_EQ(name(QueryTriggers::UseGlobal), "wall");
 }
 
-TEST_F(PhysicsRaycast, disabled_colliders_and_inactive_objects_are_not_hit) {
+TEST_F(PhysicsWorldRaycastTest, disabled_colliders_and_inactive_objects_are_not_hit) {
   auto* a = Sphere("a", {0, 0, 5}, 1);
   a->Enabled(false);
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}));
@@ -153,7 +153,7 @@ TEST_F(PhysicsRaycast, disabled_colliders_and_inactive_objects_are_not_hit) {
   EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
-TEST_F(PhysicsRaycast, overlap_sphere_finds_touching_colliders_of_every_shape) {
+TEST_F(PhysicsWorldRaycastTest, overlap_sphere_finds_touching_colliders_of_every_shape) {
   Sphere("touching", {2, 0, 0}, 1);
   Sphere("apart", {2.2f, 0, 0}, 1)->gameObject().transform().Position({0, 0, 3});
   auto* box = engine.CreateObject("box");
@@ -173,7 +173,7 @@ TEST_F(PhysicsRaycast, overlap_sphere_finds_touching_colliders_of_every_shape) {
 
 namespace {
 
-TEST_F(PhysicsRaycast, collider_with_a_broken_transform_is_neither_hit_nor_touched) {
+TEST_F(PhysicsWorldRaycastTest, collider_with_a_broken_transform_is_neither_hit_nor_touched) {
   auto* broken = Sphere("broken", {NAN, 0, 5}, 1);
   Sphere("far", {1e30f, 0, 0}, 1);
   broken->isTrigger = true;

@@ -12,14 +12,14 @@
 namespace vorlane::testing {
 namespace {
 
-class LayoutTest : public UiFixture {
+class LayoutGroupTest : public UiFixture {
  protected:
   engine::Rect RectOf(engine::GameObject* o) {
     return o->GetComponent<engine::RectTransform>()->ScreenRect();
   }
 };
 
-TEST_F(LayoutTest, a_grid_fills_rows_from_the_top_left_with_spacing_and_padding) {
+TEST_F(LayoutGroupTest, a_grid_fills_rows_from_the_top_left_with_spacing_and_padding) {
   engine::GameObject* grid = Panel("Inventory", {0, 0, 330, 400});
   auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
   layout->cellSize = {100, 50};
@@ -38,7 +38,7 @@ TEST_F(LayoutTest, a_grid_fills_rows_from_the_top_left_with_spacing_and_padding)
   EXPECT_EQ(layout->PreferredSize(), glm::vec2(330, 125));
 }
 
-TEST_F(LayoutTest, a_grid_with_a_fixed_column_count_ignores_its_width) {
+TEST_F(LayoutGroupTest, a_grid_with_a_fixed_column_count_ignores_its_width) {
   engine::GameObject* grid = Panel("Craft", {0, 0, 1000, 400});
   auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
   layout->constraint = engine::GridConstraint::FixedColumnCount;
@@ -47,7 +47,7 @@ TEST_F(LayoutTest, a_grid_with_a_fixed_column_count_ignores_its_width) {
   EXPECT_EQ(layout->GridSize(3), glm::ivec2(2, 2));
 }
 
-TEST_F(LayoutTest, a_horizontal_group_shares_spare_width_by_flexible_widths) {
+TEST_F(LayoutGroupTest, a_horizontal_group_shares_spare_width_by_flexible_widths) {
   engine::GameObject* row = Panel("Tabs", {0, 0, 400, 40});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->childControlWidth = true;
@@ -67,9 +67,9 @@ TEST_F(LayoutTest, a_horizontal_group_shares_spare_width_by_flexible_widths) {
   EXPECT_EQ(RectOf(skipped).width, 7);
 }
 
-class ScrollTest : public LayoutTest {
+class ScrollRectTest : public LayoutGroupTest {
  protected:
-  ScrollTest() {
+  ScrollRectTest() {
     view = Panel("List", {0, 0, 200, 100});
     scroll = view->AddComponent<engine::ScrollRect>();
     content = Panel("Content", {0, -300, 200, 400}, view);  // top aligned with the view's
@@ -83,7 +83,7 @@ class ScrollTest : public LayoutTest {
   std::vector<float> seen;
 };
 
-TEST_F(ScrollTest, the_normalised_position_runs_from_the_bottom_to_the_top_of_the_content) {
+TEST_F(ScrollRectTest, the_normalised_position_runs_from_the_bottom_to_the_top_of_the_content) {
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
   scroll->VerticalNormalizedPosition(0);
   EXPECT_EQ(RectOf(content).y, 0);
@@ -92,7 +92,7 @@ TEST_F(ScrollTest, the_normalised_position_runs_from_the_bottom_to_the_top_of_th
   EXPECT_THAT(seen, ::testing::ElementsAre(0.0f, 0.5f));
 }
 
-TEST_F(ScrollTest, dragging_moves_the_content_and_inertia_carries_it_on_within_the_clamp) {
+TEST_F(ScrollRectTest, dragging_moves_the_content_and_inertia_carries_it_on_within_the_clamp) {
   scroll->movementType = engine::MovementType::Clamped;
   auto& events = Events();
   events.PointerDown({100, 50});
@@ -117,7 +117,7 @@ TEST_F(ScrollTest, dragging_moves_the_content_and_inertia_carries_it_on_within_t
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
 }
 
-TEST_F(ScrollTest, an_elastic_view_dragged_past_its_edge_follows_at_half_pace_and_springs_back) {
+TEST_F(ScrollRectTest, an_elastic_view_dragged_past_its_edge_follows_at_half_pace_and_springs_back) {
   Events().PointerDown({100, 50});
   Events().PointerMove({100, 40});  // passes the threshold going down
   Events().PointerMove({100, 0});   // 40 more: the content's top would leave the view's top by 40
@@ -130,7 +130,7 @@ TEST_F(ScrollTest, an_elastic_view_dragged_past_its_edge_follows_at_half_pace_an
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
 }
 
-TEST_F(ScrollTest, a_scrollbar_follows_the_view_and_moves_it) {
+TEST_F(ScrollRectTest, a_scrollbar_follows_the_view_and_moves_it) {
   engine::GameObject* bar_object = Panel("Bar", {200, 0, 10, 100});
   auto* bar = bar_object->AddComponent<engine::Scrollbar>();
   scroll->verticalScrollbar = bar;

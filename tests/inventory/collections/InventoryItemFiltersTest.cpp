@@ -9,7 +9,7 @@ using Velkin::Pallimor::FiltersMatchType;
 using Velkin::Pallimor::InventoryItemFilters;
 using Velkin::Pallimor::ItemFilter;
 
-class ItemFilters : public vorlane::testing::InventoryTestScene {
+class InventoryItemFiltersTest : public vorlane::testing::InventoryTestScene {
  protected:
   ItemFilter Category(const char* name, ItemFilter::FilterType type = ItemFilter::FilterType::Equal) {
     ItemFilter f;
@@ -20,11 +20,11 @@ class ItemFilters : public vorlane::testing::InventoryTestScene {
   }
 };
 
-TEST_F(ItemFilters, no_filters_pass_everything) {
+TEST_F(InventoryItemFiltersTest, no_filters_pass_everything) {
   EXPECT_TRUE(InventoryItemFilters{}.IsItemAbidingFilters(*Item(ItemName::Food_Water)));
 }
 
-TEST_F(ItemFilters, match_all_needs_every_filter_and_match_any_one) {
+TEST_F(InventoryItemFiltersTest, match_all_needs_every_filter_and_match_any_one) {
   InventoryItemFilters filters;
   filters.filters = {Category("Food"), Category("Heal")};
   EXPECT_FALSE(filters.IsItemAbidingFilters(*Item(ItemName::Food_Water)));
@@ -33,7 +33,7 @@ TEST_F(ItemFilters, match_all_needs_every_filter_and_match_any_one) {
   EXPECT_FALSE(filters.IsItemAbidingFilters(*Item(ItemName::Resources_Rope)));
 }
 
-TEST_F(ItemFilters, an_unknown_match_type_fails_with_a_warning) {
+TEST_F(InventoryItemFiltersTest, an_unknown_match_type_fails_with_a_warning) {
   InventoryItemFilters filters;
   filters.filters = {Category("Food")};
   filters.matchType = static_cast<FiltersMatchType>(7);
@@ -41,7 +41,7 @@ TEST_F(ItemFilters, an_unknown_match_type_fails_with_a_warning) {
   EXPECT_TRUE(services.LogLines().Contains("Type 7 not found"));
 }
 
-TEST_F(ItemFilters, each_restriction_tests_its_property) {
+TEST_F(InventoryItemFiltersTest, each_restriction_tests_its_property) {
   struct Case {
     const char* what;
     ItemFilter filter;

@@ -9,7 +9,7 @@ using Velkin::Pallimor::ItemAmountRow;
 using Velkin::Pallimor::ItemCollectionBase;
 using Velkin::Pallimor::ItemCollectionBaseAddCounter;
 
-class AddPlanner : public vorlane::testing::InventoryTestScene {
+class ItemCollectionBaseAddCounterTest : public vorlane::testing::InventoryTestScene {
  protected:
   // The shadow slots of an entry as text: "." free, "#" blocked, else "<id>x<amount>".
   static std::vector<std::string> Shadow(const ItemCollectionBaseAddCounter::CollectionPriority& entry) {
@@ -33,7 +33,7 @@ class AddPlanner : public vorlane::testing::InventoryTestScene {
   ItemCollectionBaseAddCounter planner;
 };
 
-TEST_F(AddPlanner, a_multi_cell_item_blocks_the_cells_it_covers) {
+TEST_F(ItemCollectionBaseAddCounterTest, a_multi_cell_item_blocks_the_cells_it_covers) {
   auto* c = MakeCollection("Inventory", 6, 3);
   ASSERT_TRUE(c->SetItem(0, Item(ItemName::Weapons_Shovel)));  // 2 x 2
   planner.LoadFrom(std::vector<ItemCollectionBase*>{c});
@@ -54,7 +54,7 @@ TEST_F(AddPlanner, a_multi_cell_item_blocks_the_cells_it_covers) {
   EXPECT_FALSE(planner.CanSetItem(3, big.get(), entry));  // would leave it at the bottom
 }
 
-TEST_F(AddPlanner, counts_the_room_left_and_stops_once_the_asked_amount_fits) {
+TEST_F(ItemCollectionBaseAddCounterTest, counts_the_room_left_and_stops_once_the_asked_amount_fits) {
   auto* c = MakeCollection("Inventory", 3);
   c->canStackItemsInCollection = false;
   c->AddItem(Item(ItemName::Food_Water, 7));
@@ -72,7 +72,7 @@ TEST_F(AddPlanner, counts_the_room_left_and_stops_once_the_asked_amount_fits) {
   EXPECT_EQ(planner.CanAddItemCount(entry, *water, 20), 5u);
 }
 
-TEST_F(AddPlanner, prefers_the_highest_priority_and_the_earlier_one_on_a_tie) {
+TEST_F(ItemCollectionBaseAddCounterTest, prefers_the_highest_priority_and_the_earlier_one_on_a_tie) {
   auto* first = MakeCollection("Pockets", 2);
   auto* second = MakeCollection("Backpack", 2);
   auto rope = Item(ItemName::Resources_Rope);
@@ -84,7 +84,7 @@ TEST_F(AddPlanner, prefers_the_highest_priority_and_the_earlier_one_on_a_tie) {
   EXPECT_EQ(planner.GetBestCollectionForItem(*rope)->collectionRef.Get(), second);
 }
 
-TEST_F(AddPlanner, plans_rows_until_the_room_runs_out_and_answers_the_rest) {
+TEST_F(ItemCollectionBaseAddCounterTest, plans_rows_until_the_room_runs_out_and_answers_the_rest) {
   auto* c = MakeCollection("Inventory", 2);
   c->AddItem(Item(ItemName::Food_Water, 8));
   planner.LoadFrom(std::vector<ItemCollectionBase*>{c});
@@ -97,7 +97,7 @@ TEST_F(AddPlanner, plans_rows_until_the_room_runs_out_and_answers_the_rest) {
   EXPECT_EQ(Stacks(c), (std::vector<uint32_t>{8, 0}));  // nothing real moved
 }
 
-TEST_F(AddPlanner, splits_oversized_rows_and_places_a_fitting_plan_in_full) {
+TEST_F(ItemCollectionBaseAddCounterTest, splits_oversized_rows_and_places_a_fitting_plan_in_full) {
   auto* a = MakeCollection("Pockets", 2);
   auto* b = MakeCollection("Backpack", 2);
   planner.LoadFrom({{a, 50}, {b, 40}});
@@ -108,7 +108,7 @@ TEST_F(AddPlanner, splits_oversized_rows_and_places_a_fitting_plan_in_full) {
   EXPECT_EQ(Shadow(*planner.FindLookup(b)), (std::vector<std::string>{"5x5", "28x3"}));
 }
 
-TEST_F(AddPlanner, takes_rows_away_from_the_smallest_stacks_first) {
+TEST_F(ItemCollectionBaseAddCounterTest, takes_rows_away_from_the_smallest_stacks_first) {
   auto* c = MakeCollection("Inventory", 3);
   c->canStackItemsInCollection = false;
   for (uint32_t stack : {10u, 5u, 3u}) c->AddItem(Item(ItemName::Food_Water, stack));
@@ -119,7 +119,7 @@ TEST_F(AddPlanner, takes_rows_away_from_the_smallest_stacks_first) {
   EXPECT_FALSE(planner.TryRemoveItems(std::vector<ItemAmountRow>{{water, 7}}));
 }
 
-TEST_F(AddPlanner, a_collection_asks_its_own_planner_from_its_real_slots) {
+TEST_F(ItemCollectionBaseAddCounterTest, a_collection_asks_its_own_planner_from_its_real_slots) {
   auto* c = MakeCollection("Inventory", 2);
   const ItemCollectionBase::Items items{Item(ItemName::Food_Water, 10), Item(ItemName::Food_Water, 10)};
   EXPECT_TRUE(c->CanAddItems(items));

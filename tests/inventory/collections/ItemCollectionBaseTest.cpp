@@ -9,7 +9,7 @@ namespace {
 using Velkin::Pallimor::ItemCollectionBase;
 using Velkin::Pallimor::ItemFilter;
 
-class ItemCollection : public vorlane::testing::InventoryTestScene {
+class ItemCollectionBaseTest : public vorlane::testing::InventoryTestScene {
  protected:
   std::vector<uint32_t> Stacks(const ItemCollectionBase& c) {
     std::vector<uint32_t> stacks;
@@ -45,14 +45,14 @@ class ItemCollection : public vorlane::testing::InventoryTestScene {
   vorlane::testing::CallRecorder calls;
 };
 
-TEST_F(ItemCollection, a_stack_that_would_overflow_the_held_one_takes_a_new_slot) {
+TEST_F(ItemCollectionBaseTest, a_stack_that_would_overflow_the_held_one_takes_a_new_slot) {
   auto* c = MakeCollection("Inventory", 3);
   c->AddItem(Item(ItemName::Food_Water, 8));
   EXPECT_TRUE(c->AddItem(Item(ItemName::Food_Water, 3)));
   EXPECT_EQ(Stacks(*c), (std::vector<uint32_t>{8, 3, 0}));
 }
 
-TEST_F(ItemCollection, a_stack_that_fits_joins_the_held_one_and_the_added_copy_goes) {
+TEST_F(ItemCollectionBaseTest, a_stack_that_fits_joins_the_held_one_and_the_added_copy_goes) {
   auto* c = MakeCollection("Inventory", 3);
   Record(*c);
   c->AddItem(Item(ItemName::Food_Water, 8));
@@ -63,14 +63,14 @@ TEST_F(ItemCollection, a_stack_that_fits_joins_the_held_one_and_the_added_copy_g
   EXPECT_EQ(calls.calls, (std::vector<std::string>{"added 1 x8", "added 1 x2"}));
 }
 
-TEST_F(ItemCollection, an_oversized_stack_tops_up_the_held_one_and_keeps_the_rest_whole) {
+TEST_F(ItemCollectionBaseTest, an_oversized_stack_tops_up_the_held_one_and_keeps_the_rest_whole) {
   auto* c = MakeCollection("Inventory", 3);
   c->AddItem(Item(ItemName::Food_Water, 4));
   EXPECT_TRUE(c->AddItem(Item(ItemName::Food_Water, 25)));
   EXPECT_EQ(Stacks(*c), (std::vector<uint32_t>{10, 19, 0}));
 }
 
-TEST_F(ItemCollection, a_partial_add_into_a_full_collection_reports_what_did_not_fit) {
+TEST_F(ItemCollectionBaseTest, a_partial_add_into_a_full_collection_reports_what_did_not_fit) {
   auto* c = MakeCollection("Inventory", 2);
   c->AddItem(Item(ItemName::Food_Water, 7));
   c->AddItem(Item(ItemName::Resources_Rope, 1));
@@ -83,7 +83,7 @@ TEST_F(ItemCollection, a_partial_add_into_a_full_collection_reports_what_did_not
   EXPECT_EQ(inventory->notices[0], "collectionFull|Water||Inventories is full");
 }
 
-TEST_F(ItemCollection, adding_a_database_entry_stores_a_copy) {
+TEST_F(ItemCollectionBaseTest, adding_a_database_entry_stores_a_copy) {
   auto* c = MakeCollection("Inventory", 2);
   const auto& entry = db->Item(ItemName::Resources_Rope);
   EXPECT_TRUE(c->AddItem(entry));
@@ -94,7 +94,7 @@ TEST_F(ItemCollection, adding_a_database_entry_stores_a_copy) {
   EXPECT_EQ(entry->collection(), nullptr);
 }
 
-TEST_F(ItemCollection, an_over_weight_collection_shows_the_weight_notice) {
+TEST_F(ItemCollectionBaseTest, an_over_weight_collection_shows_the_weight_notice) {
   auto* c = MakeCollection("Box", 1);
   c->restrictMaxWeight = 5;
   c->AddItem(Item(ItemName::Resources_PineLogs, 1));
@@ -102,7 +102,7 @@ TEST_F(ItemCollection, an_over_weight_collection_shows_the_weight_notice) {
   EXPECT_EQ(inventory->notices.at(0), "collectionExceedingMaxWeight|Dense Fabric||Box");
 }
 
-TEST_F(ItemCollection, removing_by_id_takes_the_smallest_stacks_first) {
+TEST_F(ItemCollectionBaseTest, removing_by_id_takes_the_smallest_stacks_first) {
   auto* c = MakeCollection("Inventory", 4);
   c->canStackItemsInCollection = false;
   for (uint32_t stack : {10u, 5u, 3u}) c->AddItem(Item(ItemName::Food_Water, stack));
@@ -112,7 +112,7 @@ TEST_F(ItemCollection, removing_by_id_takes_the_smallest_stacks_first) {
   EXPECT_EQ(c->RemoveItem(static_cast<uint32_t>(ItemName::Food_Water), 1), 0u);
 }
 
-TEST_F(ItemCollection, swapping_within_a_collection_exchanges_the_slots) {
+TEST_F(ItemCollectionBaseTest, swapping_within_a_collection_exchanges_the_slots) {
   auto* c = MakeCollection("Inventory", 4);
   auto water = Item(ItemName::Food_Water, 3);
   auto rope = Item(ItemName::Resources_Rope, 2);
@@ -130,7 +130,7 @@ TEST_F(ItemCollection, swapping_within_a_collection_exchanges_the_slots) {
   EXPECT_EQ((*c)[3]->item(), water);
 }
 
-TEST_F(ItemCollection, swapping_a_slot_with_itself_is_refused_and_keeps_the_item) {
+TEST_F(ItemCollectionBaseTest, swapping_a_slot_with_itself_is_refused_and_keeps_the_item) {
   auto* c = MakeCollection("Inventory", 2);
   auto water = Item(ItemName::Food_Water, 3);
   c->AddItem(water);
@@ -139,7 +139,7 @@ TEST_F(ItemCollection, swapping_a_slot_with_itself_is_refused_and_keeps_the_item
   EXPECT_EQ((*c)[0]->item(), water);
 }
 
-TEST_F(ItemCollection, swapping_between_collections_moves_items_and_reports_both_sides) {
+TEST_F(ItemCollectionBaseTest, swapping_between_collections_moves_items_and_reports_both_sides) {
   auto* a = MakeCollection("Inventory", 2);
   auto* b = MakeCollection("Box", 2);
   auto water = Item(ItemName::Food_Water, 3);
@@ -158,7 +158,7 @@ TEST_F(ItemCollection, swapping_between_collections_moves_items_and_reports_both
                                       "added 1 x2 moved", "swapped 0-0"}));
 }
 
-TEST_F(ItemCollection, swapping_overlapping_multi_cell_items_is_refused) {
+TEST_F(ItemCollectionBaseTest, swapping_overlapping_multi_cell_items_is_refused) {
   auto* c = MakeCollection("Inventory", 6, 3);   // two rows of three
   auto katana = Item(ItemName::Weapons_Katana);  // 1 x 2
   auto shovel = Item(ItemName::Weapons_Shovel);  // 2 x 2
@@ -169,7 +169,7 @@ TEST_F(ItemCollection, swapping_overlapping_multi_cell_items_is_refused) {
   EXPECT_EQ((*c)[1]->item(), shovel);
 }
 
-TEST_F(ItemCollection, swapping_into_a_collection_whose_filter_refuses_is_refused) {
+TEST_F(ItemCollectionBaseTest, swapping_into_a_collection_whose_filter_refuses_is_refused) {
   auto* a = MakeCollection("Inventory", 2);
   auto* b = MakeCollection("Weapons", 2);
   ItemFilter weaponsOnly;
@@ -185,7 +185,7 @@ TEST_F(ItemCollection, swapping_into_a_collection_whose_filter_refuses_is_refuse
   EXPECT_TRUE(b->AddItem(Item(ItemName::Weapons_StoneAxe)));
 }
 
-TEST_F(ItemCollection, merging_joins_stacks_within_their_maximum) {
+TEST_F(ItemCollectionBaseTest, merging_joins_stacks_within_their_maximum) {
   auto* a = MakeCollection("Inventory", 2);
   auto* b = MakeCollection("Box", 2);
   a->AddItem(Item(ItemName::Food_Water, 4));
@@ -203,7 +203,7 @@ TEST_F(ItemCollection, merging_joins_stacks_within_their_maximum) {
   EXPECT_EQ(Stacks(*b), (std::vector<uint32_t>{4, 0}));
 }
 
-TEST_F(ItemCollection, unstacking_splits_a_stack_into_an_empty_or_matching_slot) {
+TEST_F(ItemCollectionBaseTest, unstacking_splits_a_stack_into_an_empty_or_matching_slot) {
   auto* c = MakeCollection("Inventory", 3);
   Record(*c);
   auto water = Item(ItemName::Food_Water, 10);
@@ -221,9 +221,9 @@ struct RefusedUnstack {
   uint32_t fromSlot, toSlot, amount;
 };
 
-class UnstackRefusal : public ItemCollection, public ::testing::WithParamInterface<RefusedUnstack> {};
+class ItemCollectionBaseUnstackTest : public ItemCollectionBaseTest, public ::testing::WithParamInterface<RefusedUnstack> {};
 
-TEST_P(UnstackRefusal, leaves_both_slots_as_they_were) {
+TEST_P(ItemCollectionBaseUnstackTest, leaves_both_slots_as_they_were) {
   auto* c = MakeCollection("Inventory", 4);
   c->canStackItemsInCollection = false;
   c->AddItem(Item(ItemName::Food_Water, 6));      // slot 0
@@ -235,7 +235,7 @@ TEST_P(UnstackRefusal, leaves_both_slots_as_they_were) {
   EXPECT_EQ(Stacks(*c), before) << p.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnstackRefusal,
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionBaseUnstackTest,
                          ::testing::Values(RefusedUnstack{"more than the stack", 0, 3, 7},
                                            RefusedUnstack{"past the target's maximum", 0, 1, 3},
                                            RefusedUnstack{"onto another item", 0, 2, 1},
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnstackRefusal,
                                            RefusedUnstack{"nothing", 0, 3, 0},
                                            RefusedUnstack{"past the last slot", 0, 9, 1}));
 
-TEST_F(ItemCollection, unstacking_into_a_slot_the_filters_refuse_keeps_the_stack) {
+TEST_F(ItemCollectionBaseTest, unstacking_into_a_slot_the_filters_refuse_keeps_the_stack) {
   auto* a = MakeCollection("Inventory", 2);
   auto* b = MakeCollection("Weapons", 2);
   ItemFilter weaponsOnly;
@@ -255,7 +255,7 @@ TEST_F(ItemCollection, unstacking_into_a_slot_the_filters_refuse_keeps_the_stack
   EXPECT_EQ(Stacks(*a), (std::vector<uint32_t>{10, 0}));
 }
 
-TEST_F(ItemCollection, is_not_empty_while_it_holds_currency) {
+TEST_F(ItemCollectionBaseTest, is_not_empty_while_it_holds_currency) {
   auto* c = MakeCollection("Inventory", 2);
   EXPECT_TRUE(c->isEmpty());
   ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
@@ -263,7 +263,7 @@ TEST_F(ItemCollection, is_not_empty_while_it_holds_currency) {
   EXPECT_FALSE(c->isEmpty());
 }
 
-TEST_F(ItemCollection, lays_out_columns_and_rows_from_its_size) {
+TEST_F(ItemCollectionBaseTest, lays_out_columns_and_rows_from_its_size) {
   EXPECT_EQ(MakeCollection("Seven", 7)->colsCount(), 6u);
   EXPECT_EQ(MakeCollection("Seven2", 7)->rowsCount(), 2u);
   EXPECT_EQ(MakeCollection("Four", 4)->colsCount(), 4u);
@@ -271,7 +271,7 @@ TEST_F(ItemCollection, lays_out_columns_and_rows_from_its_size) {
   EXPECT_EQ(MakeCollection("None", 0)->colsCount(), 1u);
 }
 
-TEST_F(ItemCollection, sorting_joins_stacks_and_orders_them_but_keeps_tools_wear) {
+TEST_F(ItemCollectionBaseTest, sorting_joins_stacks_and_orders_them_but_keeps_tools_wear) {
   auto* c = MakeCollection("Inventory", 6);
   c->canStackItemsInCollection = false;
   c->AddItem(Item(ItemName::Food_Water, 4));
@@ -293,7 +293,7 @@ TEST_F(ItemCollection, sorting_joins_stacks_and_orders_them_but_keeps_tools_wear
   EXPECT_EQ(calls.calls, std::vector<std::string>{"sorted"});
 }
 
-TEST_F(ItemCollection, resizing_adds_slots_and_removes_only_empty_ones_unless_forced) {
+TEST_F(ItemCollectionBaseTest, resizing_adds_slots_and_removes_only_empty_ones_unless_forced) {
   auto* c = MakeCollection("Inventory", 2);
   Record(*c);
   c->Resize(4);
@@ -306,7 +306,7 @@ TEST_F(ItemCollection, resizing_adds_slots_and_removes_only_empty_ones_unless_fo
   EXPECT_TRUE(c->AddItem(Item(ItemName::Food_Water)));  // the planner follows the new size
 }
 
-TEST_F(ItemCollection, adding_from_another_collection_empties_the_old_slot) {
+TEST_F(ItemCollectionBaseTest, adding_from_another_collection_empties_the_old_slot) {
   auto* a = MakeCollection("Inventory", 2);
   auto* b = MakeCollection("Box", 2);
   auto rope = Item(ItemName::Resources_Rope, 2);
@@ -319,7 +319,7 @@ TEST_F(ItemCollection, adding_from_another_collection_empties_the_old_slot) {
   EXPECT_EQ(calls.calls, std::vector<std::string>{"removed #28 slot 0 x2"});
 }
 
-TEST_F(ItemCollection, several_items_go_in_all_together_or_not_at_all) {
+TEST_F(ItemCollectionBaseTest, several_items_go_in_all_together_or_not_at_all) {
   auto* c = MakeCollection("Inventory", 2);
   const ItemCollectionBase::Items three{Item(ItemName::Resources_Rope), Item(ItemName::Food_Water),
                                         Item(ItemName::Resources_Limestone)};
@@ -329,7 +329,7 @@ TEST_F(ItemCollection, several_items_go_in_all_together_or_not_at_all) {
   EXPECT_EQ(Stacks(*c), (std::vector<uint32_t>{1, 1}));
 }
 
-TEST_F(ItemCollection, an_exchange_without_its_ingredients_changes_nothing) {
+TEST_F(ItemCollectionBaseTest, an_exchange_without_its_ingredients_changes_nothing) {
   auto* c = MakeCollection("Inventory", 3);
   c->AddItem(Item(ItemName::Resources_PineLogs, 1));
   const std::vector<Velkin::Pallimor::ItemAmountRow> logs{{db->Item(ItemName::Resources_PineLogs), 2}};
@@ -341,7 +341,7 @@ TEST_F(ItemCollection, an_exchange_without_its_ingredients_changes_nothing) {
   EXPECT_EQ(c->GetItemCount(static_cast<uint32_t>(ItemName::Weapons_StoneAxe)), 1u);
 }
 
-TEST_F(ItemCollection, clearing_empties_every_slot_and_resets_the_currencies) {
+TEST_F(ItemCollectionBaseTest, clearing_empties_every_slot_and_resets_the_currencies) {
   auto* c = MakeCollection("Inventory", 2);
   c->AddItem(Item(ItemName::Resources_Rope));
   ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
@@ -355,7 +355,7 @@ TEST_F(ItemCollection, clearing_empties_every_slot_and_resets_the_currencies) {
   EXPECT_EQ(currencyBefore.size(), 2u);
 }
 
-TEST_F(ItemCollection, is_found_by_name_even_when_inactive) {
+TEST_F(ItemCollectionBaseTest, is_found_by_name_even_when_inactive) {
   auto* c = MakeCollection("Skillbar", 2);
   c->gameObject().SetActive(false);
   EXPECT_EQ(ItemCollectionBase::FindByName("Skillbar"), c);

@@ -116,9 +116,9 @@ TEST(CurrencyDecoratorTest, texts_use_the_single_name_from_minus_one_to_one) {
   EXPECT_FLOAT_EQ(c.gold->ConvertTo(3, *c.copper), 0) << "no direct conversion";
 }
 
-class InventoryCurrencyTest : public inventory_testing::PersistenceScene {
+class CollectionCurrenciesTest : public inventory_testing::PersistenceScene {
  protected:
-  InventoryCurrencyTest() {
+  CollectionCurrenciesTest() {
     bag = MakeCollection("Inventory", 2, false);
     bank = MakeCollection("Bank", 2, false);
     InventoryManager::AddInventoryCollection(bag, 50);
@@ -129,7 +129,7 @@ class InventoryCurrencyTest : public inventory_testing::PersistenceScene {
   ItemCollectionBase* bank = nullptr;
 };
 
-TEST_F(InventoryCurrencyTest, removal_checks_may_count_the_bank_but_removal_never_takes_from_it) {
+TEST_F(CollectionCurrenciesTest, removal_checks_may_count_the_bank_but_removal_never_takes_from_it) {
   ASSERT_TRUE(InventoryManager::AddCurrency(kGold, 30));
   ASSERT_TRUE(CollectionCurrencies::AddCurrency(*bank, kGold, 20));
   EXPECT_FALSE(InventoryManager::CanRemoveCurrency(kGold, 40, false, false));
@@ -140,7 +140,7 @@ TEST_F(InventoryCurrencyTest, removal_checks_may_count_the_bank_but_removal_neve
   EXPECT_FLOAT_EQ(InventoryManager::GetCurrencyCount(kGold, true), 25);
 }
 
-TEST_F(InventoryCurrencyTest, adding_nothing_succeeds_without_an_event) {
+TEST_F(CollectionCurrenciesTest, adding_nothing_succeeds_without_an_event) {
   int events = 0;
   auto connection = bag->OnCurrencyChanged.Connect([&](float, CurrencyDecorator&) { ++events; });
   EXPECT_TRUE(InventoryManager::AddCurrency(kGold, 0));
@@ -149,7 +149,7 @@ TEST_F(InventoryCurrencyTest, adding_nothing_succeeds_without_an_event) {
   EXPECT_EQ(events, 1);
 }
 
-TEST_F(InventoryCurrencyTest, a_collection_closed_to_currency_takes_and_gives_none_but_still_counts) {
+TEST_F(CollectionCurrenciesTest, a_collection_closed_to_currency_takes_and_gives_none_but_still_counts) {
   CollectionCurrencies::GetCurrencyByID(*bag, kGold)->_amount = 7;
   bag->canContainCurrencies = false;
   EXPECT_FALSE(InventoryManager::CanAddCurrency(kGold, 5));
@@ -161,7 +161,7 @@ TEST_F(InventoryCurrencyTest, a_collection_closed_to_currency_takes_and_gives_no
   EXPECT_TRUE(InventoryManager::CanAddCurrency(kGold, 1e30f));
 }
 
-TEST_F(InventoryCurrencyTest, a_currency_item_turns_into_currency_when_added) {
+TEST_F(CollectionCurrenciesTest, a_currency_item_turns_into_currency_when_added) {
   auto gold = Item(ItemName::Money_Gold);
   auto* coin = dynamic_cast<CurrencyInventoryItem*>(gold.get());
   ASSERT_NE(coin, nullptr);

@@ -18,7 +18,7 @@ using Velkin::Pallimor::ItemDatabaseLoader;
 
 std::string ContentPath() { return std::string(VORLANE_SOURCE_DIR) + "/content/items/ItemDatabase.json"; }
 
-TEST(ItemName, has_352_values_with_their_exact_names) {
+TEST(ItemNameTest, has_352_values_with_their_exact_names) {
   EXPECT_EQ(ItemNameText(ItemName::Clothes_BagNormal), "Clothes_BagNormal");
   EXPECT_EQ(ItemNameText(ItemName::Food_Water), "Food_Water");
   EXPECT_EQ(ItemNameText(ItemName::Trash_ElectroschemeOfTheRobot), "Trash_ElectroschemeOfTheRobot");
@@ -27,7 +27,7 @@ TEST(ItemName, has_352_values_with_their_exact_names) {
   EXPECT_EQ(ItemNameText(static_cast<ItemName>(-1)), "");
 }
 
-TEST(ItemName, keeps_the_two_cyrillic_letters_byte_exact) {
+TEST(ItemNameTest, keeps_the_two_cyrillic_letters_byte_exact) {
   // U+0441 in "Deficientсhip" and U+0421 in "Сigars".
   EXPECT_EQ(ItemNameText(ItemName::Resources_Deficientсhip), "Resources_Deficient\xd1\x81hip");
   EXPECT_EQ(ItemNameText(ItemName::Resources_Сigars), "Resources_\xd0\xa1igars");
@@ -37,20 +37,20 @@ TEST(ItemName, keeps_the_two_cyrillic_letters_byte_exact) {
   EXPECT_EQ(ParseItemName("Resources_\xd0\xa1igars"), ItemName::Resources_Сigars);
 }
 
-TEST(ItemDatabaseRule, builds_enumeration_names_from_category_and_item_names) {
+TEST(ItemDatabaseNameRuleTest, builds_enumeration_names_from_category_and_item_names) {
   EXPECT_EQ(ItemDatabase::EnumName("Cooked Food", "Yucca Cooked"), "Food_YuccaCooked");
   EXPECT_EQ(ItemDatabase::EnumName("Mined Resources", "Iron Ore"), "Resources_IronOre");
   EXPECT_EQ(ItemDatabase::EnumName("Collective Food", "Mutafrukt 1"), "Food_Mutafrukt1");
   EXPECT_EQ(ItemDatabase::EnumName("Card Access", "Skip to A-Sector+"), "CardAccess_SkiptoASector");
 }
 
-class GameItemDatabase : public ::testing::Test {
+class ItemDatabaseLoaderGameDataTest : public ::testing::Test {
  protected:
   platform::fakes::PlatformTestServices services;
   ItemDatabaseLoader::Result loaded = ItemDatabaseLoader::FromFile(ContentPath());
 };
 
-TEST_F(GameItemDatabase, loads_every_item_with_entry_id_and_name_in_step) {
+TEST_F(ItemDatabaseLoaderGameDataTest, loads_every_item_with_entry_id_and_name_in_step) {
   ASSERT_TRUE(loaded) << loaded.error;
   const ItemDatabase& db = *loaded.database;
   ASSERT_EQ(db.items.size(), static_cast<size_t>(kItemNameCount));
@@ -65,7 +65,7 @@ TEST_F(GameItemDatabase, loads_every_item_with_entry_id_and_name_in_step) {
   EXPECT_EQ(db.craftingCategories.size(), 28u);
 }
 
-TEST_F(GameItemDatabase, gives_tools_wear_weapons_damage_and_food_effects) {
+TEST_F(ItemDatabaseLoaderGameDataTest, gives_tools_wear_weapons_damage_and_food_effects) {
   ASSERT_TRUE(loaded) << loaded.error;
   const ItemDatabase& db = *loaded.database;
   auto valueOf = [&](ItemName name, const std::string& stat) -> std::string {
@@ -89,7 +89,7 @@ TEST_F(GameItemDatabase, gives_tools_wear_weapons_damage_and_food_effects) {
   EXPECT_GT(building->blueprints.front()->maxDurability, 0);
 }
 
-TEST(ItemDatabaseFixture, loads_and_skips_a_blueprint_row_outside_the_database_with_a_log_line) {
+TEST(ItemDatabaseLoaderTest, loads_and_skips_a_blueprint_row_outside_the_database_with_a_log_line) {
   platform::fakes::PlatformTestServices services;
   auto db = vorlane::testing::LoadInventoryFixtureDatabase();
   ASSERT_TRUE(db);
@@ -114,12 +114,12 @@ std::string ItemsDoc(const std::string& items) {
          items + "]}";
 }
 
-class BrokenDatabase : public ::testing::TestWithParam<BrokenCase> {
+class ItemDatabaseLoaderBrokenTest : public ::testing::TestWithParam<BrokenCase> {
  protected:
   platform::fakes::PlatformTestServices services;
 };
 
-TEST_P(BrokenDatabase, fails_with_a_message_naming_the_entry) {
+TEST_P(ItemDatabaseLoaderBrokenTest, fails_with_a_message_naming_the_entry) {
   const auto result = ItemDatabaseLoader::FromJson(GetParam().json);
   EXPECT_FALSE(result);
   EXPECT_NE(result.error.find(GetParam().expected), std::string::npos) << result.error;
@@ -128,7 +128,7 @@ TEST_P(BrokenDatabase, fails_with_a_message_naming_the_entry) {
 const std::string kBag = R"({"id": 0, "name": "Bag Normal", "category": "Clothes"})";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenDatabase,
+    Cases, ItemDatabaseLoaderBrokenTest,
     ::testing::Values(
         BrokenCase{"not json", "{\"items\": [", "not valid JSON"},
         BrokenCase{"not an object", "[1, 2]", "must be an object"},

@@ -10,7 +10,7 @@ namespace {
 using Velkin::General::AudioClipInfo;
 using Velkin::General::AudioManager;
 
-class AudioQueue : public vorlane::testing::InventoryTestScene {
+class AudioManagerTest : public vorlane::testing::InventoryTestScene {
  protected:
   static Velkin::General::AudioClipInfoPtr Clip(float seconds) {
     auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"click", "Sounds/click", seconds});
@@ -24,7 +24,7 @@ class AudioQueue : public vorlane::testing::InventoryTestScene {
   AudioManager* manager = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
 };
 
-TEST_F(AudioQueue, a_clip_queued_at_the_start_plays_once_the_manager_has_settled) {
+TEST_F(AudioManagerTest, a_clip_queued_at_the_start_plays_once_the_manager_has_settled) {
   AudioManager::AudioPlayOneShot(Clip(10));
   Frames(AudioManager::kFramesBeforePlaying);
   EXPECT_EQ(Playing(), 0u);
@@ -33,7 +33,7 @@ TEST_F(AudioQueue, a_clip_queued_at_the_start_plays_once_the_manager_has_settled
   EXPECT_FLOAT_EQ(manager->Sources().front()->volume, 0.5f);
 }
 
-TEST_F(AudioQueue, the_same_clip_info_queued_twice_plays_once) {
+TEST_F(AudioManagerTest, the_same_clip_info_queued_twice_plays_once) {
   Frames(AudioManager::kFramesBeforePlaying);
   auto clip = Clip(10);
   AudioManager::AudioPlayOneShot(clip);
@@ -43,7 +43,7 @@ TEST_F(AudioQueue, the_same_clip_info_queued_twice_plays_once) {
   EXPECT_EQ(Playing(), 1u);
 }
 
-TEST_F(AudioQueue, a_ninth_clip_while_all_eight_sources_play_is_dropped_with_a_warning) {
+TEST_F(AudioManagerTest, a_ninth_clip_while_all_eight_sources_play_is_dropped_with_a_warning) {
   Frames(AudioManager::kFramesBeforePlaying);
   ASSERT_EQ(manager->Sources().size(), 8u);
   for (int i = 0; i < 9; ++i) AudioManager::AudioPlayOneShot(Clip(10));
@@ -53,14 +53,14 @@ TEST_F(AudioQueue, a_ninth_clip_while_all_eight_sources_play_is_dropped_with_a_w
   EXPECT_TRUE(services.LogLines().Contains("All sources taken, can't play audio clip..."));
 }
 
-TEST_F(AudioQueue, without_a_manager_a_clip_only_logs_a_warning) {
+TEST_F(AudioManagerTest, without_a_manager_a_clip_only_logs_a_warning) {
   engine.Remove(&manager->gameObject());
   Frames(1);
   AudioManager::AudioPlayOneShot(Clip(1));
   EXPECT_TRUE(services.LogLines().Contains("AudioManager not found, yet trying to play an audio clip...."));
 }
 
-TEST_F(AudioQueue, eating_sounds_do_not_overlap) {
+TEST_F(AudioManagerTest, eating_sounds_do_not_overlap) {
   auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"eat", "Sounds/Eat", 2});
   AudioManager::PlayEatingFood(clip, 3.0f);
   auto* holder = manager->gameObject().FindChild("_AudioSources");

@@ -7,7 +7,7 @@
 #include "inventory/framework/InventoryUtility.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/saving/JsonSerializer.h"
-#include "inventory/windows/PoolBase.h"
+#include "inventory/windows/GameObjectPool.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "support/inventory/InventoryTestScene.h"
 
@@ -16,9 +16,9 @@ namespace {
 using Velkin::General::InputManager;
 using Velkin::General::VelkinLogger;
 
-class FrameworkServices : public vorlane::testing::InventoryTestScene {};
+class FrameworkServicesTest : public vorlane::testing::InventoryTestScene {};
 
-TEST_F(FrameworkServices, a_manager_is_looked_up_again_once_its_object_is_gone) {
+TEST_F(FrameworkServicesTest, a_manager_is_looked_up_again_once_its_object_is_gone) {
   auto* first = Velkin::Pallimor::ItemManager::instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Velkin::Pallimor::ItemManager::instance(), first);
@@ -31,7 +31,7 @@ TEST_F(FrameworkServices, a_manager_is_looked_up_again_once_its_object_is_gone) 
   EXPECT_EQ(Velkin::Pallimor::ItemManager::instance(), next);
 }
 
-TEST_F(FrameworkServices, the_log_filter_lets_everything_through_by_default) {
+TEST_F(FrameworkServicesTest, the_log_filter_lets_everything_through_by_default) {
   VelkinLogger::LogVerbose("fine detail");
   EXPECT_TRUE(services.LogLines().Contains("fine detail"));
   VelkinLogger::minimaLog(Velkin::General::LogType::Warning);
@@ -41,7 +41,7 @@ TEST_F(FrameworkServices, the_log_filter_lets_everything_through_by_default) {
   EXPECT_TRUE(services.LogLines().Contains("warning line"));
 }
 
-TEST_F(FrameworkServices, input_reaches_only_the_topmost_limit_and_what_lies_below_it) {
+TEST_F(FrameworkServicesTest, input_reaches_only_the_topmost_limit_and_what_lies_below_it) {
   auto* windowA = engine::GameObject::Create("WindowA");
   auto* buttonA = engine::GameObject::Create("ButtonA", windowA);
   auto* windowB = engine::GameObject::Create("WindowB");
@@ -66,7 +66,7 @@ TEST_F(FrameworkServices, input_reaches_only_the_topmost_limit_and_what_lies_bel
   EXPECT_EQ(changes, (std::vector<bool>{true, true, true, false}));
 }
 
-TEST_F(FrameworkServices, a_removed_limit_object_stops_limiting) {
+TEST_F(FrameworkServicesTest, a_removed_limit_object_stops_limiting) {
   auto* window = engine::GameObject::Create("Window");
   auto* other = engine::GameObject::Create("Other");
   InputManager::LimitUIInputTo(window);
@@ -80,7 +80,7 @@ class InputProbe : public engine::Component, public Velkin::General::IPlayerInpu
   std::vector<bool> seen;
 };
 
-TEST_F(FrameworkServices, the_player_passes_input_changes_to_its_callbacks) {
+TEST_F(FrameworkServicesTest, the_player_passes_input_changes_to_its_callbacks) {
   auto* hero = &player->gameObject();
   auto* probe = engine::GameObject::Create("Hand", hero)->AddComponent<InputProbe>();
   Frames(1);
@@ -95,7 +95,7 @@ TEST_F(FrameworkServices, the_player_passes_input_changes_to_its_callbacks) {
   EXPECT_EQ(manager->currentPlayer()->inventoryPlayer(), player);
 }
 
-TEST_F(FrameworkServices, a_pool_grows_past_its_start_size_with_a_hint) {
+TEST_F(FrameworkServicesTest, a_pool_grows_past_its_start_size_with_a_hint) {
   engine::GameObject::Create("Settings")->AddComponent<Velkin::General::GeneralSettingsManager>();
   auto* row = engine::GameObject::Create("Row");
   Velkin::General::GameObjectPool pool(row, 6);
@@ -117,7 +117,7 @@ TEST_F(FrameworkServices, a_pool_grows_past_its_start_size_with_a_hint) {
   EXPECT_FALSE(seventh->ActiveSelf());
 }
 
-TEST_F(FrameworkServices, a_notice_takes_its_parameters_and_reaches_the_notice_window) {
+TEST_F(FrameworkServicesTest, a_notice_takes_its_parameters_and_reaches_the_notice_window) {
   inventory->lang.itemCannotBeDropped._message = "Inventory/NotDroppable";
   inventory->lang.itemCannotBeDropped.Show({"Rope", "A rope"});
   EXPECT_EQ(inventory->notices, std::vector<std::string>{"Inventory/NotDroppable|Rope|A rope"});
@@ -143,7 +143,7 @@ void from_json(const platform::codec::Json& j, SavedBox& b) {
   j.at("count").get_to(b.count);
 }
 
-TEST_F(FrameworkServices, the_json_facade_round_trips_and_keeps_the_object_on_bad_text) {
+TEST_F(FrameworkServicesTest, the_json_facade_round_trips_and_keeps_the_object_on_bad_text) {
   const std::string text = Velkin::General::JsonSerializer::Serialize(SavedBox{"Box", 3}, "SavedBox");
   EXPECT_EQ(text, R"({"name":"Box","count":3})");
   SavedBox box;
@@ -155,7 +155,7 @@ TEST_F(FrameworkServices, the_json_facade_round_trips_and_keeps_the_object_on_ba
   EXPECT_TRUE(services.LogLines().Contains("Couldn't deserialize type SavedBox - "));
 }
 
-TEST_F(FrameworkServices, a_pooled_row_is_reset_to_its_parents_origin) {
+TEST_F(FrameworkServicesTest, a_pooled_row_is_reset_to_its_parents_origin) {
   auto* row = engine::GameObject::Create("Row");
   auto* rect = row->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = {40, 12};

@@ -156,9 +156,9 @@ TEST_F(InventoryManagerTest, the_collection_objects_parent_sits_under_the_manage
   EXPECT_NE(parent, nullptr);
 }
 
-class BlueprintQueryTest : public InventoryManagerTest {
+class InventoryManagerBlueprintTest : public InventoryManagerTest {
  protected:
-  BlueprintQueryTest() {
+  InventoryManagerBlueprintTest() {
     db->craftingCategories.resize(7);
     for (auto& c : db->craftingCategories) {
       if (!c) c = std::make_shared<CraftingCategory>();
@@ -178,7 +178,7 @@ class BlueprintQueryTest : public InventoryManagerTest {
   }
 };
 
-TEST_F(BlueprintQueryTest, answer_the_learned_the_levelled_and_the_named_blueprints) {
+TEST_F(InventoryManagerBlueprintTest, answer_the_learned_the_levelled_and_the_named_blueprints) {
   EXPECT_EQ(InventoryManager::GetBlueprints(BlueprintCategory::Building).size(), 1u);
   EXPECT_EQ(InventoryManager::GetBuildingBlueprints().size(), 2u);
   ASSERT_EQ(InventoryManager::GetBuildingBlueprints(2).size(), 1u);

@@ -9,9 +9,9 @@ using namespace Velkin::Pallimor;
 
 // The player wears items in a character collection whose place 0 takes weapons and place 1
 // helmets, and carries an inventory of two rows of three (the katana stands two cells tall).
-class EquipmentTest : public inventory_testing::PersistenceScene {
+class EquippableInventoryItemTest : public inventory_testing::PersistenceScene {
  protected:
-  EquipmentTest() {
+  EquippableInventoryItemTest() {
     character = MakeCharacter(2);
     InventoryManager::AddEquipCollection(character, 50);
     bag = MakeCollection("Inventory", 6, false);
@@ -42,7 +42,7 @@ class EquipmentTest : public inventory_testing::PersistenceScene {
   float damage = 0;
 };
 
-TEST_F(EquipmentTest, using_a_weapon_wears_it_with_its_stats_and_using_it_again_takes_it_off) {
+TEST_F(EquippableInventoryItemTest, using_a_weapon_wears_it_with_its_stats_and_using_it_again_takes_it_off) {
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(bag->SetItem(1, katana));
   EXPECT_EQ(katana->Use(), 1);
@@ -60,7 +60,7 @@ TEST_F(EquipmentTest, using_a_weapon_wears_it_with_its_stats_and_using_it_again_
   EXPECT_EQ(InventoryManager::GetCurrentEquippableItem(EquipmentName::Weapon), nullptr);
 }
 
-TEST_F(EquipmentTest, wearing_turns_every_stat_effect_into_an_add) {
+TEST_F(EquippableInventoryItemTest, wearing_turns_every_stat_effect_into_an_add) {
   auto katana = Item(ItemName::Weapons_Katana);
   for (auto& d : Worn(katana)._stats) {
     if (d.stat()->statName() == "Damage") d.actionEffect = ActionEffect::Decrease;
@@ -72,7 +72,7 @@ TEST_F(EquipmentTest, wearing_turns_every_stat_effect_into_an_add) {
   EXPECT_FLOAT_EQ(PlayerStat("Damage"), 30 + 28);
 }
 
-TEST_F(EquipmentTest, a_worn_weapon_goes_back_to_the_inventory_when_another_is_worn) {
+TEST_F(EquippableInventoryItemTest, a_worn_weapon_goes_back_to_the_inventory_when_another_is_worn) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   auto katana = Item(ItemName::Weapons_Katana);
   bag->SetItem(0, axe);
@@ -85,7 +85,7 @@ TEST_F(EquipmentTest, a_worn_weapon_goes_back_to_the_inventory_when_another_is_w
   EXPECT_FLOAT_EQ(PlayerStat("Damage"), damage + 28);
 }
 
-TEST_F(EquipmentTest, a_full_inventory_lends_one_slot_so_the_swap_still_happens_and_gives_it_back) {
+TEST_F(EquippableInventoryItemTest, a_full_inventory_lends_one_slot_so_the_swap_still_happens_and_gives_it_back) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(character->SetItem(0, axe));
@@ -98,7 +98,7 @@ TEST_F(EquipmentTest, a_full_inventory_lends_one_slot_so_the_swap_still_happens_
   EXPECT_EQ(At(bag, 1), axe) << "the old weapon takes the place the new one left";
 }
 
-TEST_F(EquipmentTest, equipping_directly_into_an_occupied_place_is_refused_when_the_inventory_is_full) {
+TEST_F(EquippableInventoryItemTest, equipping_directly_into_an_occupied_place_is_refused_when_the_inventory_is_full) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   ASSERT_TRUE(character->SetItem(0, axe));
   for (uint32_t i = 0; i < 6; ++i) bag->SetItem(i, Item(ItemName::Food_Water, 10));
@@ -109,7 +109,7 @@ TEST_F(EquipmentTest, equipping_directly_into_an_occupied_place_is_refused_when_
   EXPECT_EQ(At(character, 0), axe);
 }
 
-TEST_F(EquipmentTest, a_blocked_type_is_pushed_into_the_inventory_or_refuses_the_equip) {
+TEST_F(EquippableInventoryItemTest, a_blocked_type_is_pushed_into_the_inventory_or_refuses_the_equip) {
   Type("Head")->blockTypes.push_back(Type("Weapon"));
   auto axe = Item(ItemName::Weapons_StoneAxe);
   bag->SetItem(0, axe);
@@ -130,7 +130,7 @@ TEST_F(EquipmentTest, a_blocked_type_is_pushed_into_the_inventory_or_refuses_the
   EXPECT_EQ(At(character, 0), axe);
 }
 
-TEST_F(EquipmentTest, a_requirement_the_wearer_does_not_meet_leaves_no_place) {
+TEST_F(EquippableInventoryItemTest, a_requirement_the_wearer_does_not_meet_leaves_no_place) {
   auto katana = Item(ItemName::Weapons_Katana);
   StatRequirement needsLevel;
   needsLevel.stat = db->FindStat("Level");
@@ -143,7 +143,7 @@ TEST_F(EquipmentTest, a_requirement_the_wearer_does_not_meet_leaves_no_place) {
   EXPECT_EQ(At(bag, 0), katana);
 }
 
-TEST_F(EquipmentTest, the_current_item_of_a_place_is_the_first_filled_active_place_that_takes_it) {
+TEST_F(EquippableInventoryItemTest, the_current_item_of_a_place_is_the_first_filled_active_place_that_takes_it) {
   EquippableSlot second;
   second.index = 1;
   second._equipmentTypes.push_back(Type("Weapon"));

@@ -7,9 +7,9 @@ namespace {
 
 using Velkin::Pallimor::InventoryItemBase;
 
-class ItemModel : public vorlane::testing::InventoryTestScene {};
+class InventoryItemBaseTest : public vorlane::testing::InventoryTestScene {};
 
-TEST_F(ItemModel, new_item_with_durability_50_wears_out_on_the_fifth_hit_and_leaves_its_collection) {
+TEST_F(InventoryItemBaseTest, new_item_with_durability_50_wears_out_on_the_fifth_hit_and_leaves_its_collection) {
   auto* bag = MakeCollection("Inventory", 8, 4);  // two rows, so the 1 x 2 katana fits
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(bag->AddItem(katana));
@@ -32,7 +32,7 @@ TEST_F(ItemModel, new_item_with_durability_50_wears_out_on_the_fifth_hit_and_lea
   EXPECT_EQ(dropped, std::vector<uint32_t>{0});
 }
 
-TEST_F(ItemModel, wear_never_goes_below_new_nor_applies_without_a_limit) {
+TEST_F(InventoryItemBaseTest, wear_never_goes_below_new_nor_applies_without_a_limit) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   axe->ChangeDurability(5);
   EXPECT_EQ(axe->durability(), 0);
@@ -47,20 +47,20 @@ TEST_F(ItemModel, wear_never_goes_below_new_nor_applies_without_a_limit) {
   EXPECT_EQ(water->MaxDurability(), 100);
 }
 
-TEST_F(ItemModel, wear_needs_the_inventory_windows_durability_field) {
+TEST_F(InventoryItemBaseTest, wear_needs_the_inventory_windows_durability_field) {
   window->statDurability.reset();
   auto axe = Item(ItemName::Weapons_StoneAxe);
   axe->ChangeDurability(-10);
   EXPECT_EQ(axe->durability(), 0);
 }
 
-TEST_F(ItemModel, a_huge_wear_does_not_wrap_around) {
+TEST_F(InventoryItemBaseTest, a_huge_wear_does_not_wrap_around) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   axe->ChangeDurability(INT32_MIN);
   EXPECT_EQ(axe->durability(), INT32_MAX);
 }
 
-TEST_F(ItemModel, coin_values_come_from_the_named_stats) {
+TEST_F(InventoryItemBaseTest, coin_values_come_from_the_named_stats) {
   auto rope = Item(ItemName::Resources_Rope);
   EXPECT_FLOAT_EQ(rope->Coins(), 12.5f);
   EXPECT_EQ(rope->ReputationCoins(), 7);
@@ -68,7 +68,7 @@ TEST_F(ItemModel, coin_values_come_from_the_named_stats) {
   EXPECT_EQ(Item(ItemName::Food_Water)->ReputationCoins(), 0);
 }
 
-TEST_F(ItemModel, texts_fall_back_to_the_plain_name_without_a_translation) {
+TEST_F(InventoryItemBaseTest, texts_fall_back_to_the_plain_name_without_a_translation) {
   auto water = Item(ItemName::Food_Water);
   EXPECT_EQ(water->nameLocalize(), "Water");
   EXPECT_EQ(water->description2(), "");
@@ -78,7 +78,7 @@ TEST_F(ItemModel, texts_fall_back_to_the_plain_name_without_a_translation) {
   EXPECT_EQ(water->description2(), "Drink it");
 }
 
-TEST_F(ItemModel, the_item_card_lists_the_shown_stats_and_factors_as_percent) {
+TEST_F(InventoryItemBaseTest, the_item_card_lists_the_shown_stats_and_factors_as_percent) {
   auto katana = Item(ItemName::Weapons_Katana);
   const auto rows = katana->GetInfo2();
   ASSERT_EQ(rows.size(), 2u);
@@ -89,7 +89,7 @@ TEST_F(ItemModel, the_item_card_lists_the_shown_stats_and_factors_as_percent) {
   EXPECT_TRUE(Item(ItemName::Resources_Rope)->GetInfo2().size() == 1u);  // coins are not shown
 }
 
-TEST_F(ItemModel, the_info_box_groups_weight_flags_and_extra_slots) {
+TEST_F(InventoryItemBaseTest, the_info_box_groups_weight_flags_and_extra_slots) {
   const auto bag = Item(ItemName::Clothes_BagMilitary)->GetInfo();
   ASSERT_GE(bag.size(), 2u);
   EXPECT_EQ(bag[0].at(0).title, "Extra slots");
@@ -104,7 +104,7 @@ TEST_F(ItemModel, the_info_box_groups_weight_flags_and_extra_slots) {
   EXPECT_EQ(groups[1].at(0).title, "Not droppable, Not storable");
 }
 
-TEST_F(ItemModel, items_of_a_category_share_one_cooldown_clock) {
+TEST_F(InventoryItemBaseTest, items_of_a_category_share_one_cooldown_clock) {
   Frames(30);
   auto water = Item(ItemName::Food_Water);
   auto meat = Item(ItemName::Food_Meat);
@@ -119,7 +119,7 @@ TEST_F(ItemModel, items_of_a_category_share_one_cooldown_clock) {
   EXPECT_FALSE(meat->isInCooldown2());
 }
 
-TEST_F(ItemModel, equality_compares_ids_and_optionally_the_slot) {
+TEST_F(InventoryItemBaseTest, equality_compares_ids_and_optionally_the_slot) {
   auto* bag = MakeCollection("Inventory", 4);
   auto a = Item(ItemName::Resources_Rope, 1);
   auto b = Item(ItemName::Resources_Rope, 2);
@@ -131,14 +131,14 @@ TEST_F(ItemModel, equality_compares_ids_and_optionally_the_slot) {
   EXPECT_FALSE(a->Equals(*Item(ItemName::Resources_Limestone), false));
 }
 
-TEST_F(ItemModel, unstacking_an_item_in_no_collection_is_refused_with_a_warning) {
+TEST_F(InventoryItemBaseTest, unstacking_an_item_in_no_collection_is_refused_with_a_warning) {
   EXPECT_FALSE(Item(ItemName::Food_Water, 5)->UnstackItem(2));
   EXPECT_TRUE(services.LogLines().Contains("Can't unstack an item that is not in a collection"));
 }
 
-class ItemUse : public vorlane::testing::InventoryTestScene {
+class InventoryItemBaseUseTest : public vorlane::testing::InventoryTestScene {
  protected:
-  ItemUse() {
+  InventoryItemBaseUseTest() {
     game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     pocket = MakeCollection("Inventory", 6);
     pocket->canUseFromCollection = true;
@@ -147,7 +147,7 @@ class ItemUse : public vorlane::testing::InventoryTestScene {
   Velkin::Pallimor::ItemCollectionBase* pocket = nullptr;
 };
 
-TEST_F(ItemUse, drinking_applies_the_stat_effects_once_and_takes_one_unit) {
+TEST_F(InventoryItemBaseUseTest, drinking_applies_the_stat_effects_once_and_takes_one_unit) {
   auto water = Item(ItemName::Food_Water, 2);
   pocket->AddItem(water);
   std::vector<uint32_t> used;
@@ -162,7 +162,7 @@ TEST_F(ItemUse, drinking_applies_the_stat_effects_once_and_takes_one_unit) {
   EXPECT_EQ(inventory->namedAdds, std::vector<ItemName>{ItemName::Resources_EmptyBottle});
 }
 
-TEST_F(ItemUse, the_last_unit_empties_the_slot) {
+TEST_F(InventoryItemBaseUseTest, the_last_unit_empties_the_slot) {
   auto water = Item(ItemName::Food_Water, 1);
   pocket->AddItem(water);
   EXPECT_EQ(water->Use(), 1);
@@ -171,7 +171,7 @@ TEST_F(ItemUse, the_last_unit_empties_the_slot) {
   EXPECT_TRUE(pocket->isEmpty());
 }
 
-TEST_F(ItemUse, drinking_with_a_full_inventory_still_drinks_and_shows_the_full_notice) {
+TEST_F(InventoryItemBaseUseTest, drinking_with_a_full_inventory_still_drinks_and_shows_the_full_notice) {
   inventory->acceptAdds = false;
   auto water = Item(ItemName::Food_Water, 3);
   pocket->AddItem(water);
@@ -181,7 +181,7 @@ TEST_F(ItemUse, drinking_with_a_full_inventory_still_drinks_and_shows_the_full_n
   EXPECT_EQ(inventory->notices[0].rfind("collectionFull", 0), 0u);
 }
 
-TEST_F(ItemUse, a_stimulant_is_refused_while_its_boost_is_active) {
+TEST_F(InventoryItemBaseUseTest, a_stimulant_is_refused_while_its_boost_is_active) {
   game->damageColdWeapons = 5;
   auto stimulant = Item(ItemName::Food_Energy, 2);
   pocket->AddItem(stimulant);
@@ -191,7 +191,7 @@ TEST_F(ItemUse, a_stimulant_is_refused_while_its_boost_is_active) {
   EXPECT_EQ(inventory->notices[0], "collectionFull|Energy|| ");
 }
 
-TEST_F(ItemUse, a_stimulant_without_an_active_boost_becomes_the_boosts_icon) {
+TEST_F(InventoryItemBaseUseTest, a_stimulant_without_an_active_boost_becomes_the_boosts_icon) {
   auto stimulant = Item(ItemName::Food_Energy, 1);
   pocket->AddItem(stimulant);
   EXPECT_EQ(stimulant->Use(), 1);
@@ -199,7 +199,7 @@ TEST_F(ItemUse, a_stimulant_without_an_active_boost_becomes_the_boosts_icon) {
   EXPECT_FLOAT_EQ(player->stats.Get("Player", "Damage Cold Weapons")->currentFactor, 1.25f);
 }
 
-TEST_F(ItemUse, healing_never_lifts_health_above_100_minus_radiation) {
+TEST_F(InventoryItemBaseUseTest, healing_never_lifts_health_above_100_minus_radiation) {
   game->HP(95);
   game->radiation(20);
   auto bandage = Item(ItemName::Heal_Bandage, 1);
@@ -208,7 +208,7 @@ TEST_F(ItemUse, healing_never_lifts_health_above_100_minus_radiation) {
   EXPECT_FLOAT_EQ(game->HP(), 80.0f);
 }
 
-TEST_F(ItemUse, a_decrease_beyond_the_players_stat_refuses_with_the_low_stat_notice) {
+TEST_F(InventoryItemBaseUseTest, a_decrease_beyond_the_players_stat_refuses_with_the_low_stat_notice) {
   player->stats.Get("Player", "Health")->SetCurrentValueRaw(9);
   auto alcohol = Item(ItemName::Food_Alcohol, 1);
   pocket->AddItem(alcohol);
@@ -218,7 +218,7 @@ TEST_F(ItemUse, a_decrease_beyond_the_players_stat_refuses_with_the_low_stat_not
   EXPECT_EQ(inventory->notices[0], "itemCannotBeUsedToLowStat|Alcohol||Health");
 }
 
-TEST_F(ItemUse, a_failed_requirement_refuses_with_its_notice) {
+TEST_F(InventoryItemBaseUseTest, a_failed_requirement_refuses_with_its_notice) {
   auto firstAid = Item(ItemName::Heal_FirstAid, 1);
   pocket->AddItem(firstAid);
   EXPECT_EQ(firstAid->Use(), -2);
@@ -227,7 +227,7 @@ TEST_F(ItemUse, a_failed_requirement_refuses_with_its_notice) {
   EXPECT_EQ(firstAid->Use(), 1);
 }
 
-TEST_F(ItemUse, items_are_not_used_from_a_collection_that_forbids_it) {
+TEST_F(InventoryItemBaseUseTest, items_are_not_used_from_a_collection_that_forbids_it) {
   pocket->canUseFromCollection = false;
   auto water = Item(ItemName::Food_Water, 1);
   pocket->AddItem(water);
@@ -235,14 +235,14 @@ TEST_F(ItemUse, items_are_not_used_from_a_collection_that_forbids_it) {
   EXPECT_EQ(water->currentStackSize(), 1u);
 }
 
-TEST_F(ItemUse, an_unusable_item_refuses_with_its_notice) {
+TEST_F(InventoryItemBaseUseTest, an_unusable_item_refuses_with_its_notice) {
   auto rope = Item(ItemName::Resources_Rope, 1);
   pocket->AddItem(rope);
   EXPECT_EQ(rope->Use(), -2);
   EXPECT_EQ(inventory->notices.at(0), "itemCannotBeUsed|Rope|");
 }
 
-TEST_F(ItemUse, the_context_menu_offers_what_the_collection_allows) {
+TEST_F(InventoryItemBaseUseTest, the_context_menu_offers_what_the_collection_allows) {
   auto water = Item(ItemName::Food_Water, 3);
   pocket->canDropFromCollection = true;
   pocket->AddItem(water);
@@ -251,7 +251,7 @@ TEST_F(ItemUse, the_context_menu_offers_what_the_collection_allows) {
   EXPECT_EQ(labels, (std::vector<std::string>{"Use", "Unstack", "Drop"}));
 }
 
-TEST_F(ItemUse, picking_up_gold_turns_it_into_currency) {
+TEST_F(InventoryItemBaseUseTest, picking_up_gold_turns_it_into_currency) {
   auto gold = Item(ItemName::Money_Gold, 25);
   EXPECT_TRUE(pocket->AddItem(gold));
   EXPECT_FLOAT_EQ(inventory->currencyAdded, 25.0f);

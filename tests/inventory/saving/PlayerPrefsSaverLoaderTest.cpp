@@ -18,7 +18,7 @@ using Tessaro::Inventory::SavedItemEntry;
 
 constexpr const char* kEmpty = "ID=-1&index=0&amount=0&durability=0";
 
-class PersistenceTest : public inventory_testing::PersistenceScene {
+class PlayerPrefsSaverLoaderTest : public inventory_testing::PersistenceScene {
  protected:
   static uint32_t IdAt(const ItemCollectionBase& c, uint32_t slot) {
     const auto& item = c[slot]->item();
@@ -39,7 +39,7 @@ void ExpectHolds(const std::shared_ptr<InventoryItemBase>& item, Held expected, 
   EXPECT_EQ(item->durability(), expected.wear) << where;
 }
 
-TEST_F(PersistenceTest, player_collections_box_and_station_survive_a_restart_on_the_sqlite_store) {
+TEST_F(PlayerPrefsSaverLoaderTest, player_collections_box_and_station_survive_a_restart_on_the_sqlite_store) {
   auto* inventory = MakeInventory(6);
   auto* character = MakeCharacter(2);
   auto* box = MakeBox("Box 17", 3);
@@ -92,7 +92,7 @@ TEST_F(PersistenceTest, player_collections_box_and_station_survive_a_restart_on_
               "reward slot 0");
 }
 
-TEST_F(PersistenceTest, a_collection_value_holds_one_entry_per_slot_with_empty_slots_as_the_empty_entry) {
+TEST_F(PlayerPrefsSaverLoaderTest, a_collection_value_holds_one_entry_per_slot_with_empty_slots_as_the_empty_entry) {
   auto* c = MakeCollection("Inventory", 3);
   Frames(1);
   ASSERT_TRUE(c->SetItem(1, Item(ItemName::Food_Soda, 5, 3)));
@@ -101,7 +101,7 @@ TEST_F(PersistenceTest, a_collection_value_holds_one_entry_per_slot_with_empty_s
             std::string(kEmpty) + ";ID=12&index=1&amount=5&durability=3;" + kEmpty);
 }
 
-TEST_F(PersistenceTest, loading_closes_gaps_and_sizes_the_collection_to_the_saved_entries) {
+TEST_F(PlayerPrefsSaverLoaderTest, loading_closes_gaps_and_sizes_the_collection_to_the_saved_entries) {
   GP_PlayerPrefs::SetString("Collection_Inventory",
                             std::string(kEmpty) + ";ID=12&index=1&amount=5&durability=3;" + kEmpty);
   auto* c = MakeCollection("Inventory", 20);
@@ -110,7 +110,7 @@ TEST_F(PersistenceTest, loading_closes_gaps_and_sizes_the_collection_to_the_save
   ExpectHolds((*c)[0]->item(), {ItemName::Food_Soda, 5, 3}, "slot 0");
 }
 
-TEST_F(PersistenceTest, a_missing_or_empty_value_leaves_the_scene_contents) {
+TEST_F(PlayerPrefsSaverLoaderTest, a_missing_or_empty_value_leaves_the_scene_contents) {
   auto* c = MakeCollection("Inventory", 4);
   c->SetItem(2, Item(ItemName::Food_Water, 1));
   GP_PlayerPrefs::SetString("Collection_Inventory", "");
@@ -119,7 +119,7 @@ TEST_F(PersistenceTest, a_missing_or_empty_value_leaves_the_scene_contents) {
   EXPECT_EQ(IdAt(*c, 2), static_cast<uint32_t>(ItemName::Food_Water));
 }
 
-TEST_F(PersistenceTest, names_with_blanks_are_stored_with_underscores) {
+TEST_F(PlayerPrefsSaverLoaderTest, names_with_blanks_are_stored_with_underscores) {
   auto* c = MakeCollection("Bag Small", 1);
   Frames(1);
   SaverOf(c)->Save();
@@ -127,7 +127,7 @@ TEST_F(PersistenceTest, names_with_blanks_are_stored_with_underscores) {
   EXPECT_FALSE(GP_PlayerPrefs::HasKey("Collection_Bag Small"));
 }
 
-TEST_F(PersistenceTest, after_a_death_the_carried_collections_and_that_savers_other_parts_are_not_written) {
+TEST_F(PlayerPrefsSaverLoaderTest, after_a_death_the_carried_collections_and_that_savers_other_parts_are_not_written) {
   PlayerPrefsX::SetBool("Die", true);
   auto* carried = MakeCollection("Inventory", 2);
   auto* other = MakeCollection("Chest", 2);
@@ -138,7 +138,7 @@ TEST_F(PersistenceTest, after_a_death_the_carried_collections_and_that_savers_ot
   EXPECT_TRUE(GP_PlayerPrefs::HasKey("Collection_Chest"));
 }
 
-TEST_F(PersistenceTest, an_empty_station_grid_is_stored_as_empty_text_and_loads_as_no_change) {
+TEST_F(PlayerPrefsSaverLoaderTest, an_empty_station_grid_is_stored_as_empty_text_and_loads_as_no_change) {
   auto* station = MakeStation("Workbench 3");
   Frames(1);
   SaverOf(station)->LoadBuiltObject("Workbench 3");
@@ -150,7 +150,7 @@ TEST_F(PersistenceTest, an_empty_station_grid_is_stored_as_empty_text_and_loads_
   EXPECT_EQ(station->craftingItemsCollection->collectionSize(), 4u);
 }
 
-TEST_F(PersistenceTest, an_older_json_value_is_read_when_no_text_value_exists) {
+TEST_F(PlayerPrefsSaverLoaderTest, an_older_json_value_is_read_when_no_text_value_exists) {
   GP_PlayerPrefs::SetString(
       "Pallimor_Collection_inventory",
       R"({"items":[{"itemID":5,"amount":3,"durability":2,"stats":[],"collectionName":"Inventory"},)"
@@ -176,7 +176,7 @@ TEST_F(PersistenceTest, an_older_json_value_is_read_when_no_text_value_exists) {
   EXPECT_FALSE((*c)[0]->item()) << "the text value exists, so the JSON saver stays out";
 }
 
-TEST_F(PersistenceTest, an_older_json_box_value_fills_the_places_when_no_text_value_exists) {
+TEST_F(PlayerPrefsSaverLoaderTest, an_older_json_box_value_fills_the_places_when_no_text_value_exists) {
   GP_PlayerPrefs::SetString(
       "Pallimor_Container_box_17",
       R"({"items":[{"itemID":-1,"amount":0,"durability":0,"stats":[],"collectionName":""},)"
@@ -190,7 +190,7 @@ TEST_F(PersistenceTest, an_older_json_box_value_fills_the_places_when_no_text_va
   EXPECT_FALSE(box->items()[2]) << "an id outside the database gives an empty place";
 }
 
-TEST_F(PersistenceTest, json_that_does_not_parse_leaves_the_collection_empty_without_crashing) {
+TEST_F(PlayerPrefsSaverLoaderTest, json_that_does_not_parse_leaves_the_collection_empty_without_crashing) {
   GP_PlayerPrefs::SetString("Pallimor_Collection_inventory", "{\"items\":[{\"itemID\":");
   auto* c = MakeCollection("Inventory", 2, false);
   c->gameObject().AddComponent<PlayerPrefsCollectionSaverLoader>();
@@ -206,9 +206,9 @@ struct BadEntry {
   const char* logged;
 };
 
-class BadStoredEntryTest : public PersistenceTest, public ::testing::WithParamInterface<BadEntry> {};
+class PlayerPrefsSaverLoaderBadEntryTest : public PlayerPrefsSaverLoaderTest, public ::testing::WithParamInterface<BadEntry> {};
 
-TEST_P(BadStoredEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
+TEST_P(PlayerPrefsSaverLoaderBadEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
   const BadEntry& bad = GetParam();
   GP_PlayerPrefs::SetString("Workbench_3_ItemsCollection", "ID=5&index=0&amount=2&durability=0;" + bad.entry +
                                                                ";ID=12&index=8&amount=4&durability=1");
@@ -224,7 +224,7 @@ TEST_P(BadStoredEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
   EXPECT_TRUE(Logged(bad.logged)) << bad.what;
 }
 
-TEST_P(BadStoredEntryTest, is_skipped_in_a_box_while_the_other_places_load) {
+TEST_P(PlayerPrefsSaverLoaderBadEntryTest, is_skipped_in_a_box_while_the_other_places_load) {
   const BadEntry& bad = GetParam();
   GP_PlayerPrefs::SetString("Container_Box_17", "ID=5&index=0&amount=2&durability=0;" + bad.entry +
                                                     ";ID=12&index=2&amount=4&durability=1");
@@ -241,14 +241,14 @@ TEST_P(BadStoredEntryTest, is_skipped_in_a_box_while_the_other_places_load) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, BadStoredEntryTest,
+    Entries, PlayerPrefsSaverLoaderBadEntryTest,
     ::testing::Values(
         BadEntry{"unknown id", "ID=999&index=3&amount=1&durability=0", "no item with ID 999"},
         BadEntry{"slot past the grid", "ID=9&index=42&amount=1&durability=0", "slot 42 is past"},
         BadEntry{"non-numeric amount", "ID=9&index=3&amount=lots&durability=0", "amount is not a number"},
         BadEntry{"empty entry", "", "empty entry"}));
 
-TEST_F(PersistenceTest, a_collection_skips_unreadable_entries_and_loads_the_rest) {
+TEST_F(PlayerPrefsSaverLoaderTest, a_collection_skips_unreadable_entries_and_loads_the_rest) {
   GP_PlayerPrefs::SetString("Collection_Inventory",
                             "ID=5&index=0&amount=2&durability=0;ID=999&index=1&amount=1&durability=0;;"
                             "ID=x&index=2&amount=1&durability=0;ID=12&index=3&amount=4&durability=1");
@@ -275,7 +275,7 @@ TEST(SavedItemEntryTest, reads_missing_fields_as_defaults_and_ignores_unknown_or
 
 // ---- Saved contents read by the raid
 
-TEST_F(PersistenceTest, saved_contents_report_amounts_as_stored_while_a_load_takes_0_as_1) {
+TEST_F(PlayerPrefsSaverLoaderTest, saved_contents_report_amounts_as_stored_while_a_load_takes_0_as_1) {
   GP_PlayerPrefs::SetString("Container_Box_17", "ID=28&index=0&amount=0&durability=2;" + std::string(kEmpty));
   auto saved = ObjectSaverLoader::GetSaved("Box 17", true);
   ASSERT_EQ(saved.size(), 1u);
@@ -292,14 +292,14 @@ TEST_F(PersistenceTest, saved_contents_report_amounts_as_stored_while_a_load_tak
   ExpectHolds(box->items()[0], {ItemName::Resources_Rope, 1, 2}, "place 0");
 }
 
-TEST_F(PersistenceTest, cutting_a_saved_item_drops_it_and_the_empty_places) {
+TEST_F(PlayerPrefsSaverLoaderTest, cutting_a_saved_item_drops_it_and_the_empty_places) {
   GP_PlayerPrefs::SetString("Container_Box_17", "ID=5&index=0&amount=1&durability=0;" + std::string(kEmpty) +
                                                     ";ID=5&index=2&amount=2&durability=1");
   EXPECT_TRUE(ObjectSaverLoader::CutItemFromSaved("Box 17", 5, true));
   EXPECT_EQ(GP_PlayerPrefs::GetString("Container_Box_17"), "ID=5&index=2&amount=2&durability=1");
 }
 
-TEST_F(PersistenceTest, a_station_cut_looks_in_the_reward_grid_only_when_the_item_grid_has_none) {
+TEST_F(PlayerPrefsSaverLoaderTest, a_station_cut_looks_in_the_reward_grid_only_when_the_item_grid_has_none) {
   GP_PlayerPrefs::SetString("Bench_1_ItemsCollection", "ID=9&index=0&amount=1&durability=0");
   GP_PlayerPrefs::SetString("Bench_1_RewardItemsCollection", "ID=5&index=0&amount=1&durability=0");
   EXPECT_TRUE(ObjectSaverLoader::CutItemFromSaved("Bench 1", 5, false));
@@ -311,12 +311,12 @@ TEST_F(PersistenceTest, a_station_cut_looks_in_the_reward_grid_only_when_the_ite
 
 // ---- Names of placed objects
 
-class PlacedNameTest : public PersistenceTest {
+class ObjectSaverLoaderPlacedNameTest : public PlayerPrefsSaverLoaderTest {
  protected:
-  PlacedNameTest() { engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); }
+  ObjectSaverLoaderPlacedNameTest() { engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); }
 };
 
-TEST_F(PlacedNameTest, a_box_gets_the_seconds_and_random_suffix_once) {
+TEST_F(ObjectSaverLoaderPlacedNameTest, a_box_gets_the_seconds_and_random_suffix_once) {
   auto* box = MakeBox("Wooden Box", 0);
   const std::string seconds = std::to_string(GameManager::CurrentDate());
   random->QueueInt(7);
@@ -327,7 +327,7 @@ TEST_F(PlacedNameTest, a_box_gets_the_seconds_and_random_suffix_once) {
   EXPECT_EQ(box->uniqueName(), "Wooden Box " + seconds + "7") << "a name ending in a number stays";
 }
 
-TEST_F(PlacedNameTest, a_draw_that_would_reuse_a_saved_name_is_drawn_again) {
+TEST_F(ObjectSaverLoaderPlacedNameTest, a_draw_that_would_reuse_a_saved_name_is_drawn_again) {
   const std::string seconds = std::to_string(GameManager::CurrentDate());
   // Seconds "…1" + draw 23 and seconds "…12" + draw 3 give the same text; here the draw
   // itself repeats, which the key check catches the same way.
@@ -339,7 +339,7 @@ TEST_F(PlacedNameTest, a_draw_that_would_reuse_a_saved_name_is_drawn_again) {
   EXPECT_EQ(box->uniqueName(), "Box " + seconds + "5");
 }
 
-TEST_F(PlacedNameTest, a_station_is_named_and_its_grids_follow_while_trader_stations_keep_theirs) {
+TEST_F(ObjectSaverLoaderPlacedNameTest, a_station_is_named_and_its_grids_follow_while_trader_stations_keep_theirs) {
   auto* station = MakeStation("Crafting Table");
   const std::string seconds = std::to_string(GameManager::CurrentDate());
   random->QueueInt(42);

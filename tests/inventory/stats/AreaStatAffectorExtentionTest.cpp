@@ -13,9 +13,9 @@ namespace {
 using Tessaro::Inventory::AreaStatAffectorExtention;
 using Velkin::Pallimor::StatDefinition;
 
-class AreaEffects : public vorlane::testing::InventoryTestScene {
+class AreaStatAffectorExtentionTest : public vorlane::testing::InventoryTestScene {
  protected:
-  AreaEffects() {
+  AreaStatAffectorExtentionTest() {
     radiation->ID = 3;
     radiation->_statName = "Radiation";
     radiation->_category = "Player";
@@ -56,7 +56,7 @@ class AreaEffects : public vorlane::testing::InventoryTestScene {
   std::shared_ptr<StatDefinition> radiation = std::make_shared<StatDefinition>();
 };
 
-TEST_F(AreaEffects, a_stay_of_three_and_a_half_seconds_adds_ten_then_two_per_second_then_two_on_leaving) {
+TEST_F(AreaStatAffectorExtentionTest, a_stay_of_three_and_a_half_seconds_adds_ten_then_two_per_second_then_two_on_leaving) {
   auto* zone = MakeZone(radiation);
   int entered = 0, stayed = 0, left = 0;
   zone->OnEnter.Connect([&](auto*, auto*) { ++entered; });
@@ -76,7 +76,7 @@ TEST_F(AreaEffects, a_stay_of_three_and_a_half_seconds_adds_ten_then_two_per_sec
   EXPECT_EQ(left, 1);
 }
 
-TEST_F(AreaEffects, a_mask_on_the_head_spares_the_player_until_it_comes_off) {
+TEST_F(AreaStatAffectorExtentionTest, a_mask_on_the_head_spares_the_player_until_it_comes_off) {
   auto* zone = MakeZone(radiation);
   zone->excludEquippableItems = {Tessaro::Inventory::ItemRow(db->Item(ItemName::Food_Crackers))};
   Wear(ItemName::Food_Crackers);
@@ -87,7 +87,7 @@ TEST_F(AreaEffects, a_mask_on_the_head_spares_the_player_until_it_comes_off) {
   EXPECT_FLOAT_EQ(Radiation(), 2) << "the next interval's change applies";
 }
 
-TEST_F(AreaEffects, an_excluded_item_protects_only_on_the_head_and_only_from_radiation) {
+TEST_F(AreaStatAffectorExtentionTest, an_excluded_item_protects_only_on_the_head_and_only_from_radiation) {
   auto hunger = db->FindStat("Hunger");
   auto* zone = MakeZone(hunger);
   zone->excludEquippableItems = {Tessaro::Inventory::ItemRow(db->Item(ItemName::Food_Crackers))};

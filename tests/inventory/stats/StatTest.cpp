@@ -14,7 +14,7 @@ using Velkin::Pallimor::StatDecorator;
 using Velkin::Pallimor::StatDefinition;
 using Velkin::Pallimor::StatRequirement;
 
-class Stats : public vorlane::testing::InventoryTestScene {
+class StatTest : public vorlane::testing::InventoryTestScene {
  protected:
   StatDecorator Decorator(const std::string& stat, const std::string& value, ActionEffect action,
                           bool factor = false) {
@@ -27,14 +27,14 @@ class Stats : public vorlane::testing::InventoryTestScene {
   }
 };
 
-TEST_F(Stats, the_player_gets_one_live_stat_per_enabled_definition) {
+TEST_F(StatTest, the_player_gets_one_live_stat_per_enabled_definition) {
   EXPECT_TRUE(player->stats.ContainsCategory("Player"));
   EXPECT_FALSE(player->stats.ContainsCategory("Item"));  // durability and coins are item values only
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 50.0f);
   EXPECT_FLOAT_EQ(player->stats.Get("Player", "Health")->currentMaxValue(), 100.0f);
 }
 
-TEST_F(Stats, a_factor_effect_is_applied_on_wear_and_reverted_on_unwear) {
+TEST_F(StatTest, a_factor_effect_is_applied_on_wear_and_reverted_on_unwear) {
   const std::vector<StatDecorator> effects{Decorator("Damage", "1.25", ActionEffect::Add, true),
                                            Decorator("Health", "20", ActionEffect::Add)};
   InventoryItemUtility::SetItemProperties(player->stats, effects, "use");
@@ -46,7 +46,7 @@ TEST_F(Stats, a_factor_effect_is_applied_on_wear_and_reverted_on_unwear) {
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 50.0f);
 }
 
-TEST_F(Stats, an_unknown_action_name_applies_as_use_and_says_so) {
+TEST_F(StatTest, an_unknown_action_name_applies_as_use_and_says_so) {
   InventoryItemUtility::SetItemProperties(player->stats, {Decorator("Health", "5", ActionEffect::Add)},
                                           "wear");
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 55.0f);
@@ -61,16 +61,16 @@ struct EffectCase {
   float health;  // from 50
 };
 
-class StatEffect : public Stats, public ::testing::WithParamInterface<EffectCase> {};
+class StatEffectTest : public StatTest, public ::testing::WithParamInterface<EffectCase> {};
 
-TEST_P(StatEffect, changes_the_stat_as_its_action_says) {
+TEST_P(StatEffectTest, changes_the_stat_as_its_action_says) {
   const auto& p = GetParam();
   player->stats.Set(Decorator("Health", p.value, p.action, p.factor));
   EXPECT_FLOAT_EQ(PlayerStat("Health"), p.health) << p.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StatEffect,
+    Cases, StatEffectTest,
     ::testing::Values(EffectCase{"add", ActionEffect::Add, false, "10", 60},
                       EffectCase{"restore", ActionEffect::Restore, false, "10", 60},
                       EffectCase{"restore by factor", ActionEffect::Restore, true, "1.5", 75},
@@ -78,20 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"decrease by factor", ActionEffect::Decrease, true, "1.5", 25},
                       EffectCase{"unparsable value", ActionEffect::Add, false, "lots", 50}));
 
-TEST_F(Stats, an_effect_on_a_stat_the_player_lacks_changes_nothing) {
+TEST_F(StatTest, an_effect_on_a_stat_the_player_lacks_changes_nothing) {
   player->stats.Set(Decorator("Durability", "10", ActionEffect::Add));
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 50.0f);
   EXPECT_EQ(player->stats.Get("Item", "Durability"), nullptr);
 }
 
-TEST_F(Stats, the_value_is_clamped_to_the_maximum_but_the_raw_value_is_kept) {
+TEST_F(StatTest, the_value_is_clamped_to_the_maximum_but_the_raw_value_is_kept) {
   player->stats.Set(Decorator("Health", "80", ActionEffect::Add));
   EXPECT_FLOAT_EQ(PlayerStat("Health"), 100.0f);
   EXPECT_FLOAT_EQ(player->stats.Get("Player", "Health")->currentValueNotClamped(), 130.0f);
   EXPECT_FLOAT_EQ(player->stats.Get("Player", "Health")->currentValueNormalized(), 1.0f);
 }
 
-TEST_F(Stats, a_change_raises_the_collections_value_event) {
+TEST_F(StatTest, a_change_raises_the_collections_value_event) {
   std::vector<std::string> changed;
   player->stats.OnStatValueChanged.Connect([&](Stat& s) { changed.push_back(s.definition->statName()); });
   player->stats.Set(Decorator("Water", "5", ActionEffect::Add));
@@ -99,7 +99,7 @@ TEST_F(Stats, a_change_raises_the_collections_value_event) {
   EXPECT_EQ(changed, std::vector<std::string>{"Water"});
 }
 
-TEST_F(Stats, a_decrease_needs_at_least_its_value) {
+TEST_F(StatTest, a_decrease_needs_at_least_its_value) {
   player->stats.Get("Player", "Health")->SetCurrentValueRaw(9);
   EXPECT_FALSE(Decorator("Health", "10", ActionEffect::Decrease).CanDoDecrease(player));
   EXPECT_TRUE(Decorator("Health", "9", ActionEffect::Decrease).CanDoDecrease(player));
@@ -107,7 +107,7 @@ TEST_F(Stats, a_decrease_needs_at_least_its_value) {
   EXPECT_FALSE(Decorator("Health", "1", ActionEffect::Decrease).CanDoDecrease(nullptr));
 }
 
-TEST_F(Stats, requirements_compare_exactly_or_approximately_by_filter) {
+TEST_F(StatTest, requirements_compare_exactly_or_approximately_by_filter) {
   player->stats.Get("Player", "Level")->SetCurrentValueRaw(4.9f);
   auto requirement = [&](StatRequirement::FilterType filter, float value) {
     StatRequirement r;
@@ -123,7 +123,7 @@ TEST_F(Stats, requirements_compare_exactly_or_approximately_by_filter) {
   EXPECT_TRUE(requirement(StatRequirement::FilterType::NotEqual, 5));
 }
 
-TEST(StatLevels, experience_moves_the_level_and_its_maximum) {
+TEST(StatLevelTest, experience_moves_the_level_and_its_maximum) {
   auto definition = std::make_shared<StatDefinition>();
   definition->_statName = "Strength";
   definition->_baseValue = 15;
@@ -144,7 +144,7 @@ TEST(StatLevels, experience_moves_the_level_and_its_maximum) {
   EXPECT_EQ(levels, (std::vector<int32_t>{1, 2, 0}));
 }
 
-TEST(StatLevels, reset_returns_to_the_base_value_within_the_maximum) {
+TEST(StatLevelTest, reset_returns_to_the_base_value_within_the_maximum) {
   auto definition = std::make_shared<StatDefinition>();
   definition->_baseValue = 80;
   definition->_maxValue = 50;

@@ -42,9 +42,9 @@ class UseProbe : public engine::Component, public Velkin::General::ITriggerCallb
   std::string name;
 };
 
-class Triggers : public vorlane::testing::EngineFixture {
+class TriggerTest : public vorlane::testing::EngineFixture {
  protected:
-  Triggers() {
+  TriggerTest() {
     engine::GameObject::Create("Managers")->AddComponent<Velkin::General::PlayerManager>();
     hero = engine::GameObject::Create("Player");
     hero->AddComponent<engine::SphereCollider>()->radius = 0.5f;
@@ -84,7 +84,7 @@ class Triggers : public vorlane::testing::EngineFixture {
   std::vector<std::string> log;
 };
 
-TEST_F(Triggers, a_trigger_opens_its_window_only_while_the_player_is_in_range) {
+TEST_F(TriggerTest, a_trigger_opens_its_window_only_while_the_player_is_in_range) {
   Trigger* chest = MakeChest("Chest", 10, 2);
   WalkTo(0);
   EXPECT_FALSE(chest->Use());
@@ -99,7 +99,7 @@ TEST_F(Triggers, a_trigger_opens_its_window_only_while_the_player_is_in_range) {
   EXPECT_TRUE(log.empty()) << "and does nothing else";
 }
 
-TEST_F(Triggers, using_a_second_trigger_first_closes_the_one_in_use) {
+TEST_F(TriggerTest, using_a_second_trigger_first_closes_the_one_in_use) {
   Trigger* a = MakeChest("A", 1, 3);
   Trigger* b = MakeChest("B", -1, 3);
   WalkTo(0);
@@ -114,7 +114,7 @@ TEST_F(Triggers, using_a_second_trigger_first_closes_the_one_in_use) {
   EXPECT_EQ(changes.back(), (std::pair<TriggerBase*, TriggerBase*>{nullptr, b}));
 }
 
-TEST_F(Triggers, a_second_trigger_refuses_while_a_blocking_window_of_the_first_is_open) {
+TEST_F(TriggerTest, a_second_trigger_refuses_while_a_blocking_window_of_the_first_is_open) {
   Trigger* a = MakeChest("A", 1, 3, /*blocking=*/true);
   Trigger* b = MakeChest("B", -1, 3);
   WalkTo(0);
@@ -125,7 +125,7 @@ TEST_F(Triggers, a_second_trigger_refuses_while_a_blocking_window_of_the_first_i
   EXPECT_FALSE(b->window()->isVisible());
 }
 
-TEST_F(Triggers, hiding_the_window_un_uses_the_trigger_and_a_new_use_opens_it_again) {
+TEST_F(TriggerTest, hiding_the_window_un_uses_the_trigger_and_a_new_use_opens_it_again) {
   Trigger* chest = MakeChest("Chest", 1, 3);
   WalkTo(0);
   ASSERT_TRUE(chest->Use());
@@ -137,7 +137,7 @@ TEST_F(Triggers, hiding_the_window_un_uses_the_trigger_and_a_new_use_opens_it_ag
   EXPECT_TRUE(chest->window()->isVisible());
 }
 
-TEST_F(Triggers, leaving_the_range_of_a_trigger_in_use_closes_its_window) {
+TEST_F(TriggerTest, leaving_the_range_of_a_trigger_in_use_closes_its_window) {
   Trigger* chest = MakeChest("Chest", 1, 3);
   WalkTo(0);
   ASSERT_TRUE(chest->Use());
@@ -147,7 +147,7 @@ TEST_F(Triggers, leaving_the_range_of_a_trigger_in_use_closes_its_window) {
   EXPECT_FALSE(chest->inRange());
 }
 
-TEST_F(Triggers, a_trigger_without_a_range_handler_is_in_range_only_once_told_so) {
+TEST_F(TriggerTest, a_trigger_without_a_range_handler_is_in_range_only_once_told_so) {
   engine::GameObject* object = engine::GameObject::Create("Bank");
   auto* bank = object->AddComponent<Trigger>();
   Frames(1);
@@ -158,14 +158,14 @@ TEST_F(Triggers, a_trigger_without_a_range_handler_is_in_range_only_once_told_so
   EXPECT_FALSE(bank->isInUse());
 }
 
-TEST_F(Triggers, a_trigger_used_on_coming_in_range_opens_at_once) {
+TEST_F(TriggerTest, a_trigger_used_on_coming_in_range_opens_at_once) {
   Trigger* chest = MakeChest("Chest", 5, 1);
   chest->useWhenPlayerComesInRange = true;
   WalkTo(4.8f);
   EXPECT_TRUE(chest->isInUse());
 }
 
-TEST_F(Triggers, the_range_sphere_sits_on_a_kinematic_body_on_the_ray_ignoring_layer) {
+TEST_F(TriggerTest, the_range_sphere_sits_on_a_kinematic_body_on_the_ray_ignoring_layer) {
   Trigger* chest = MakeChest("Chest", 5, 2.25f);
   Frames(1);
   engine::GameObject* range = chest->gameObject().Child(0);
@@ -180,7 +180,7 @@ TEST_F(Triggers, the_range_sphere_sits_on_a_kinematic_body_on_the_ray_ignoring_l
   EXPECT_EQ(range->Layer(), 2);
 }
 
-TEST_F(Triggers, removing_the_trigger_in_use_un_uses_it) {
+TEST_F(TriggerTest, removing_the_trigger_in_use_un_uses_it) {
   Trigger* chest = MakeChest("Chest", 1, 3);
   WalkTo(0);
   ASSERT_TRUE(chest->Use());
@@ -191,7 +191,7 @@ TEST_F(Triggers, removing_the_trigger_in_use_un_uses_it) {
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(Triggers, a_click_on_the_object_uses_the_trigger_and_the_pointer_marks_it) {
+TEST_F(TriggerTest, a_click_on_the_object_uses_the_trigger_and_the_pointer_marks_it) {
   Trigger* chest = MakeChest("Chest", 1, 3);
   auto* input = chest->gameObject().AddComponent<Velkin::General::TriggerInputHandler>();
   WalkTo(0);

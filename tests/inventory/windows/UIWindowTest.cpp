@@ -21,7 +21,7 @@ using Velkin::General::InputManager;
 using Velkin::General::UI::UIWindow;
 using Velkin::General::UI::UIWindowPage;
 
-class Windows : public vorlane::testing::EngineFixture {
+class UIWindowTest : public vorlane::testing::EngineFixture {
  protected:
   // A window with one child object, hidden at its first frame.
   UIWindow* MakeWindow(const std::string& name, engine::GameObject* parent = nullptr) {
@@ -46,7 +46,7 @@ class Windows : public vorlane::testing::EngineFixture {
   std::vector<std::string> events;
 };
 
-TEST_F(Windows, a_window_marked_hide_on_start_is_hidden_at_its_first_frame_without_events) {
+TEST_F(UIWindowTest, a_window_marked_hide_on_start_is_hidden_at_its_first_frame_without_events) {
   UIWindow* w = MakeWindow("Box");
   Frames(1);
   EXPECT_FALSE(w->isVisible());
@@ -54,7 +54,7 @@ TEST_F(Windows, a_window_marked_hide_on_start_is_hidden_at_its_first_frame_witho
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(Windows, two_shows_raise_on_show_once_and_toggle_flips_between_shown_and_hidden) {
+TEST_F(UIWindowTest, two_shows_raise_on_show_once_and_toggle_flips_between_shown_and_hidden) {
   UIWindow* w = MakeWindow("Box");
   Frames(1);
   w->Show();
@@ -68,7 +68,7 @@ TEST_F(Windows, two_shows_raise_on_show_once_and_toggle_flips_between_shown_and_
   EXPECT_EQ(events, (std::vector<std::string>{"Box shown", "Box hidden"}));
 }
 
-TEST_F(Windows, toggle_on_a_hidden_window_resets_it_to_its_default_page) {
+TEST_F(UIWindowTest, toggle_on_a_hidden_window_resets_it_to_its_default_page) {
   UIWindow* w = MakeWindow("Char");
   auto* first = engine::GameObject::Create("Stats", &w->gameObject())->AddComponent<UIWindowPage>();
   auto* second = engine::GameObject::Create("Skills", &w->gameObject())->AddComponent<UIWindowPage>();
@@ -86,7 +86,7 @@ TEST_F(Windows, toggle_on_a_hidden_window_resets_it_to_its_default_page) {
   EXPECT_TRUE(first->isVisible());
 }
 
-TEST_F(Windows, the_hide_clip_keeps_children_active_until_it_has_played_in_real_time) {
+TEST_F(UIWindowTest, the_hide_clip_keeps_children_active_until_it_has_played_in_real_time) {
   UIWindow* w = MakeWindow("Box");
   GiveHideClip(w, 0.5f);
   Frames(1);
@@ -100,7 +100,7 @@ TEST_F(Windows, the_hide_clip_keeps_children_active_until_it_has_played_in_real_
   EXPECT_FALSE(BodyActive(w));
 }
 
-TEST_F(Windows, showing_again_during_the_hide_clip_keeps_the_children_active) {
+TEST_F(UIWindowTest, showing_again_during_the_hide_clip_keeps_the_children_active) {
   UIWindow* w = MakeWindow("Box");
   GiveHideClip(w, 0.5f);
   Frames(1);
@@ -113,7 +113,7 @@ TEST_F(Windows, showing_again_during_the_hide_clip_keeps_the_children_active) {
   EXPECT_TRUE(BodyActive(w));
 }
 
-TEST_F(Windows, a_delayed_show_waits_real_time_even_while_game_time_is_paused) {
+TEST_F(UIWindowTest, a_delayed_show_waits_real_time_even_while_game_time_is_paused) {
   UIWindow* w = MakeWindow("Notice");
   Frames(1);
   engine.time().TimeScale(0);
@@ -124,7 +124,7 @@ TEST_F(Windows, a_delayed_show_waits_real_time_even_while_game_time_is_paused) {
   EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(Windows, a_nested_window_hides_with_its_outer_window_and_hears_its_show) {
+TEST_F(UIWindowTest, a_nested_window_hides_with_its_outer_window_and_hears_its_show) {
   UIWindow* outer = MakeWindow("Outer");
   UIWindow* inner = MakeWindow("Inner", &outer->gameObject());
   Frames(1);
@@ -141,7 +141,7 @@ TEST_F(Windows, a_nested_window_hides_with_its_outer_window_and_hears_its_show) 
   EXPECT_FALSE(inner->isVisible());
 }
 
-TEST_F(Windows, a_blocking_window_limits_input_while_shown) {
+TEST_F(UIWindowTest, a_blocking_window_limits_input_while_shown) {
   UIWindow* w = MakeWindow("Dialog");
   w->blockUIInput = true;
   w->blockPlayerInput = true;
@@ -156,7 +156,7 @@ TEST_F(Windows, a_blocking_window_limits_input_while_shown) {
   EXPECT_EQ(InputManager::GetLimitedPlayerInputObject(), nullptr);
 }
 
-TEST_F(Windows, a_synced_window_follows_the_window_on_its_object) {
+TEST_F(UIWindowTest, a_synced_window_follows_the_window_on_its_object) {
   UIWindow* main = MakeWindow("Main");
   UIWindow* side = MakeWindow("Side");
   auto* sync = main->gameObject().AddComponent<Velkin::General::UI::UIWindowSync>();
@@ -170,7 +170,7 @@ TEST_F(Windows, a_synced_window_follows_the_window_on_its_object) {
   EXPECT_FALSE(side->isVisible());
 }
 
-TEST_F(Windows, a_key_handler_toggles_its_window_and_windows_are_found_by_name) {
+TEST_F(UIWindowTest, a_key_handler_toggles_its_window_and_windows_are_found_by_name) {
   UIWindow* w = MakeWindow("Inventory");
   w->gameObject().AddComponent<Velkin::General::UI::UIWindowInputHandler>()->keyCode = engine::KeyCode::I;
   MakeWindow("Other");

@@ -36,9 +36,9 @@ const FloatCase kFloats[] = {
     {-std::numeric_limits<float>::infinity(), "-Infinity", "-INF"},
 };
 
-class FloatTextTest : public ::testing::TestWithParam<FloatCase> {};
+class FloatTextRoundTripTest : public ::testing::TestWithParam<FloatCase> {};
 
-TEST_P(FloatTextTest, formats_in_both_forms_and_reads_them_back) {
+TEST_P(FloatTextRoundTripTest, formats_in_both_forms_and_reads_them_back) {
   const auto& c = GetParam();
   EXPECT_EQ(FormatFloat(c.value), c.general);
   EXPECT_EQ(FormatFloatRoundTrip(c.value), c.roundTrip);
@@ -48,9 +48,9 @@ TEST_P(FloatTextTest, formats_in_both_forms_and_reads_them_back) {
   EXPECT_TRUE(ParseFloat(c.general)) << c.general;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatTextTest, ::testing::ValuesIn(kFloats));
+INSTANTIATE_TEST_SUITE_P(Values, FloatTextRoundTripTest, ::testing::ValuesIn(kFloats));
 
-TEST(FloatText, nan_is_written_and_read_by_name) {
+TEST(FloatTextTest, nan_is_written_and_read_by_name) {
   EXPECT_EQ(FormatFloat(std::nanf("")), "NaN");
   EXPECT_EQ(FormatFloatRoundTrip(std::nanf("")), "NaN");
   EXPECT_TRUE(std::isnan(*ParseFloat("NaN")));
@@ -77,7 +77,7 @@ TEST_P(FloatParseTest, reads_what_older_data_may_hold_and_refuses_the_rest) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FloatParseTest, ::testing::ValuesIn(kParses));
 
-TEST(BoolText, writes_capitalised_words_and_reads_any_case) {
+TEST(BoolTextTest, writes_capitalised_words_and_reads_any_case) {
   EXPECT_EQ(FormatBool(true), "True");
   EXPECT_EQ(FormatBool(false), "False");
   for (const char* text : {"True", "true", "TRUE", " tRuE "}) EXPECT_EQ(ParseBool(text), true) << text;
@@ -85,7 +85,7 @@ TEST(BoolText, writes_capitalised_words_and_reads_any_case) {
   for (const char* text : {"1", "yes", "", "Tru", "truely"}) EXPECT_EQ(ParseBool(text), std::nullopt) << text;
 }
 
-TEST(IntegerText, reads_decimal_numbers_within_range) {
+TEST(IntegerTextTest, reads_decimal_numbers_within_range) {
   EXPECT_EQ(FormatInt(-42), "-42");
   EXPECT_EQ(ParseInt32(" 17 "), 17);
   EXPECT_EQ(ParseInt32("+17"), 17);
@@ -97,7 +97,7 @@ TEST(IntegerText, reads_decimal_numbers_within_range) {
   EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
 }
 
-TEST(DateTimeText, writes_the_fixed_pattern) {
+TEST(DateTimeTextTest, writes_the_fixed_pattern) {
   const auto value = *DateTime::FromCivil({2024, 3, 5, 7, 8, 9}, DateTimeKind::Local);
   EXPECT_EQ(FormatDateTime(value), "03/05/2024 07:08:09");
   EXPECT_EQ(ParseDateTime(FormatDateTime(value)), value);

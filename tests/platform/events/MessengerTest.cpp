@@ -84,7 +84,7 @@ TEST_F(MessengerTest, a_listener_removing_itself_mid_broadcast_is_safe) {
   EXPECT_EQ(heard_.size(), 1u);
 }
 
-TEST(Subscription, outliving_its_messenger_is_harmless) {
+TEST(SubscriptionTest, outliving_its_messenger_is_harmless) {
   fakes::PlatformLogRecorder recorder;
   Log log{recorder.Writer()};
   Subscription kept;
@@ -96,7 +96,7 @@ TEST(Subscription, outliving_its_messenger_is_harmless) {
   EXPECT_FALSE(kept.Connected());
 }
 
-TEST(EventManager, triggers_reach_the_listeners_of_that_name_only_in_order) {
+TEST(EventManagerTest, triggers_reach_the_listeners_of_that_name_only_in_order) {
   EventManager events;
   std::vector<std::string> heard;
   auto a = events.StartListening("EnemyDied", [&] { heard.push_back("a"); });
@@ -107,7 +107,7 @@ TEST(EventManager, triggers_reach_the_listeners_of_that_name_only_in_order) {
   EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(EventManager, stopping_during_a_trigger_takes_effect_at_once) {
+TEST(EventManagerTest, stopping_during_a_trigger_takes_effect_at_once) {
   EventManager events;
   std::vector<std::string> heard;
   Subscription b;

@@ -70,7 +70,7 @@ TEST_F(LocalisationTest, unusable_tables_and_entries_are_skipped) {
   EXPECT_TRUE(recorder_.Contains("skipped 2"));
 }
 
-TEST(Localisation, loads_one_table_per_json_file_of_a_folder) {
+TEST(LocalisationFolderTest, loads_one_table_per_json_file_of_a_folder) {
   fakes::PlatformTempFolder folder;
   std::ofstream(folder / "English.json") << R"({"S": {"T": "text"}})";
   std::ofstream(folder / "Broken.json") << "{";

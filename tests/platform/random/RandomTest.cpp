@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-TEST(SeededRandom, the_same_seed_draws_the_same_sequence) {
+TEST(SeededRandomTest, the_same_seed_draws_the_same_sequence) {
   SeededRandom a(42), b(42);
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "draw " << i;
@@ -16,7 +16,7 @@ TEST(SeededRandom, the_same_seed_draws_the_same_sequence) {
   }
 }
 
-TEST(SeededRandom, integer_draws_exclude_the_upper_end) {
+TEST(SeededRandomTest, integer_draws_exclude_the_upper_end) {
   SeededRandom random(7);
   std::vector<int> seen(3, 0);
   for (int i = 0; i < 3000; ++i) {
@@ -28,13 +28,13 @@ TEST(SeededRandom, integer_draws_exclude_the_upper_end) {
   for (int count : seen) EXPECT_GT(count, 0);
 }
 
-TEST(SeededRandom, an_empty_integer_range_gives_its_minimum) {
+TEST(SeededRandomTest, an_empty_integer_range_gives_its_minimum) {
   SeededRandom random(7);
   EXPECT_EQ(random.Range(4, 4), 4);
   EXPECT_EQ(random.Range(4, 1), 4);
 }
 
-TEST(SeededRandom, float_draws_stay_between_the_ends_in_either_order) {
+TEST(SeededRandomTest, float_draws_stay_between_the_ends_in_either_order) {
   SeededRandom random(9);
   for (int i = 0; i < 1000; ++i) {
     const float up = random.Range(1.5f, 2.5f);
@@ -47,7 +47,7 @@ TEST(SeededRandom, float_draws_stay_between_the_ends_in_either_order) {
   EXPECT_EQ(random.Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(FakeRandom, answers_queued_values_first_then_seeded_draws) {
+TEST(FakeRandomTest, answers_queued_values_first_then_seeded_draws) {
   fakes::FakeRandom random;
   random.QueueInt(3);
   random.QueueFloat(0.25f);

@@ -129,7 +129,7 @@ TYPED_TEST(PreferenceStoreTest, keys_that_look_like_sql_are_only_keys) {
   EXPECT_EQ(reopened.GetInt("Other"), 3);
 }
 
-TEST(MemoryPreferenceStore, refusing_writes_raises_and_keeps_the_old_value) {
+TEST(MemoryPreferenceStoreTest, refusing_writes_raises_and_keeps_the_old_value) {
   MemoryPreferenceStore store;
   store.SetInt("Gold", 1);
   store.RefuseWrites(true);

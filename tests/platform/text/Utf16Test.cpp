@@ -6,7 +6,7 @@
 namespace platform::text {
 namespace {
 
-TEST(Utf16, counts_code_units_not_bytes) {
+TEST(Utf16Test, counts_code_units_not_bytes) {
   EXPECT_EQ(Utf16Length(""), 0u);
   EXPECT_EQ(Utf16Length("abc"), 3u);
   EXPECT_EQ(Utf16Length("Сarrot"), 6u) << "a Cyrillic letter is one unit in two bytes";
@@ -38,14 +38,14 @@ TEST_P(Utf16CutTest, substrings_never_split_a_character) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, Utf16CutTest, ::testing::ValuesIn(kCuts));
 
-TEST(Utf16, truncation_keeps_whole_characters_that_fit) {
+TEST(Utf16Test, truncation_keeps_whole_characters_that_fit) {
   EXPECT_EQ(Utf16Truncate("abcdef", 4), "abcd");
   EXPECT_EQ(Utf16Truncate("ab😀", 3), "ab");
   EXPECT_EQ(Utf16Truncate("ab😀", 4), "ab😀");
   EXPECT_EQ(Utf16Substring("Привет", 2), "ивет");
 }
 
-TEST(Utf8, malformed_bytes_are_replaced_and_valid_text_is_untouched) {
+TEST(Utf8Test, malformed_bytes_are_replaced_and_valid_text_is_untouched) {
   EXPECT_TRUE(IsValidUtf8("Сarrot 😀"));
   EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));        // overlong "/"
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));    // a lone surrogate

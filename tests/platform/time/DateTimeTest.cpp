@@ -13,14 +13,14 @@ DateTime At(int year, int month, int day, int hour, int minute, int second, Date
   return *DateTime::FromCivil({year, month, day, hour, minute, second}, kind);
 }
 
-TEST(DateTime, counts_ticks_from_the_first_day_of_year_one) {
+TEST(DateTimeTest, counts_ticks_from_the_first_day_of_year_one) {
   EXPECT_EQ(DateTime().Ticks(), 0);
   EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);
   EXPECT_EQ(At(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc).Ticks(), 630'822'816'000'000'000);
   EXPECT_EQ(At(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).Ticks() + 9'999'999, DateTime::kMaxTicks);
 }
 
-TEST(DateTime, civil_fields_read_back_what_built_the_value) {
+TEST(DateTimeTest, civil_fields_read_back_what_built_the_value) {
   const auto value = At(2024, 2, 29, 23, 5, 7, DateTimeKind::Unspecified);
   const CivilTime c = value.Civil();
   EXPECT_EQ(c.year, 2024);
@@ -31,7 +31,7 @@ TEST(DateTime, civil_fields_read_back_what_built_the_value) {
   EXPECT_EQ(c.second, 7);
 }
 
-TEST(DateTime, dates_that_do_not_exist_are_refused) {
+TEST(DateTimeTest, dates_that_do_not_exist_are_refused) {
   const CivilTime bad[] = {{2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1}, {0, 1, 1}, {10000, 1, 1}, {2024, 1, 1, 24, 0, 0}};
   for (const auto& c : bad) {
     EXPECT_FALSE(DateTime::FromCivil(c, DateTimeKind::Utc)) << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
@@ -40,7 +40,7 @@ TEST(DateTime, dates_that_do_not_exist_are_refused) {
   EXPECT_FALSE(DateTime::FromTicks(DateTime::kMaxTicks + 1, DateTimeKind::Utc));
 }
 
-TEST(DateTime, arithmetic_stays_inside_the_calendar) {
+TEST(DateTimeTest, arithmetic_stays_inside_the_calendar) {
   const auto start = At(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ((start + 90s).Civil().minute, 1);
   EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(start + 3600s - start).count(), 3600);
@@ -49,7 +49,7 @@ TEST(DateTime, arithmetic_stays_inside_the_calendar) {
   EXPECT_EQ((start + 1s).Kind(), DateTimeKind::Utc);
 }
 
-TEST(DateTime, binary_form_of_utc_and_unspecified_sets_only_the_kind_bits) {
+TEST(DateTimeTest, binary_form_of_utc_and_unspecified_sets_only_the_kind_bits) {
   fakes::FakeDeviceClock zone;
   const auto utc = At(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(utc.ToBinary(zone), 5'242'508'834'427'387'904);  // ticks | 1 << 62
@@ -75,7 +75,7 @@ TEST_P(LocalBinaryTest, local_values_are_stored_through_utc_and_read_back_as_the
 
 INSTANTIATE_TEST_SUITE_P(Offsets, LocalBinaryTest, ::testing::Values(0, 3, -5, 14, -12));
 
-TEST(DateTime, a_local_value_read_in_another_zone_is_the_same_instant) {
+TEST(DateTimeTest, a_local_value_read_in_another_zone_is_the_same_instant) {
   fakes::FakeDeviceClock moscow;
   moscow.SetOffset(std::chrono::hours(3));
   fakes::FakeDeviceClock london;
@@ -83,7 +83,7 @@ TEST(DateTime, a_local_value_read_in_another_zone_is_the_same_instant) {
   EXPECT_EQ(DateTime::FromBinary(binary, london)->Civil().hour, 12);
 }
 
-TEST(DateTime, the_first_hours_of_year_one_in_an_eastern_zone_survive_the_binary_form) {
+TEST(DateTimeTest, the_first_hours_of_year_one_in_an_eastern_zone_survive_the_binary_form) {
   fakes::FakeDeviceClock zone;
   zone.SetOffset(std::chrono::hours(3));
   const auto early = At(1, 1, 1, 1, 0, 0, DateTimeKind::Local);  // UTC would be before year 1
@@ -92,13 +92,13 @@ TEST(DateTime, the_first_hours_of_year_one_in_an_eastern_zone_survive_the_binary
   EXPECT_EQ(back->Ticks(), early.Ticks());
 }
 
-TEST(DateTime, binary_numbers_outside_the_calendar_read_as_nothing) {
+TEST(DateTimeTest, binary_numbers_outside_the_calendar_read_as_nothing) {
   fakes::FakeDeviceClock zone;
   EXPECT_FALSE(DateTime::FromBinary(0x3FFF'FFFF'FFFF'FFFFll, zone));
   EXPECT_TRUE(DateTime::FromBinary(0, zone));
 }
 
-TEST(DateTime, conversions_between_kinds_use_the_zone_offset) {
+TEST(DateTimeTest, conversions_between_kinds_use_the_zone_offset) {
   fakes::FakeDeviceClock zone;
   zone.SetOffset(std::chrono::hours(-5));
   const auto utc = At(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc);

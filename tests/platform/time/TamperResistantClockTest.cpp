@@ -61,7 +61,7 @@ TEST_F(TamperResistantClockTest, milliseconds_count_from_the_unix_epoch) {
   EXPECT_EQ(clock_.Milliseconds(), 86'400'250);
 }
 
-TEST(SystemDeviceClock, reads_a_plausible_now_and_an_offset_of_whole_minutes) {
+TEST(SystemDeviceClockTest, reads_a_plausible_now_and_an_offset_of_whole_minutes) {
   SystemDeviceClock clock;
   EXPECT_GT(clock.UtcNow().Civil().year, 2020);
   EXPECT_EQ(clock.UtcOffset().count() % TickSpan(1min).count(), 0);

@@ -21,9 +21,9 @@ using SaveToCloud::GPG_LoadSaveController;
 using SaveToCloud::LoadingStatus;
 using SaveToCloud::SavingStatus;
 
-class CloudSaveTest : public ::testing::Test {
+class CloudSaveControllerTest : public ::testing::Test {
  protected:
-  CloudSaveTest() {
+  CloudSaveControllerTest() {
     engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
     for (const char* name : {"Init", "MainMenu", "IntermediateScene", "Locations", "Level01"})
       engine.Scenes().Register(name, [](engine::Engine&) {});
@@ -58,7 +58,7 @@ class CloudSaveTest : public ::testing::Test {
   engine::Engine engine;
 };
 
-TEST_F(CloudSaveTest, a_save_writes_the_second_slot_then_the_main_one) {
+TEST_F(CloudSaveControllerTest, a_save_writes_the_second_slot_then_the_main_one) {
   SignIn();
   GP_PlayerPrefs::SetInt("Gold", 77);
   CloudSaveController::SaveGame(false);
@@ -80,7 +80,7 @@ TEST_F(CloudSaveTest, a_save_writes_the_second_slot_then_the_main_one) {
   EXPECT_NE(std::find(ints.begin(), ints.end(), std::pair<std::string, int32_t>{"Gold", 77}), ints.end());
 }
 
-TEST_F(CloudSaveTest, requests_during_a_save_lead_to_exactly_one_more) {
+TEST_F(CloudSaveControllerTest, requests_during_a_save_lead_to_exactly_one_more) {
   SignIn();
   Controller().Save(false);
   Controller().Save(false);
@@ -95,7 +95,7 @@ TEST_F(CloudSaveTest, requests_during_a_save_lead_to_exactly_one_more) {
   EXPECT_FALSE(GPG_LoadSaveController::OneMoreSave());
 }
 
-TEST_F(CloudSaveTest, failures_stop_the_chain_with_their_log_line) {
+TEST_F(CloudSaveControllerTest, failures_stop_the_chain_with_their_log_line) {
   SignIn();
   services.Get().Cloud().FailNext(platform::CloudOperation::Commit, platform::CloudStatus::NetworkError);
   Controller().Save(false);
@@ -110,7 +110,7 @@ TEST_F(CloudSaveTest, failures_stop_the_chain_with_their_log_line) {
   EXPECT_EQ(Logged("Not Internet Connection"), 1);
 }
 
-TEST_F(CloudSaveTest, a_save_waits_for_the_inventory_and_needs_a_signed_in_user) {
+TEST_F(CloudSaveControllerTest, a_save_waits_for_the_inventory_and_needs_a_signed_in_user) {
   Velkin::Pallimor::WasInventoryLoaded() = false;
   SignIn();
   Controller().Save(false);
@@ -130,7 +130,7 @@ TEST_F(CloudSaveTest, a_save_waits_for_the_inventory_and_needs_a_signed_in_user)
   EXPECT_EQ(Logged("User is not Authenticated"), 1);
 }
 
-TEST_F(CloudSaveTest, gameplay_scene_loads_save_and_menu_scenes_do_not) {
+TEST_F(CloudSaveControllerTest, gameplay_scene_loads_save_and_menu_scenes_do_not) {
   SignIn();
   for (const char* menu : {"MainMenu", "IntermediateScene", "Init"}) {
     engine.Scenes().LoadScene(menu);
@@ -140,7 +140,7 @@ TEST_F(CloudSaveTest, gameplay_scene_loads_save_and_menu_scenes_do_not) {
   EXPECT_EQ(Controller().savingStatus, SavingStatus::InProcessing);
 }
 
-TEST_F(CloudSaveTest, the_load_reads_the_second_slot_only_when_the_main_one_is_missing) {
+TEST_F(CloudSaveControllerTest, the_load_reads_the_second_slot_only_when_the_main_one_is_missing) {
   SignIn();
   auto& cloud = services.Get().Cloud();
   auto write = [&](const std::string& slot, const std::string& key) {
@@ -165,7 +165,7 @@ TEST_F(CloudSaveTest, the_load_reads_the_second_slot_only_when_the_main_one_is_m
   EXPECT_EQ(loaded_key(), "main");
 }
 
-TEST_F(CloudSaveTest, the_indicator_shows_saving_then_error) {
+TEST_F(CloudSaveControllerTest, the_indicator_shows_saving_then_error) {
   auto* indicator_object = engine.CreateObject("SavingIndicator");
   auto* animated = engine.CreateObject("Icon", indicator_object);
   auto* animator = animated->AddComponent<engine::Animator>();
@@ -188,7 +188,7 @@ TEST_F(CloudSaveTest, the_indicator_shows_saving_then_error) {
   EXPECT_TRUE(animator->GetBool("IsError"));
 }
 
-TEST_F(CloudSaveTest, the_key_value_controller_saves_the_snapshot_text_under_one_key) {
+TEST_F(CloudSaveControllerTest, the_key_value_controller_saves_the_snapshot_text_under_one_key) {
   auto* ios = SaveToCloud::IOS_LoadSaveController::Instance();
   ASSERT_NE(ios, nullptr);
   GP_PlayerPrefs::SetString("Name", "Vera");
@@ -204,7 +204,7 @@ TEST_F(CloudSaveTest, the_key_value_controller_saves_the_snapshot_text_under_one
 
 namespace {
 
-TEST_F(CloudSaveTest, a_failed_listing_or_an_undecodable_slot_is_an_error_not_an_empty_cloud) {
+TEST_F(CloudSaveControllerTest, a_failed_listing_or_an_undecodable_slot_is_an_error_not_an_empty_cloud) {
   SignIn();
   services.Get().Cloud().FailNext(platform::CloudOperation::List, platform::CloudStatus::NetworkError);
   Controller().Load();

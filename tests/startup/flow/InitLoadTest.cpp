@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartPanelTest : public ::testing::Test {
+class InitLoadTest : public ::testing::Test {
  protected:
-  StartPanelTest() {
+  InitLoadTest() {
     engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
     engine.Scenes().Register("MainMenu", [this](engine::Engine&) { ++menu_loads; });
     server.Routes().Get(R"(/bundles/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
@@ -77,7 +77,7 @@ class StartPanelTest : public ::testing::Test {
   std::atomic<int> downloads{0};
 };
 
-TEST_F(StartPanelTest, a_first_start_downloads_every_bundle_chooses_the_device_and_opens_the_menu_once) {
+TEST_F(InitLoadTest, a_first_start_downloads_every_bundle_chooses_the_device_and_opens_the_menu_once) {
   MakePanel();
   ASSERT_TRUE(Until([&] { return menu_loads > 0; }));
   EXPECT_EQ(downloads.load(), 2);
@@ -90,7 +90,7 @@ TEST_F(StartPanelTest, a_first_start_downloads_every_bundle_chooses_the_device_a
   EXPECT_EQ(menu_loads, 1);
 }
 
-TEST_F(StartPanelTest, bundles_on_disk_are_kept_for_the_same_version_and_replaced_after_an_update) {
+TEST_F(InitLoadTest, bundles_on_disk_are_kept_for_the_same_version_and_replaced_after_an_update) {
   fs::create_directories(Bundle(""));
   std::ofstream(Bundle("scenes")) << "old";
   GP_PlayerPrefs::SetString("VersionApp", "1.0.0");
@@ -105,7 +105,7 @@ TEST_F(StartPanelTest, bundles_on_disk_are_kept_for_the_same_version_and_replace
   EXPECT_EQ(downloads.load(), 2) << "an update downloads everything again";
 }
 
-TEST_F(StartPanelTest, a_new_install_takes_the_cloud_save_only_with_the_shown_code) {
+TEST_F(InitLoadTest, a_new_install_takes_the_cloud_save_only_with_the_shown_code) {
   PutCloudSnapshot("Mira");
   engine::Ref<InitLoad> panel = MakePanel();
   ASSERT_TRUE(Until([&] { return panel->AssetBundelWasLoaded() && panel->cloudPanel->ActiveSelf() &&
@@ -122,7 +122,7 @@ TEST_F(StartPanelTest, a_new_install_takes_the_cloud_save_only_with_the_shown_co
   EXPECT_FALSE(PlayerPrefsX::GetBool("ItsMyFirstTime")) << "the restored name counts";
 }
 
-TEST_F(StartPanelTest, an_existing_device_game_never_offers_the_cloud_save) {
+TEST_F(InitLoadTest, an_existing_device_game_never_offers_the_cloud_save) {
   PutCloudSnapshot("Cloud");
   GP_PlayerPrefs::SetString("PlayerName", "Device");
   MakePanel();
@@ -131,7 +131,7 @@ TEST_F(StartPanelTest, an_existing_device_game_never_offers_the_cloud_save) {
   EXPECT_FALSE(PlayerPrefsX::GetBool("ItsMyFirstTime"));
 }
 
-TEST_F(StartPanelTest, offline_shows_the_error_and_a_failed_download_never_counts_as_a_bundle) {
+TEST_F(InitLoadTest, offline_shows_the_error_and_a_failed_download_never_counts_as_a_bundle) {
   services.Reachability().SetMode(platform::NetworkReachability::Mode::Offline);
   engine::Ref<InitLoad> panel = MakePanel();
   Until([] { return false; }, 5);

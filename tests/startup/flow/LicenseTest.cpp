@@ -18,16 +18,16 @@ struct VersionCase {
   bool needed;
 };
 
-class NeedUpdateTest : public ::testing::TestWithParam<VersionCase> {};
+class LicenseNeedUpdateTest : public ::testing::TestWithParam<VersionCase> {};
 
-TEST_P(NeedUpdateTest, compares_major_minor_and_patch_in_turn) {
+TEST_P(LicenseNeedUpdateTest, compares_major_minor_and_patch_in_turn) {
   const auto& c = GetParam();
   auto need = License::NeedUpdate(c.app, c.minimum);
   ASSERT_TRUE(need) << c.app << " vs " << c.minimum;
   EXPECT_EQ(*need, c.needed) << c.app << " vs " << c.minimum;
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, NeedUpdateTest,
+INSTANTIATE_TEST_SUITE_P(Versions, LicenseNeedUpdateTest,
                          ::testing::ValuesIn(std::vector<VersionCase>{{"2.0.0", "1.5.0", false},
                                                                       {"1.4.9", "1.5.0", true},
                                                                       {"1.5", "1.5.0", false},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, NeedUpdateTest,
                                                                       {"1.10.0", "1.9.9", false},
                                                                       {"1.5.0.7", "1.5.0.9", false}}));
 
-TEST(NeedUpdateParseTest, a_part_that_is_not_a_number_is_no_answer) {
+TEST(LicenseNeedUpdateParseTest, a_part_that_is_not_a_number_is_no_answer) {
   EXPECT_FALSE(License::NeedUpdate("1.x.0", "1.0.0"));
   EXPECT_FALSE(License::NeedUpdate("1.0.0", ""));
 }

@@ -29,7 +29,7 @@ engine::Json SceneWith(const std::string& objectName) {
   return engine::Json::parse(R"({"objects":[{"name":")" + objectName + R"("}]})");
 }
 
-class LoadingSceneTest : public startup_testing::GameManagerFixture {
+class LoadSceneTest : public startup_testing::GameManagerFixture {
  protected:
   void SetUp() override {
     engine.Scenes().Register("IntermediateScene", [this](engine::Engine& e) {
@@ -105,7 +105,7 @@ void ExpectSteps(const std::vector<float>& shown, const std::vector<float>& expe
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1e-5f) << "step " << i;
 }
 
-TEST_F(LoadingSceneTest, a_built_in_scene_runs_from_ninety_percent_to_full_before_it_activates) {
+TEST_F(LoadSceneTest, a_built_in_scene_runs_from_ninety_percent_to_full_before_it_activates) {
   Start();
   engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
   ASSERT_TRUE(SwitchTo("Workshop"));
@@ -116,7 +116,7 @@ TEST_F(LoadingSceneTest, a_built_in_scene_runs_from_ninety_percent_to_full_befor
       << "a scene outside the list never touches the bundle";
 }
 
-TEST_F(LoadingSceneTest, a_bundle_scene_rises_with_the_load_then_in_tenths_every_four_tenths_of_a_second) {
+TEST_F(LoadSceneTest, a_bundle_scene_rises_with_the_load_then_in_tenths_every_four_tenths_of_a_second) {
   Start();
   WriteBundle({"TentTown"});
   ASSERT_TRUE(SwitchTo("TentTown"));
@@ -125,7 +125,7 @@ TEST_F(LoadingSceneTest, a_bundle_scene_rises_with_the_load_then_in_tenths_every
   ASSERT_TRUE(GameManager::Instance()->AssetBundleScenes);
 }
 
-TEST_F(LoadingSceneTest, the_target_stays_held_until_the_last_step_has_passed) {
+TEST_F(LoadSceneTest, the_target_stays_held_until_the_last_step_has_passed) {
   Start();
   engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
   GP_PlayerPrefs::SetString("NameNextScene", "Workshop");
@@ -142,9 +142,9 @@ struct FinishCase {
   int steps;
 };
 
-class FinishingTest : public LoadingSceneTest, public ::testing::WithParamInterface<FinishCase> {};
+class LoadSceneFinishingTest : public LoadSceneTest, public ::testing::WithParamInterface<FinishCase> {};
 
-TEST_P(FinishingTest, finishing_starts_from_the_sliders_last_value) {
+TEST_P(LoadSceneFinishingTest, finishing_starts_from_the_sliders_last_value) {
   const FinishCase c = GetParam();
   engine.Scenes().RegisterDocument("Target", SceneWith("Target"));
   auto* object = engine.CreateObject("Preloading");
@@ -175,9 +175,9 @@ TEST_P(FinishingTest, finishing_starts_from_the_sliders_last_value) {
   EXPECT_LE(seconds, 0.1f + 0.4f * static_cast<float>(c.steps) + 0.01f * static_cast<float>(c.steps + 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, FinishingTest, ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}));
+INSTANTIATE_TEST_SUITE_P(Starts, LoadSceneFinishingTest, ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}));
 
-TEST_F(LoadingSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_weapon_tip) {
+TEST_F(LoadSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_weapon_tip) {
   Start();
   engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
   ASSERT_TRUE(services.Get().GetLocalisation().LoadTable(
@@ -204,7 +204,7 @@ TEST_F(LoadingSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_
   EXPECT_TRUE(weapon->ActiveSelf());
 }
 
-TEST_F(LoadingSceneTest, next_hint_runs_through_every_hint_and_starts_again) {
+TEST_F(LoadSceneTest, next_hint_runs_through_every_hint_and_starts_again) {
   std::string table = R"({"UsefulHints":{)";
   for (int i = 1; i <= 12; ++i)
     table += (i > 1 ? "," : "") + ("\"Hint_" + std::to_string(i) + "\":\"hint " + std::to_string(i) + "\"");
@@ -221,7 +221,7 @@ TEST_F(LoadingSceneTest, next_hint_runs_through_every_hint_and_starts_again) {
   EXPECT_EQ(seen[12], "hint 1");
 }
 
-TEST_F(LoadingSceneTest, the_cyrillic_name_loads_from_the_bundle_and_the_latin_spelling_is_built_in) {
+TEST_F(LoadSceneTest, the_cyrillic_name_loads_from_the_bundle_and_the_latin_spelling_is_built_in) {
   Start();
   WriteBundle({kCarAccident});
   engine.Scenes().RegisterDocument("CarAccident", SceneWith("Built in"));
@@ -234,7 +234,7 @@ TEST_F(LoadingSceneTest, the_cyrillic_name_loads_from_the_bundle_and_the_latin_s
   EXPECT_NE(engine::GameObject::Find("Bundled " + kCarAccident), nullptr);
 }
 
-TEST_F(LoadingSceneTest, a_second_bundle_scene_in_a_run_does_not_read_the_file_again) {
+TEST_F(LoadSceneTest, a_second_bundle_scene_in_a_run_does_not_read_the_file_again) {
   Start();
   WriteBundle({"TentTown", "Trader"});
   ASSERT_TRUE(SwitchTo("TentTown"));
@@ -243,13 +243,13 @@ TEST_F(LoadingSceneTest, a_second_bundle_scene_in_a_run_does_not_read_the_file_a
   EXPECT_NE(engine::GameObject::Find("Bundled Trader"), nullptr);
 }
 
-TEST_F(LoadingSceneTest, without_a_stored_target_the_world_map_opens) {
+TEST_F(LoadSceneTest, without_a_stored_target_the_world_map_opens) {
   engine.Scenes().RegisterDocument("Locations", SceneWith("Map"));
   engine.Scenes().LoadScene("IntermediateScene");
   EXPECT_TRUE(FramesUntil([&] { return engine.Scenes().ActiveScene().name == "Locations"; }, 100, 0.05f));
 }
 
-TEST_F(LoadingSceneTest, an_unreadable_bundle_is_dropped_shown_as_an_error_and_the_app_closes_saving) {
+TEST_F(LoadSceneTest, an_unreadable_bundle_is_dropped_shown_as_an_error_and_the_app_closes_saving) {
   Start();
   std::filesystem::create_directories(BundleFile().parent_path());
   std::ofstream(BundleFile()) << "not a bundle";
@@ -266,7 +266,7 @@ TEST_F(LoadingSceneTest, an_unreadable_bundle_is_dropped_shown_as_an_error_and_t
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
 }
 
-TEST_F(LoadingSceneTest, an_unknown_target_is_shown_as_an_error_instead_of_a_crash) {
+TEST_F(LoadSceneTest, an_unknown_target_is_shown_as_an_error_instead_of_a_crash) {
   GP_PlayerPrefs::SetString("NameNextScene", "Nowhere");
   engine.Scenes().LoadScene("IntermediateScene");
   Frames(10, 0.05f);
@@ -274,7 +274,7 @@ TEST_F(LoadingSceneTest, an_unknown_target_is_shown_as_an_error_instead_of_a_cra
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
 }
 
-TEST(ShippedLoadingSceneTest, the_content_loading_scene_warns_first_and_opens_its_target) {
+TEST(IntermediateSceneTest, the_content_loading_scene_warns_first_and_opens_its_target) {
   platform::fakes::PlatformTestServices services;
   engine::Engine engine;
   engine.Scenes().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "content");
@@ -294,7 +294,7 @@ TEST(ShippedLoadingSceneTest, the_content_loading_scene_warns_first_and_opens_it
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "Workshop");
 }
 
-TEST_F(LoadingSceneTest, the_bundle_loader_opens_the_first_scene_of_its_bundle_and_lets_the_bundle_go) {
+TEST_F(LoadSceneTest, the_bundle_loader_opens_the_first_scene_of_its_bundle_and_lets_the_bundle_go) {
   WriteBundle({"Trader", "TentTown"});
   auto* object = engine.CreateObject("Loader");
   object->SetActive(false);  // set up first, as a scene document would

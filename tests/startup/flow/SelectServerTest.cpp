@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "startup/flow/ExitGame.h"
+#include "startup/flow/MenuExit.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-class MainMenuTest : public ::testing::Test {
+class SelectServerTest : public ::testing::Test {
  protected:
-  MainMenuTest() {
+  SelectServerTest() {
     engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
     engine.Scenes().Register("MainMenu", [](engine::Engine&) {});
     engine.Scenes().Register("IntermediateScene", [](engine::Engine&) {});
@@ -37,7 +38,7 @@ class MainMenuTest : public ::testing::Test {
   GameManager* manager = nullptr;
 };
 
-TEST_F(MainMenuTest, a_player_who_died_starts_at_home_with_full_values) {
+TEST_F(SelectServerTest, a_player_who_died_starts_at_home_with_full_values) {
   PlayerPrefsX::SetBool("Die", true);
   manager->SaveRadiation(80, false);
   manager->SaveHP(10, false);
@@ -50,7 +51,7 @@ TEST_F(MainMenuTest, a_player_who_died_starts_at_home_with_full_values) {
   EXPECT_FLOAT_EQ(manager->water(), 100);
 }
 
-TEST_F(MainMenuTest, a_player_past_the_first_play_starts_on_the_map_and_a_new_one_at_home) {
+TEST_F(SelectServerTest, a_player_past_the_first_play_starts_on_the_map_and_a_new_one_at_home) {
   PlayerPrefsX::SetBool("FlagTraining", true);
   EXPECT_EQ(MakeLauncher()->SceneName, "Locations");
   EXPECT_EQ(manager->CurrentLocation, "");
@@ -59,7 +60,7 @@ TEST_F(MainMenuTest, a_player_past_the_first_play_starts_on_the_map_and_a_new_on
   EXPECT_EQ(manager->difficulty, DifficultyType::None);
 }
 
-TEST_F(MainMenuTest, an_empty_name_becomes_a_survivor_number_and_the_bar_runs_to_the_loading_scene) {
+TEST_F(SelectServerTest, an_empty_name_becomes_a_survivor_number_and_the_bar_runs_to_the_loading_scene) {
   auto* launcher = MakeLauncher();
   auto* canvas = &launcher->gameObject();
   auto* popup = engine.CreateObject("name_popup", canvas);
@@ -81,7 +82,7 @@ TEST_F(MainMenuTest, an_empty_name_becomes_a_survivor_number_and_the_bar_runs_to
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
 }
 
-class BackKeyTest : public ::testing::Test {
+class ExitGameTest : public ::testing::Test {
  protected:
   MenuExit* Marker(const std::string& name, int index) {
     auto* marker = engine.CreateObject(name)->AddComponent<MenuExit>();
@@ -92,7 +93,7 @@ class BackKeyTest : public ::testing::Test {
   engine::Engine engine;
 };
 
-TEST_F(BackKeyTest, the_back_key_closes_the_highest_windows_first_then_asks_to_exit) {
+TEST_F(ExitGameTest, the_back_key_closes_the_highest_windows_first_then_asks_to_exit) {
   auto* exit = engine.CreateObject("ExitGame")->AddComponent<ExitGame>();
   exit->Exit_popup = engine.CreateObject("Exit_popup");
   exit->Exit_popup->SetActive(false);
@@ -110,7 +111,7 @@ TEST_F(BackKeyTest, the_back_key_closes_the_highest_windows_first_then_asks_to_e
   EXPECT_TRUE(exit->Exit_popup->ActiveSelf());
 }
 
-TEST_F(BackKeyTest, a_visible_marker_below_zero_is_never_closed_and_keeps_the_exit_question_away) {
+TEST_F(ExitGameTest, a_visible_marker_below_zero_is_never_closed_and_keeps_the_exit_question_away) {
   auto* exit = engine.CreateObject("ExitGame")->AddComponent<ExitGame>();
   exit->Exit_popup = engine.CreateObject("Exit_popup");
   exit->Exit_popup->SetActive(false);

@@ -11,7 +11,7 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-class GatewayTest : public ::testing::Test {
+class GP_PlayerPrefsTest : public ::testing::Test {
  protected:
   platform::fakes::PlatformTestServices services;
   platform::MemoryPreferenceStore& store = services.Store();
@@ -21,7 +21,7 @@ class GatewayTest : public ::testing::Test {
   }
 };
 
-TEST_F(GatewayTest, reading_a_missing_key_answers_the_default_and_records_nothing) {
+TEST_F(GP_PlayerPrefsTest, reading_a_missing_key_answers_the_default_and_records_nothing) {
   EXPECT_EQ(GP_PlayerPrefs::GetInt("Gold", 7), 7);
   EXPECT_EQ(GP_PlayerPrefs::GetFloat("HP"), 0.0f);
   EXPECT_EQ(GP_PlayerPrefs::GetString("Name"), "");
@@ -33,13 +33,13 @@ TEST_F(GatewayTest, reading_a_missing_key_answers_the_default_and_records_nothin
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyInt(), Keys{"Gold"});
 }
 
-TEST_F(GatewayTest, reading_a_stored_key_that_was_never_recorded_records_it) {
+TEST_F(GP_PlayerPrefsTest, reading_a_stored_key_that_was_never_recorded_records_it) {
   store.SetFloat("HP", 40);
   EXPECT_EQ(GP_PlayerPrefs::GetFloat("HP", 100), 40.0f);
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyFloat(), Keys{"HP"});
 }
 
-TEST_F(GatewayTest, a_key_written_as_int_and_as_float_stands_on_both_lists_and_delete_removes_it_from_both) {
+TEST_F(GP_PlayerPrefsTest, a_key_written_as_int_and_as_float_stands_on_both_lists_and_delete_removes_it_from_both) {
   GP_PlayerPrefs::SetInt("Mixed", 1);
   GP_PlayerPrefs::SetFloat("Mixed", 2);
   GP_PlayerPrefs::SetInt("Mixed", 3);
@@ -52,13 +52,13 @@ TEST_F(GatewayTest, a_key_written_as_int_and_as_float_stands_on_both_lists_and_d
   EXPECT_FALSE(GP_PlayerPrefs::HasKey("Mixed"));
 }
 
-TEST_F(GatewayTest, a_refused_write_raises_and_leaves_the_key_recorded) {
+TEST_F(GP_PlayerPrefsTest, a_refused_write_raises_and_leaves_the_key_recorded) {
   store.RefuseWrites(true);
   EXPECT_THROW(GP_PlayerPrefs::SetString("Name", "x"), platform::PreferenceWriteError);
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyString(), Keys{"Name"});
 }
 
-TEST_F(GatewayTest, stored_lists_load_on_first_use_without_keys_whose_values_are_gone) {
+TEST_F(GP_PlayerPrefsTest, stored_lists_load_on_first_use_without_keys_whose_values_are_gone) {
   store.SetString(GP_PlayerPrefs::kListOfKeyInt, XMLHelper::Serialize({"Gold", "Gone", "Points"}));
   store.SetInt("Gold", 1);
   store.SetInt("Points", 2);
@@ -68,7 +68,7 @@ TEST_F(GatewayTest, stored_lists_load_on_first_use_without_keys_whose_values_are
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyInt(), (Keys{"Gold", "Points", "Level"}));
 }
 
-TEST_F(GatewayTest, a_stored_list_that_is_not_a_string_array_loads_empty_with_a_log_line) {
+TEST_F(GP_PlayerPrefsTest, a_stored_list_that_is_not_a_string_array_loads_empty_with_a_log_line) {
   store.SetString(GP_PlayerPrefs::kListOfKeyFloat, "<ArrayOfInt><int>1</int></ArrayOfInt>");
   store.SetString(GP_PlayerPrefs::kListOfKeyInt, "not xml <");
   store.SetInt("Gold", 1);
@@ -78,7 +78,7 @@ TEST_F(GatewayTest, a_stored_list_that_is_not_a_string_array_loads_empty_with_a_
   EXPECT_TRUE(services.LogLines().Contains("_listOfKeyInt"));
 }
 
-TEST_F(GatewayTest, save_writes_the_three_lists_past_the_gateway) {
+TEST_F(GP_PlayerPrefsTest, save_writes_the_three_lists_past_the_gateway) {
   GP_PlayerPrefs::SetFloat("HP", 1);
   GP_PlayerPrefs::SetInt("Gold", 1);
   GP_PlayerPrefs::SetString("Name", "a");
@@ -92,14 +92,14 @@ TEST_F(GatewayTest, save_writes_the_three_lists_past_the_gateway) {
   EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyInt), (Keys{"Gold", "Points"})) << "the latest save wins";
 }
 
-TEST_F(GatewayTest, a_save_before_any_other_call_keeps_the_stored_lists) {
+TEST_F(GP_PlayerPrefsTest, a_save_before_any_other_call_keeps_the_stored_lists) {
   store.SetString(GP_PlayerPrefs::kListOfKeyInt, XMLHelper::Serialize({"BossIsDead"}));
   store.SetInt("BossIsDead", 1);
   GP_PlayerPrefs::Save();
   EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyInt), Keys{"BossIsDead"});
 }
 
-TEST_F(GatewayTest, delete_all_empties_lists_and_store_and_the_next_save_writes_three_empty_arrays) {
+TEST_F(GP_PlayerPrefsTest, delete_all_empties_lists_and_store_and_the_next_save_writes_three_empty_arrays) {
   GP_PlayerPrefs::SetInt("Gold", 1);
   GP_PlayerPrefs::Save();
   GP_PlayerPrefs::DeleteAll();
@@ -113,7 +113,7 @@ TEST_F(GatewayTest, delete_all_empties_lists_and_store_and_the_next_save_writes_
   EXPECT_EQ(store.Values().size(), 3u);
 }
 
-TEST(StringArrayXml, keeps_blanks_line_breaks_markup_and_empty_strings_exactly) {
+TEST(XMLHelperStringArrayTest, keeps_blanks_line_breaks_markup_and_empty_strings_exactly) {
   const Keys keys{"Gold", "", " two  words ", "line\r\nbreak", "<&>\"'", "Сar"};
   const std::string text = XMLHelper::Serialize(keys);
   EXPECT_NE(text.find("<ArrayOfString"), std::string::npos);

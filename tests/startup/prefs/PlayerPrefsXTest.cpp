@@ -13,7 +13,7 @@ namespace {
 
 using Vector3 = PlayerPrefsX::Vector3;
 
-class TypedValuesTest : public ::testing::Test {
+class PlayerPrefsXTest : public ::testing::Test {
  protected:
   platform::fakes::PlatformTestServices services;
   platform::MemoryPreferenceStore& store = services.Store();
@@ -26,9 +26,9 @@ struct Encoding {
   std::string stored;
 };
 
-class EncodingTable : public TypedValuesTest, public ::testing::WithParamInterface<Encoding> {};
+class PlayerPrefsXEncodingTest : public PlayerPrefsXTest, public ::testing::WithParamInterface<Encoding> {};
 
-TEST_P(EncodingTable, stores_the_exact_text) {
+TEST_P(PlayerPrefsXEncodingTest, stores_the_exact_text) {
   ASSERT_TRUE(GetParam().write());
   EXPECT_EQ(store.GetString("k"), GetParam().stored);
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyString(), std::vector<std::string>{"k"}) << "every typed value is tracked";
@@ -52,17 +52,17 @@ const std::vector<Encoding> kEncodings = {
      "AwADAg==|Сarab"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PlayerPrefsX, EncodingTable, ::testing::ValuesIn(kEncodings),
+INSTANTIATE_TEST_SUITE_P(PlayerPrefsX, PlayerPrefsXEncodingTest, ::testing::ValuesIn(kEncodings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TypedValuesTest, nine_bools_take_seven_bytes_and_read_back) {
+TEST_F(PlayerPrefsXTest, nine_bools_take_seven_bytes_and_read_back) {
   const std::vector<bool> bools{true, false, true, false, false, false, false, true, true};
   ASSERT_TRUE(PlayerPrefsX::SetBoolArray("k", bools));
   EXPECT_EQ(platform::codec::Base64Decode(store.GetString("k"))->size(), 7u);
   EXPECT_EQ(PlayerPrefsX::GetBoolArray("k"), bools);
 }
 
-TEST_F(TypedValuesTest, every_array_form_reads_back_what_was_written) {
+TEST_F(PlayerPrefsXTest, every_array_form_reads_back_what_was_written) {
   ASSERT_TRUE(PlayerPrefsX::SetIntArray("i", {0, -1, 2147483647}));
   EXPECT_EQ(PlayerPrefsX::GetIntArray("i"), (std::vector<std::int32_t>{0, -1, 2147483647}));
   ASSERT_TRUE(PlayerPrefsX::SetVector3Array("v", {{1, 2, 3}, {-4, 5.5f, 6}}));
@@ -75,13 +75,13 @@ TEST_F(TypedValuesTest, every_array_form_reads_back_what_was_written) {
   EXPECT_EQ(PlayerPrefsX::GetQuaternion("q"), q);
 }
 
-TEST_F(TypedValuesTest, a_string_of_256_units_is_refused_and_nothing_is_stored) {
+TEST_F(PlayerPrefsXTest, a_string_of_256_units_is_refused_and_nothing_is_stored) {
   EXPECT_FALSE(PlayerPrefsX::SetStringArray("s", {"ok", std::string(256, 'x')}));
   EXPECT_FALSE(store.HasKey("s"));
   EXPECT_TRUE(services.LogLines().Contains("Strings cannot be longer than 255 characters when setting s"));
 }
 
-TEST_F(TypedValuesTest, bools_read_true_only_for_a_stored_one) {
+TEST_F(PlayerPrefsXTest, bools_read_true_only_for_a_stored_one) {
   EXPECT_FALSE(PlayerPrefsX::GetBool("b"));
   EXPECT_TRUE(PlayerPrefsX::GetBool("b", true));
   store.SetInt("b", 2);
@@ -92,7 +92,7 @@ TEST_F(TypedValuesTest, bools_read_true_only_for_a_stored_one) {
   EXPECT_FALSE(PlayerPrefsX::SetBool("b", false)) << "a refused write answers false";
 }
 
-TEST_F(TypedValuesTest, longs_are_stored_as_low_and_high_halves) {
+TEST_F(PlayerPrefsXTest, longs_are_stored_as_low_and_high_halves) {
   PlayerPrefsX::SetLong("n", -1);
   EXPECT_EQ(store.GetInt("n_lowBits"), -1);
   EXPECT_EQ(store.GetInt("n_highBits"), -1);
@@ -108,7 +108,7 @@ TEST_F(TypedValuesTest, longs_are_stored_as_low_and_high_halves) {
   EXPECT_EQ(PlayerPrefsX::GetLong("missing", -5), -5);
 }
 
-TEST_F(TypedValuesTest, single_vectors_fall_back_when_the_array_is_too_short) {
+TEST_F(PlayerPrefsXTest, single_vectors_fall_back_when_the_array_is_too_short) {
   ASSERT_TRUE(PlayerPrefsX::SetVector3("v", {1, 2, 3}));
   EXPECT_EQ(PlayerPrefsX::GetVector3("v"), Vector3(1, 2, 3));
   ASSERT_TRUE(PlayerPrefsX::SetFloatArray("two", {1, 2}));
@@ -125,9 +125,9 @@ struct Corruption {
   std::string logLine;
 };
 
-class CorruptionTable : public TypedValuesTest, public ::testing::WithParamInterface<Corruption> {};
+class PlayerPrefsXCorruptionTest : public PlayerPrefsXTest, public ::testing::WithParamInterface<Corruption> {};
 
-TEST_P(CorruptionTable, reads_empty_logs_and_keeps_the_stored_text) {
+TEST_P(PlayerPrefsXCorruptionTest, reads_empty_logs_and_keeps_the_stored_text) {
   store.SetString("k", GetParam().stored);
   EXPECT_TRUE(GetParam().readsEmpty());
   EXPECT_TRUE(services.LogLines().Contains(GetParam().logLine)) << "expected log: " << GetParam().logLine;
@@ -152,10 +152,10 @@ const std::vector<Corruption> kCorruptions = {
      "k is not a string array"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PlayerPrefsX, CorruptionTable, ::testing::ValuesIn(kCorruptions),
+INSTANTIATE_TEST_SUITE_P(PlayerPrefsX, PlayerPrefsXCorruptionTest, ::testing::ValuesIn(kCorruptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TypedValuesTest, missing_arrays_give_the_default_filled_array_and_show_array_type_names_the_type) {
+TEST_F(PlayerPrefsXTest, missing_arrays_give_the_default_filled_array_and_show_array_type_names_the_type) {
   EXPECT_EQ(PlayerPrefsX::GetIntArray("none", 4, 3), (std::vector<std::int32_t>{4, 4, 4}));
   EXPECT_TRUE(PlayerPrefsX::GetStringArray("none").empty());
   ASSERT_TRUE(PlayerPrefsX::SetVector3Array("v", {{1, 2, 3}}));

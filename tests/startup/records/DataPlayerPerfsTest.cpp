@@ -16,12 +16,12 @@ namespace {
 
 using SaveToCloud::DataPlayerPerfs;
 
-class SnapshotTest : public ::testing::Test {
+class DataPlayerPerfsTest : public ::testing::Test {
  protected:
   platform::fakes::PlatformTestServices services;
 };
 
-TEST_F(SnapshotTest, a_snapshot_restores_every_tracked_value_exactly_and_drops_what_it_does_not_hold) {
+TEST_F(DataPlayerPerfsTest, a_snapshot_restores_every_tracked_value_exactly_and_drops_what_it_does_not_hold) {
   GP_PlayerPrefs::SetFloat("Health", 0.1f);
   GP_PlayerPrefs::SetFloat("Odd", -0.0f);
   GP_PlayerPrefs::SetInt("Gold", -250);
@@ -49,7 +49,7 @@ TEST_F(SnapshotTest, a_snapshot_restores_every_tracked_value_exactly_and_drops_w
   EXPECT_EQ(building, "<BuildingCollection>\n  <x/>\n</BuildingCollection>");
 }
 
-TEST_F(SnapshotTest, an_empty_store_gives_empty_lists_and_restores_an_empty_building_file) {
+TEST_F(DataPlayerPerfsTest, an_empty_store_gives_empty_lists_and_restores_an_empty_building_file) {
   auto record = DataPlayerPerfs::CreateFromXML(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->listFloat.empty());
@@ -60,7 +60,7 @@ TEST_F(SnapshotTest, an_empty_store_gives_empty_lists_and_restores_an_empty_buil
   EXPECT_TRUE(std::filesystem::exists(BuildingCollection::FilePath()));
 }
 
-TEST_F(SnapshotTest, the_xml_lists_the_record_fields_in_order) {
+TEST_F(DataPlayerPerfsTest, the_xml_lists_the_record_fields_in_order) {
   DataPlayerPerfs record;
   record.timeOfSave = 1766844000;
   record.listSting = {{"k", "v"}};
@@ -82,7 +82,7 @@ TEST_F(SnapshotTest, the_xml_lists_the_record_fields_in_order) {
   EXPECT_LT(floats, ints);
 }
 
-TEST_F(SnapshotTest, damaged_texts_yield_no_record) {
+TEST_F(DataPlayerPerfsTest, damaged_texts_yield_no_record) {
   std::string not_zlib = platform::codec::Base64Encode(std::string_view("plain text"));
   std::string not_xml = platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes("<<<"), 9));
   for (const std::string& text : {std::string(), std::string("@@not base64@@"), not_zlib, not_xml}) {
@@ -94,7 +94,7 @@ TEST_F(SnapshotTest, damaged_texts_yield_no_record) {
 
 namespace {
 
-TEST_F(SnapshotTest, a_key_on_two_lists_restores_the_value_of_the_type_it_holds) {
+TEST_F(DataPlayerPerfsTest, a_key_on_two_lists_restores_the_value_of_the_type_it_holds) {
   GP_PlayerPrefs::SetInt("Counter", 5);
   GP_PlayerPrefs::GetFloat("Counter");  // read once as the other type: now on both lists
   GP_PlayerPrefs::SetFloat("Ratio", 2.5f);
@@ -106,7 +106,7 @@ TEST_F(SnapshotTest, a_key_on_two_lists_restores_the_value_of_the_type_it_holds)
   EXPECT_FLOAT_EQ(GP_PlayerPrefs::GetFloat("Ratio"), 2.5f);
 }
 
-TEST_F(SnapshotTest, a_restore_saves_its_key_lists_with_the_values) {
+TEST_F(DataPlayerPerfsTest, a_restore_saves_its_key_lists_with_the_values) {
   GP_PlayerPrefs::SetString("Name", "Ada");
   auto record = DataPlayerPerfs::CreateFromXML(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
   ASSERT_TRUE(record);
@@ -119,7 +119,7 @@ TEST_F(SnapshotTest, a_restore_saves_its_key_lists_with_the_values) {
 
 namespace {
 
-TEST_F(SnapshotTest, odd_keys_and_values_survive_every_stage_byte_for_byte) {
+TEST_F(DataPlayerPerfsTest, odd_keys_and_values_survive_every_stage_byte_for_byte) {
   const std::vector<std::pair<std::string, std::string>> strings{
       {"Container_Box 7", "ID=3&index=0&amount=2&durability=0;"},
       {"  padded key  ", "   "},

@@ -107,9 +107,9 @@ TEST(SaveRecordsTest, a_saved_item_reads_back_with_missing_members_at_their_defa
   EXPECT_EQ((*back)[1].index, 2);
 }
 
-class RoofSaverTest : public vorlane::testing::EngineFixture {};
+class SaverLoaderHospitalRoofTest : public vorlane::testing::EngineFixture {};
 
-TEST_F(RoofSaverTest, a_roof_saved_inactive_is_restored_inactive) {
+TEST_F(SaverLoaderHospitalRoofTest, a_roof_saved_inactive_is_restored_inactive) {
   auto* house = engine.CreateObject("House");
   auto* roof = engine.CreateObject("Roof", house);
   auto* saver = roof->AddComponent<SaverLoaderHospitalRoof>();

@@ -12,12 +12,12 @@ namespace {
 using namespace std::chrono_literals;
 using startup_testing::GameManagerFixture;
 
-class WorldClockTest : public GameManagerFixture {};
+class GameManagerClockTest : public GameManagerFixture {};
 
 // The fake device clock starts at 2024-03-01 12:00:00 UTC.
 constexpr std::int32_t kStart = 1709294400;
 
-TEST_F(WorldClockTest, current_date_counts_whole_utc_seconds_and_the_local_form_adds_the_zone) {
+TEST_F(GameManagerClockTest, current_date_counts_whole_utc_seconds_and_the_local_form_adds_the_zone) {
   EXPECT_EQ(GameManager::CurrentDate(), kStart);
   services.Clock().SetOffset(2h);
   EXPECT_EQ(GameManager::CurrentDateLocal(), kStart + 7200);
@@ -25,7 +25,7 @@ TEST_F(WorldClockTest, current_date_counts_whole_utc_seconds_and_the_local_form_
   EXPECT_EQ(GameManager::CurrentDate(), kStart + 1) << "the fraction is dropped";
 }
 
-TEST_F(WorldClockTest, energy_refills_one_unit_per_300_seconds_up_to_100) {
+TEST_F(GameManagerClockTest, energy_refills_one_unit_per_300_seconds_up_to_100) {
   GameManager& game = Start();
   game.Energy(40);
   Pass(600s);
@@ -37,7 +37,7 @@ TEST_F(WorldClockTest, energy_refills_one_unit_per_300_seconds_up_to_100) {
   EXPECT_EQ(game.Energy(), 100);
 }
 
-TEST_F(WorldClockTest, energy_writes_are_clamped_and_restart_the_stamp) {
+TEST_F(GameManagerClockTest, energy_writes_are_clamped_and_restart_the_stamp) {
   GameManager& game = Start();
   game.Energy(120);
   EXPECT_EQ(store.GetFloat("CurrentEnergy"), 100);
@@ -48,19 +48,19 @@ TEST_F(WorldClockTest, energy_writes_are_clamped_and_restart_the_stamp) {
   EXPECT_EQ(store.GetInt("TimeChangedEnergy"), kStart + 10);
 }
 
-TEST_F(WorldClockTest, stored_energy_loads_and_keeps_refilling_while_the_app_was_closed) {
+TEST_F(GameManagerClockTest, stored_energy_loads_and_keeps_refilling_while_the_app_was_closed) {
   store.SetFloat("CurrentEnergy", 40);
   store.SetInt("TimeChangedEnergy", kStart - 600);
   EXPECT_EQ(Start().Energy(), 42);
 }
 
-TEST_F(WorldClockTest, a_stamp_far_in_the_past_fills_energy_instead_of_wrapping_the_difference) {
+TEST_F(GameManagerClockTest, a_stamp_far_in_the_past_fills_energy_instead_of_wrapping_the_difference) {
   store.SetFloat("CurrentEnergy", 10);
   store.SetInt("TimeChangedEnergy", std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(Start().Energy(), 100) << "a 32-bit difference would overflow and read as empty";
 }
 
-TEST_F(WorldClockTest, the_day_runs_in_1440_seconds_in_a_location_2880_on_the_map_and_stands_in_the_main_menu) {
+TEST_F(GameManagerClockTest, the_day_runs_in_1440_seconds_in_a_location_2880_on_the_map_and_stands_in_the_main_menu) {
   GameManager& game = Start();
   struct Case { const char* scene; float expected; };
   for (const Case c : {Case{"Level01", 0.5f}, Case{"TentTown", 0.5f}, Case{"Locations", 0.25f}, Case{"MainMenu", 0.0f}}) {
@@ -70,7 +70,7 @@ TEST_F(WorldClockTest, the_day_runs_in_1440_seconds_in_a_location_2880_on_the_ma
   }
 }
 
-TEST_F(WorldClockTest, passing_midnight_starts_the_day_at_exactly_zero) {
+TEST_F(GameManagerClockTest, passing_midnight_starts_the_day_at_exactly_zero) {
   GameManager& game = Start();
   game.CurrentTimeOfDay(0.999f);
   game.AdvanceTimeOfDay(2.0f, "Level01");
@@ -82,14 +82,14 @@ TEST_F(WorldClockTest, passing_midnight_starts_the_day_at_exactly_zero) {
   EXPECT_EQ(game.CurrentTimeOfDay(), 0.0f) << "a day of 1 or more resets in every scene";
 }
 
-TEST_F(WorldClockTest, the_frame_step_advances_the_time_of_day) {
+TEST_F(GameManagerClockTest, the_frame_step_advances_the_time_of_day) {
   GameManager& game = Start();
   game.CurrentTimeOfDay(0);
   Frames(30, 0.2f);
   EXPECT_NEAR(game.CurrentTimeOfDay(), 6.0f / 1440, 1e-6);
 }
 
-TEST_F(WorldClockTest, world_time_shows_hours_and_minutes_of_the_day) {
+TEST_F(GameManagerClockTest, world_time_shows_hours_and_minutes_of_the_day) {
   GameManager& game = Start();
   EXPECT_EQ(game.LocalTime.ToString(), "09:50") << "the default 0.41 is 9.84 hours";
   game.CurrentTimeOfDay(0.5f);
@@ -99,7 +99,7 @@ TEST_F(WorldClockTest, world_time_shows_hours_and_minutes_of_the_day) {
   EXPECT_FLOAT_EQ(GameManager::WorldTimeToInt(WorldTime{18, 30}), 18.5f / 24);
 }
 
-TEST_F(WorldClockTest, a_stored_time_of_day_is_clamped_when_loaded_and_a_full_day_ends_at_the_next_frame) {
+TEST_F(GameManagerClockTest, a_stored_time_of_day_is_clamped_when_loaded_and_a_full_day_ends_at_the_next_frame) {
   GameManager& game = Start();
   store.SetFloat("LocalTime", 3.0f);
   game.LoadPlayerValues();
@@ -108,7 +108,7 @@ TEST_F(WorldClockTest, a_stored_time_of_day_is_clamped_when_loaded_and_a_full_da
   EXPECT_EQ(game.CurrentTimeOfDay(), 0.0f);
 }
 
-TEST_F(WorldClockTest, timestamps_are_the_binary_form_of_the_date_time_as_decimal_text) {
+TEST_F(GameManagerClockTest, timestamps_are_the_binary_form_of_the_date_time_as_decimal_text) {
   const auto utc = platform::DateTime::FromCivil({2024, 3, 1, 12, 0, 0}, platform::DateTimeKind::Utc);
   ASSERT_TRUE(utc);
   GameManager::WriteTimestamp("utc", *utc);
@@ -129,7 +129,7 @@ TEST_F(WorldClockTest, timestamps_are_the_binary_form_of_the_date_time_as_decima
   EXPECT_EQ(GameManager::ReadTimestamp("garbled", fallback), fallback);
 }
 
-TEST_F(WorldClockTest, the_first_start_stamps_the_life_in_game_once) {
+TEST_F(GameManagerClockTest, the_first_start_stamps_the_life_in_game_once) {
   GameManager& game = Start();
   ASSERT_TRUE(store.HasKey("dateLiveInGame"));
   const platform::DateTime first = game.dateLiveInGame();
@@ -137,7 +137,7 @@ TEST_F(WorldClockTest, the_first_start_stamps_the_life_in_game_once) {
   EXPECT_EQ(game.dateLiveInGame(), first);
 }
 
-TEST_F(WorldClockTest, the_trader_opens_for_12_hours_of_each_day) {
+TEST_F(GameManagerClockTest, the_trader_opens_for_12_hours_of_each_day) {
   GameManager& game = Start();
   EXPECT_EQ(game.GetTrader("Trader"), 0) << "a first run stamps the last period exactly one interval ago";
   Pass(1s);
@@ -156,7 +156,7 @@ TEST_F(WorldClockTest, the_trader_opens_for_12_hours_of_each_day) {
   EXPECT_EQ(game.traderBlueprintID, 17);
 }
 
-TEST_F(WorldClockTest, recent_deaths_count_the_latest_run_younger_than_the_limit) {
+TEST_F(GameManagerClockTest, recent_deaths_count_the_latest_run_younger_than_the_limit) {
   GameManager& game = Start();
   const platform::DateTime now = services.Clock().LocalNow();
   game.SetDeadTime(now - 40min);

@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LifecycleTest : public startup_testing::GameManagerFixture {
+class GameManagerLifecycleTest : public startup_testing::GameManagerFixture {
  protected:
   void SetUp() override {
     engine.Scenes().Register("IntermediateScene", [](engine::Engine&) {});
@@ -38,7 +38,7 @@ class LifecycleTest : public startup_testing::GameManagerFixture {
   }
 };
 
-TEST_F(LifecycleTest, a_scene_with_a_second_manager_leaves_only_the_first_with_its_values) {
+TEST_F(GameManagerLifecycleTest, a_scene_with_a_second_manager_leaves_only_the_first_with_its_values) {
   GameManager& first = Start();
   first.SaveGold(40);
   engine.Scenes().Register(
@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, a_scene_with_a_second_manager_leaves_only_the_first_with_i
   EXPECT_EQ(first.SceneOptionsList.size(), 18u);
 }
 
-TEST_F(LifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_with_a_cyrillic_name) {
+TEST_F(GameManagerLifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_with_a_cyrillic_name) {
   GameManager& manager = Start();
   ASSERT_EQ(manager.SceneOptionsList.size(), 18u);
   EXPECT_EQ(manager.SceneOptionsList.front().name, "Adventurer");
@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_wit
   for (const auto& scene : manager.SceneOptionsList) EXPECT_TRUE(scene.loadFromBundle) << scene.name;
 }
 
-TEST_F(LifecycleTest, switching_scenes_saves_the_containers_stores_the_target_and_opens_the_loading_scene) {
+TEST_F(GameManagerLifecycleTest, switching_scenes_saves_the_containers_stores_the_target_and_opens_the_loading_scene) {
   GameManager& manager = Start();
   auto* crate = engine.CreateObject("Crate");
   crate->AddComponent<vorlane::testing::TestItemContainer>()->items({nullptr, nullptr});
@@ -83,9 +83,9 @@ TEST_F(LifecycleTest, switching_scenes_saves_the_containers_stores_the_target_an
   EXPECT_EQ(GameManager::Instance(), &manager) << "the manager is kept across the switch";
 }
 
-class HintsAtStartTest : public LifecycleTest, public ::testing::WithParamInterface<int> {};
+class GameManagerHintsAtStartTest : public GameManagerLifecycleTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(HintsAtStartTest, level_three_or_more_marks_every_tutorial_hint_done_at_start) {
+TEST_P(GameManagerHintsAtStartTest, level_three_or_more_marks_every_tutorial_hint_done_at_start) {
   const int level = GetParam();
   GP_PlayerPrefs::SetFloat("LVL", static_cast<float>(level));
   Start();
@@ -99,9 +99,9 @@ TEST_P(HintsAtStartTest, level_three_or_more_marks_every_tutorial_hint_done_at_s
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintsAtStartTest, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, GameManagerHintsAtStartTest, ::testing::Values(2, 3));
 
-TEST_F(LifecycleTest, opening_the_store_twice_reuses_one_StoreMain_on_the_sections_tab) {
+TEST_F(GameManagerLifecycleTest, opening_the_store_twice_reuses_one_StoreMain_on_the_sections_tab) {
   GameManager& manager = Start();
   engine.templates().Register("UI/StoreMain", [](engine::GameObject& root) {
     engine::GameObject::Create("Panel", &root)->AddComponent<Store>();
@@ -120,7 +120,7 @@ TEST_F(LifecycleTest, opening_the_store_twice_reuses_one_StoreMain_on_the_sectio
   EXPECT_EQ(store->currentCategory, 0);
 }
 
-TEST_F(LifecycleTest, a_badge_is_empty_for_zero_and_shows_a_positive_number) {
+TEST_F(GameManagerLifecycleTest, a_badge_is_empty_for_zero_and_shows_a_positive_number) {
   GameManager& manager = Start();
   auto* background = engine.CreateObject("Badge");
   auto* image = background->AddComponent<engine::Image>();
@@ -136,14 +136,14 @@ TEST_F(LifecycleTest, a_badge_is_empty_for_zero_and_shows_a_positive_number) {
   manager.UpdateCounter(-2, nullptr);
 }
 
-TEST_F(LifecycleTest, an_English_name_falls_back_to_its_key) {
+TEST_F(GameManagerLifecycleTest, an_English_name_falls_back_to_its_key) {
   GameManager& manager = Start();
   ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", R"({"Items":{"Axe":"Axe of stone"}})"));
   EXPECT_EQ(manager.EnglishName("Items/Axe"), "Axe of stone");
   EXPECT_EQ(manager.EnglishName("Items/None"), "Items/None");
 }
 
-TEST_F(LifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when_it_cannot) {
+TEST_F(GameManagerLifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when_it_cannot) {
   GameManager& manager = Start();
   const auto folder = services.Get().GetFiles().DataFolder();
   std::string error;
@@ -169,14 +169,14 @@ TEST_F(LifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when
 
 // ---- Pause and quit on the real store
 
-class LifecycleStoreTest : public ::testing::Test {
+class GameManagerLifecycleStoreTest : public ::testing::Test {
  protected:
   static std::int32_t Now() { return GameManager::CurrentDate(); }
   platform::fakes::PlatformSqliteServices services;
   engine::Engine engine;
 };
 
-TEST_F(LifecycleStoreTest, pausing_and_resuming_each_stamp_the_time_and_flush) {
+TEST_F(GameManagerLifecycleStoreTest, pausing_and_resuming_each_stamp_the_time_and_flush) {
   engine.CreateObject("GameManager")->AddComponent<GameManager>();
   engine.Step(0);
 
@@ -191,7 +191,7 @@ TEST_F(LifecycleStoreTest, pausing_and_resuming_each_stamp_the_time_and_flush) {
   EXPECT_EQ(GP_PlayerPrefs::GetInt("TimeLastSaveDevice", 0), paused + 90);
 }
 
-TEST_F(LifecycleStoreTest, quitting_stores_the_clock_and_the_time_of_day_and_flushes) {
+TEST_F(GameManagerLifecycleStoreTest, quitting_stores_the_clock_and_the_time_of_day_and_flushes) {
   auto* manager = engine.CreateObject("GameManager")->AddComponent<GameManager>();
   engine.Step(0);
   manager->CurrentTimeOfDay(0.75f);
@@ -216,7 +216,7 @@ struct HomeCase {
   bool cleared;
 };
 
-class HomeClearedWatchTest : public LifecycleTest, public ::testing::WithParamInterface<HomeCase> {
+class GameManagerHomeClearedTest : public GameManagerLifecycleTest, public ::testing::WithParamInterface<HomeCase> {
  protected:
   // The home with its registry, the enemy that will die, the animals and other enemies.
   void BuildHome(int animals, int others) {
@@ -239,7 +239,7 @@ class HomeClearedWatchTest : public LifecycleTest, public ::testing::WithParamIn
   engine::Ref<BaseCharacterController> dying;
 };
 
-TEST_P(HomeClearedWatchTest, the_last_enemy_that_is_no_animal_marks_the_home_cleared) {
+TEST_P(GameManagerHomeClearedTest, the_last_enemy_that_is_no_animal_marks_the_home_cleared) {
   const HomeCase& c = GetParam();
   GameManager& manager = Start();
   BuildHome(c.animals, c.otherLiving);
@@ -256,9 +256,9 @@ const HomeCase kHomeCases[] = {
     {"only the dying enemy", 0, 0, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HomeClearedWatchTest, ::testing::ValuesIn(kHomeCases));
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerHomeClearedTest, ::testing::ValuesIn(kHomeCases));
 
-TEST_F(HomeClearedWatchTest, a_death_before_eight_seconds_is_not_heard) {
+TEST_F(GameManagerHomeClearedTest, a_death_before_eight_seconds_is_not_heard) {
   Start();
   BuildHome(0, 0);
   engine.Scenes().LoadScene("Level01");
@@ -267,7 +267,7 @@ TEST_F(HomeClearedWatchTest, a_death_before_eight_seconds_is_not_heard) {
   EXPECT_FALSE(GP_PlayerPrefs::HasKey("HomesEnemiesWereKilled"));
 }
 
-TEST_F(HomeClearedWatchTest, a_home_already_cleared_starts_no_watch) {
+TEST_F(GameManagerHomeClearedTest, a_home_already_cleared_starts_no_watch) {
   GameManager& manager = Start();
   GP_PlayerPrefs::SetInt("HomesEnemiesWereKilled", 1);
   manager.RedDeerCount = -1;
@@ -277,7 +277,7 @@ TEST_F(HomeClearedWatchTest, a_home_already_cleared_starts_no_watch) {
   EXPECT_EQ(manager.RedDeerCount, -1);
 }
 
-TEST_F(HomeClearedWatchTest, each_visit_counts_the_animals_afresh_and_leaving_early_watches_nothing) {
+TEST_F(GameManagerHomeClearedTest, each_visit_counts_the_animals_afresh_and_leaving_early_watches_nothing) {
   GameManager& manager = Start();
   BuildHome(2, 1);
   engine.Scenes().LoadScene("Level01");

@@ -15,9 +15,9 @@ namespace {
 using startup_testing::GameManagerFixture;
 using Tessaro::Inventory::RadioWave;
 
-class GameValuesTest : public GameManagerFixture {};
+class GameManagerValuesTest : public GameManagerFixture {};
 
-TEST_F(GameValuesTest, a_fresh_store_gives_the_starting_player) {
+TEST_F(GameManagerValuesTest, a_fresh_store_gives_the_starting_player) {
   GameManager& game = Start();
   EXPECT_EQ(game.gold(), 25);
   EXPECT_EQ(game.HP(), 100);
@@ -36,7 +36,7 @@ TEST_F(GameValuesTest, a_fresh_store_gives_the_starting_player) {
   EXPECT_EQ(GameManager::Instance(), &game);
 }
 
-TEST_F(GameValuesTest, enciphered_numbers_read_back_exactly_and_setters_leave_the_store_alone) {
+TEST_F(GameManagerValuesTest, enciphered_numbers_read_back_exactly_and_setters_leave_the_store_alone) {
   GameManager& game = Start();
   game.gold(1234.5678f);
   game.HP(-0.1f);
@@ -50,7 +50,7 @@ TEST_F(GameValuesTest, enciphered_numbers_read_back_exactly_and_setters_leave_th
   EXPECT_FALSE(store.HasKey("Points"));
 }
 
-TEST_F(GameValuesTest, stored_numbers_load_with_levels_rounded_half_to_even) {
+TEST_F(GameManagerValuesTest, stored_numbers_load_with_levels_rounded_half_to_even) {
   store.SetFloat("Gold", 40.5f);
   store.SetFloat("LVL", 2.5f);
   store.SetFloat("Experience", 37.5f);
@@ -67,7 +67,7 @@ TEST_F(GameValuesTest, stored_numbers_load_with_levels_rounded_half_to_even) {
   EXPECT_EQ(std::find(floats.begin(), floats.end(), "Hunger"), floats.end()) << "missing keys stay untracked";
 }
 
-TEST_F(GameValuesTest, save_operations_write_at_once_with_their_limits) {
+TEST_F(GameManagerValuesTest, save_operations_write_at_once_with_their_limits) {
   GameManager& game = Start();
   game.SaveRadiation(30, true);
   game.SaveHP(100, true);
@@ -94,7 +94,7 @@ TEST_F(GameValuesTest, save_operations_write_at_once_with_their_limits) {
   EXPECT_EQ(store.GetString("TravelTransportName"), "Glider_1");
 }
 
-TEST_F(GameValuesTest, fuel_stays_between_empty_and_the_tank_size) {
+TEST_F(GameManagerValuesTest, fuel_stays_between_empty_and_the_tank_size) {
   struct Case { Transport vehicle; float start, change, stored; const char* key; };
   const std::vector<Case> cases = {
       {Transport::Moto, 10, 100, 64, "FuelMoto"},
@@ -119,7 +119,7 @@ class RecordingAnalytics : public DevToDevVorlane {
   std::vector<float> levels;
 };
 
-TEST_F(GameValuesTest, a_new_level_grants_its_skill_points_and_tells_listeners_and_analytics) {
+TEST_F(GameManagerValuesTest, a_new_level_grants_its_skill_points_and_tells_listeners_and_analytics) {
   GameManager& game = Start();
   auto* analytics = engine.CreateObject("Analytics")->AddComponent<RecordingAnalytics>();
   int recounts = 0;
@@ -135,7 +135,7 @@ TEST_F(GameValuesTest, a_new_level_grants_its_skill_points_and_tells_listeners_a
   EXPECT_EQ(analytics->levels, (std::vector<float>{6, 7, 120, 99, 88}));
 }
 
-TEST_F(GameValuesTest, experience_doubles_inside_the_double_experience_period_and_shows_on_the_hud) {
+TEST_F(GameManagerValuesTest, experience_doubles_inside_the_double_experience_period_and_shows_on_the_hud) {
   GameManager& game = Start();
   auto* hud = engine.CreateObject("Status")->AddComponent<Status>();
   game.AddExperience(10);
@@ -160,7 +160,7 @@ class RecordingWindow : public Tessaro::Inventory::InventoryWindow {
   std::vector<std::string> calls;
 };
 
-TEST_F(GameValuesTest, the_inventory_window_hears_saved_values_only_while_it_exists) {
+TEST_F(GameManagerValuesTest, the_inventory_window_hears_saved_values_only_while_it_exists) {
   GameManager& game = Start();
   game.SaveGold(10);
   auto* window = engine.CreateObject("InventoryWindow")->AddComponent<RecordingWindow>();
@@ -170,7 +170,7 @@ TEST_F(GameValuesTest, the_inventory_window_hears_saved_values_only_while_it_exi
   EXPECT_EQ(store.GetFloat("Gold"), 30);
 }
 
-TEST_F(GameValuesTest, radio_flags_change_one_position_each) {
+TEST_F(GameManagerValuesTest, radio_flags_change_one_position_each) {
   GameManager& game = Start();
   game.RadioMsg(RadioWave::Trader, 1);
   EXPECT_EQ(store.GetString("RadioMsg"), "1100011");
@@ -180,7 +180,7 @@ TEST_F(GameValuesTest, radio_flags_change_one_position_each) {
   EXPECT_EQ(game.GetRadioMsg(), "1100010") << "no ninth wave";
 }
 
-TEST_F(GameValuesTest, the_reputation_shop_draws_each_candidate_once_into_the_first_slots) {
+TEST_F(GameManagerValuesTest, the_reputation_shop_draws_each_candidate_once_into_the_first_slots) {
   GameManager& game = Start();
   services.Random().QueueInt(1);  // of 14, 20, 33 take 20
   services.Random().QueueInt(1);  // of 14, 33 take 33
@@ -207,7 +207,7 @@ std::shared_ptr<Velkin::Pallimor::ItemDatabase> SmallDatabase() {
   return database;
 }
 
-TEST_F(GameValuesTest, the_reputation_shop_offers_the_items_with_a_reputation_price) {
+TEST_F(GameManagerValuesTest, the_reputation_shop_offers_the_items_with_a_reputation_price) {
   GameManager& game = Start();
   game.GenarateReputationShop();
   EXPECT_TRUE(game.reputationShop.empty()) << "no item database: nothing drawn";
@@ -218,7 +218,7 @@ TEST_F(GameValuesTest, the_reputation_shop_offers_the_items_with_a_reputation_pr
   EXPECT_EQ(store.GetString("ReputationShop"), "0=0;1=2;2=4");
 }
 
-TEST_F(GameValuesTest, pending_raider_loot_takes_names_from_the_item_database) {
+TEST_F(GameManagerValuesTest, pending_raider_loot_takes_names_from_the_item_database) {
   engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = SmallDatabase();
   store.SetString("RaiderItems", "ID=3&amount=2&durability=1;ID=40&amount=1&durability=0");
   GameManager& game = Start();
@@ -227,7 +227,7 @@ TEST_F(GameValuesTest, pending_raider_loot_takes_names_from_the_item_database) {
   EXPECT_EQ(game.raiderItems[1].name, "") << "an ID past the database";
 }
 
-TEST_F(GameValuesTest, joined_texts_load_what_parses_and_write_back_in_their_order) {
+TEST_F(GameManagerValuesTest, joined_texts_load_what_parses_and_write_back_in_their_order) {
   store.SetString("BlueprintPoints", "12=3;40=1;=5;bad;7=x");
   store.SetString("ReputationShop", "0=14;1=20");
   store.SetString("RaiderItems", "ID=14&amount=3&durability=0&extra=1;amount=5;ID=2&amount=1&durability=57");
@@ -243,7 +243,7 @@ TEST_F(GameValuesTest, joined_texts_load_what_parses_and_write_back_in_their_ord
   EXPECT_EQ(store.GetString("BlueprintPoints"), "");
 }
 
-TEST_F(GameValuesTest, pending_raider_loot_is_kept_until_it_is_settled) {
+TEST_F(GameManagerValuesTest, pending_raider_loot_is_kept_until_it_is_settled) {
   store.SetString("RaiderItems", "ID=14&amount=3&durability=0;ID=2&amount=1&durability=57");
   GameManager& game = Start();
   EXPECT_FALSE(game.RaiderLooting());
@@ -256,7 +256,7 @@ TEST_F(GameValuesTest, pending_raider_loot_is_kept_until_it_is_settled) {
   EXPECT_FALSE(game.RaiderLooting()) << "a home without furniture yields nothing";
 }
 
-TEST_F(GameValuesTest, a_second_manager_removes_itself) {
+TEST_F(GameManagerValuesTest, a_second_manager_removes_itself) {
   GameManager& first = Start();
   engine.CreateObject("Another")->AddComponent<GameManager>();
   Frames(1, 0);
