@@ -1,5 +1,7 @@
 // vorlane: runs the game from its first scene.
 #include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,16 +9,13 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <chrono>
 
-#include <csignal>
-
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
-#include "engine/Templates.h"
 #include "ScreenLog.h"
 #include "Script.h"
 #include "StartSettings.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
 #include "startup/state/GameManager.h"
@@ -88,7 +87,8 @@ void PrintUsage() {
 }
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vorlane";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vorlane";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "vorlane";
   return std::filesystem::current_path() / "vorlane-data";
@@ -133,7 +133,9 @@ bool Parse(int argc, char** argv, Options& options) {
     } else if (arg == "--script" || arg == "--bundle-url" || arg == "--params-url") {
       const char* v = value();
       if (v == nullptr || *v == '\0') return false;
-      (arg == "--script" ? options.script : arg == "--bundle-url" ? options.bundle_url : options.params_url) = v;
+      (arg == "--script"       ? options.script
+       : arg == "--bundle-url" ? options.bundle_url
+                               : options.params_url) = v;
     } else {
       return false;
     }
@@ -164,7 +166,8 @@ int main(int argc, char** argv) {
 
   // With nothing else to do, the program plays the shipped start-up road as a player would.
   const std::filesystem::path shipped = options.content_dir / "scripts" / "start.txt";
-  if (options.script.empty() && options.frames < 0 && options.goto_scene.empty() && std::filesystem::exists(shipped))
+  if (options.script.empty() && options.frames < 0 && options.goto_scene.empty() &&
+      std::filesystem::exists(shipped))
     options.script = shipped.string();
   std::optional<app::Script> script;
   if (!options.script.empty()) {
@@ -176,9 +179,10 @@ int main(int argc, char** argv) {
     }
   }
   app::StartSettings settings;
-  settings.bundleUrl = options.bundle_url.empty() ? app::FileUrl(VORLANE_BUNDLE_DIR, true) : options.bundle_url;
-  settings.paramsUrl =
-      options.params_url.empty() ? app::FileUrl(options.content_dir / "params.json", false) : options.params_url;
+  settings.bundleUrl =
+      options.bundle_url.empty() ? app::FileUrl(VORLANE_BUNDLE_DIR, true) : options.bundle_url;
+  settings.paramsUrl = options.params_url.empty() ? app::FileUrl(options.content_dir / "params.json", false)
+                                                  : options.params_url;
 
   InstallStopHandlers();
   platform::DesktopConfig config;
@@ -186,8 +190,8 @@ int main(int argc, char** argv) {
   config.localisationFolder = options.content_dir / "localisation";
   config.version = kVersion;
   // Local files and servers need no network; any other address needs a working interface.
-  config.reachability =
-      settings.LocalOnly() ? platform::NetworkReachability::Mode::Online : platform::NetworkReachability::Mode::Detect;
+  config.reachability = settings.LocalOnly() ? platform::NetworkReachability::Mode::Online
+                                             : platform::NetworkReachability::Mode::Detect;
   platform::Install(platform::MakeDesktopServices(config));
 
   engine::Engine engine;
@@ -204,8 +208,9 @@ int main(int argc, char** argv) {
 
   constexpr float kFrame = 1.0f / 60.0f;
   int status = 0;
-  for (long frame = 0; !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
-                       (options.frames < 0 || frame < options.frames);
+  for (long frame = 0;
+       !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
+       (options.frames < 0 || frame < options.frames);
        ++frame) {
     PassPauseRequests(engine);
     if (script) {

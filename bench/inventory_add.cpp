@@ -8,10 +8,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/collections/ItemCollectionBaseAddCounter.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ struct Arena {
   Arena() {
     Box({50, -0.1f, 50}, {100, 0.2f, 100});
     for (int i = 0; i < 60; ++i) Box({random.Next(5, 95), 1, random.Next(5, 95)}, {2, 2, 2});
-    for (int i = 0; i < 12; ++i) Box({random.Next(10, 90), 1, random.Next(10, 90)}, {random.Next(4, 12), 2, 0.4f});
+    for (int i = 0; i < 12; ++i)
+      Box({random.Next(10, 90), 1, random.Next(10, 90)}, {random.Next(4, 12), 2, 0.4f});
     nav = &engine.Module<engine::NavigationService>().UseDetour();
   }
   void Box(glm::vec3 at, glm::vec3 size) {
@@ -41,7 +42,8 @@ struct Arena {
   }
   glm::vec3 Point() {
     for (;;) {
-      if (auto hit = nav->SamplePosition({random.Next(1, 99), 0, random.Next(1, 99)}, 1.0f)) return hit->position;
+      if (auto hit = nav->SamplePosition({random.Next(1, 99), 0, random.Next(1, 99)}, 1.0f))
+        return hit->position;
     }
   }
 };
@@ -67,7 +69,8 @@ void AgentsFollowingPaths(benchmark::State& state) {
       }
     }
   }
-  state.counters["replans_per_frame"] = benchmark::Counter(static_cast<double>(replans) / static_cast<double>(state.iterations()));
+  state.counters["replans_per_frame"] =
+      benchmark::Counter(static_cast<double>(replans) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(AgentsFollowingPaths)->Unit(benchmark::kMicrosecond);
 

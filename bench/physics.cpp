@@ -49,8 +49,8 @@ void RayCasts(benchmark::State& state) {
   float x = 0;
   for (auto _ : state) {
     x = x > 99 ? 0 : x + 0.37f;
-    benchmark::DoNotOptimize(world.Raycast({x, 1.25f, 0}, {0, 0, 1}, 100, engine::LayerMask::kAll,
-                                           engine::QueryTriggers::Ignore));
+    benchmark::DoNotOptimize(
+        world.Raycast({x, 1.25f, 0}, {0, 0, 1}, 100, engine::LayerMask::kAll, engine::QueryTriggers::Ignore));
   }
   state.SetItemsProcessed(state.iterations());
 }

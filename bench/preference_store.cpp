@@ -72,7 +72,9 @@ void RunOnFreshStores(benchmark::State& state, Timed timed) {
 }
 
 // 10,000 writes into a fresh store, then one flush: the whole cost of a save.
-void BM_TenThousandWritesThenFlush(benchmark::State& state) { RunOnFreshStores(state, Timed::WritesAndFlush); }
+void BM_TenThousandWritesThenFlush(benchmark::State& state) {
+  RunOnFreshStores(state, Timed::WritesAndFlush);
+}
 BENCHMARK(BM_TenThousandWritesThenFlush)->Unit(benchmark::kMillisecond);
 
 // The writes alone (memory only), reported per write.

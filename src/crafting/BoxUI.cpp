@@ -19,7 +19,9 @@ void BoxUI::AddCurrency(const std::shared_ptr<CurrencyDefinition>& currency, flo
   if (decorator != nullptr) decorator->amount(decorator->amount() + amount);
 }
 
-General::UI::UIWindow* BoxUI::window() const { return gameObject().GetComponentInParent<General::UI::UIWindow>(); }
+General::UI::UIWindow* BoxUI::window() const {
+  return gameObject().GetComponentInParent<General::UI::UIWindow>();
+}
 
 }  // namespace Velkin::Pallimor
 

@@ -32,8 +32,8 @@ class InventoryWindow : public engine::SingleInstance<InventoryWindow> {
 
   // Stat definitions set in the scene, each possibly unset; their names identify item stats.
   std::shared_ptr<Velkin::Pallimor::StatDefinition> statDurability, statCoins, statDamageColdWeapons,
-      statResistanceDamage, invulnerability, statDef, statWeaponType, statAttackRange, statAttack, statSpeedAttack,
-      statHP, statSpeed, statRadiation;
+      statResistanceDamage, invulnerability, statDef, statWeaponType, statAttackRange, statAttack,
+      statSpeedAttack, statHP, statSpeed, statRadiation;
   // The game's gold.
   std::shared_ptr<Velkin::Pallimor::CurrencyDefinition> currencyGold;
   // Seconds of the two tincture effects, written by consumable use.

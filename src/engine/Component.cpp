@@ -22,7 +22,9 @@ void Component::Enabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy() && created_; }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return engine().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return engine().StartRoutine(*this, std::move(routine));
+}
 void Component::StopRoutine(const RoutineHandle& handle) { engine().StopRoutine(handle); }
 void Component::StopAllRoutines() { engine().StopRoutinesOf(*this); }
 
@@ -33,7 +35,8 @@ bool Component::HasMethod(std::string_view method) const {
 bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
   const MethodInfo* info = type_ ? type_->description.FindMethod(method) : nullptr;
   if (info == nullptr) {
-    Report(LogLevel::Warning, "no method '" + std::string(method) + "' on " + (type_ ? type_->name : "component"));
+    Report(LogLevel::Warning,
+           "no method '" + std::string(method) + "' on " + (type_ ? type_->name : "component"));
     return false;
   }
   info->call(*this, arg);

@@ -90,7 +90,7 @@ class Component : public Object {
   bool created_ = false;
   bool begun_ = false;
   bool pending_begin_ = false;
-  bool listed_ = false;   // in the engine's step list
+  bool listed_ = false;  // in the engine's step list
   bool removal_queued_ = false;
   bool destroyed_ = false;  // OnRemove ran
   bool activated_ = false;  // OnActivate ran without a matching OnDeactivate

@@ -6,9 +6,9 @@ class GameObject;
 class Component;
 
 struct Contact {
-  GameObject* other = nullptr;          // the object on the other side
-  Component* otherCollider = nullptr;   // its collider component
-  bool trigger = false;                 // true when either side is a trigger volume
+  GameObject* other = nullptr;         // the object on the other side
+  Component* otherCollider = nullptr;  // its collider component
+  bool trigger = false;                // true when either side is a trigger volume
 };
 
 }  // namespace engine

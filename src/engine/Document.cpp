@@ -28,7 +28,8 @@ struct PendingFields {
 
 bool ReadVector(const Json& j, glm::vec3& out) {
   if (!j.is_array() || j.size() != 3) return false;
-  for (const auto& e : j) if (!e.is_number()) return false;
+  for (const auto& e : j)
+    if (!e.is_number()) return false;
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   return true;
 }
@@ -40,7 +41,8 @@ GameObject* CreateEntry(Engine& engine, const Json& entry, GameObject* parent, D
     return nullptr;
   }
   GameObject* o = engine.CreateObject(StringMember(entry, "name", "GameObject"), parent);
-  if (auto id = entry.find("id"); id != entry.end() && id->is_string()) resolver.Bind(id->get<std::string>(), o);
+  if (auto id = entry.find("id"); id != entry.end() && id->is_string())
+    resolver.Bind(id->get<std::string>(), o);
   if (auto tag = entry.find("tag"); tag != entry.end() && tag->is_string()) o->Tag(tag->get<std::string>());
   if (auto layer = entry.find("layer"); layer != entry.end() && layer->is_number_integer())
     o->Layer(layer->get<int32_t>());
@@ -59,7 +61,8 @@ GameObject* CreateEntry(Engine& engine, const Json& entry, GameObject* parent, D
       std::string type_name = c.is_object() ? StringMember(c, "type", "") : std::string();
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
-        Report(LogLevel::Warning, "document: unknown component type '" + type_name + "' on '" + o->Name() + "'");
+        Report(LogLevel::Warning,
+               "document: unknown component type '" + type_name + "' on '" + o->Name() + "'");
         continue;
       }
       Component* component = o->AddComponent(*type);

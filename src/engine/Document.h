@@ -9,8 +9,8 @@
 //      "children": [{"id": "frame", "name": "Frame"}]}]}
 //
 // "rotation" ([x, y, z, w]) may stand instead of "euler". A top-level object may carry
-// "priority" (an integer, default 0): lower priorities are created first. References name the "id" of any object
-// in the same document. A template document holds one object under "object".
+// "priority" (an integer, default 0): lower priorities are created first. References name the "id" of any
+// object in the same document. A template document holds one object under "object".
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -338,7 +338,8 @@ void Engine::MergeListed() {
   size_t middle = listed_.size();
   listed_.insert(listed_.end(), to_list_.begin(), to_list_.end());
   to_list_.clear();
-  std::inplace_merge(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(middle), listed_.end(), order);
+  std::inplace_merge(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(middle), listed_.end(),
+                     order);
 }
 
 void Engine::RunPhysicsSteps() {
@@ -605,7 +606,8 @@ void Engine::RunInvokes() {
       invocations_[i].cancelled = true;
       continue;
     }
-    if (time_.frame_count_ <= invocations_[i].frame_mark || time_.time_ + 1e-9 < invocations_[i].due) continue;
+    if (time_.frame_count_ <= invocations_[i].frame_mark || time_.time_ + 1e-9 < invocations_[i].due)
+      continue;
     std::string method = invocations_[i].method;
     if (invocations_[i].repeat > 0) invocations_[i].due += invocations_[i].repeat;
     else invocations_[i].cancelled = true;

@@ -43,7 +43,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
       if (!j.is_number_integer()) return false;
       using U = std::underlying_type_t<V>;
       const int64_t v = j.get<int64_t>();
-      if (v < static_cast<int64_t>(std::numeric_limits<U>::min()) || v > static_cast<int64_t>(std::numeric_limits<U>::max()))
+      if (v < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
+          v > static_cast<int64_t>(std::numeric_limits<U>::max()))
         return false;
       out = static_cast<V>(v);
     } else {
@@ -98,7 +99,8 @@ template <>
 struct FieldCodec<glm::quat> {
   static bool Read(const Json& j, glm::quat& out, ReferenceResolver&) {
     if (!j.is_array() || j.size() != 4) return false;
-    for (const auto& e : j) if (!e.is_number()) return false;
+    for (const auto& e : j)
+      if (!e.is_number()) return false;
     out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
   }
@@ -138,9 +140,9 @@ struct FieldCodec<Ref<T>> {
     if constexpr (std::is_same_v<T, GameObject>) {
       out = object;
     } else {
-      out = object ? static_cast<T*>(FindComponentOf(*object, [](const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
-      })) : nullptr;
+      out = object ? static_cast<T*>(FindComponentOf(
+                         *object, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }))
+                   : nullptr;
     }
     return true;
   }

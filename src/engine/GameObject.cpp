@@ -86,9 +86,11 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindAllWithTag(std::string_view tag) {
   std::vector<GameObject*> found;
   if (Engine* e = Engine::Current()) {
-    e->ForEachObject([&](GameObject& o) {
-      if (o.tag_ == tag) found.push_back(&o);
-    }, false);
+    e->ForEachObject(
+        [&](GameObject& o) {
+          if (o.tag_ == tag) found.push_back(&o);
+        },
+        false);
   }
   return found;
 }

@@ -150,7 +150,9 @@ struct WaitAwaiter {
 
 // Resumes in the routine step of the next frame.
 struct NextFrame : WaitAwaiter<NextFrame> {
-  void Begin(RoutineRun& run, std::coroutine_handle<> h) { detail::BeginWait(run, h, WaitKind::NextFrame, 0); }
+  void Begin(RoutineRun& run, std::coroutine_handle<> h) {
+    detail::BeginWait(run, h, WaitKind::NextFrame, 0);
+  }
 };
 // Waits this many seconds of scaled game time (at least one frame).
 struct WaitSeconds : WaitAwaiter<WaitSeconds> {
@@ -164,7 +166,9 @@ struct WaitSeconds : WaitAwaiter<WaitSeconds> {
 struct WaitRealtime : WaitAwaiter<WaitRealtime> {
   float seconds = 0;
   explicit WaitRealtime(float s) : seconds(s) {}
-  void Begin(RoutineRun& run, std::coroutine_handle<> h) { detail::BeginWait(run, h, WaitKind::RealTime, seconds); }
+  void Begin(RoutineRun& run, std::coroutine_handle<> h) {
+    detail::BeginWait(run, h, WaitKind::RealTime, seconds);
+  }
 };
 // Checked once per frame, from the next frame on.
 struct WaitUntil : WaitAwaiter<WaitUntil> {
@@ -176,11 +180,15 @@ struct WaitUntil : WaitAwaiter<WaitUntil> {
 };
 // Resumes after the next fixed physics step.
 struct WaitPhysicsStep : WaitAwaiter<WaitPhysicsStep> {
-  void Begin(RoutineRun& run, std::coroutine_handle<> h) { detail::BeginWait(run, h, WaitKind::PhysicsStep, 0); }
+  void Begin(RoutineRun& run, std::coroutine_handle<> h) {
+    detail::BeginWait(run, h, WaitKind::PhysicsStep, 0);
+  }
 };
 // Resumes at the end of the current frame.
 struct WaitEndOfFrame : WaitAwaiter<WaitEndOfFrame> {
-  void Begin(RoutineRun& run, std::coroutine_handle<> h) { detail::BeginWait(run, h, WaitKind::EndOfFrame, 0); }
+  void Begin(RoutineRun& run, std::coroutine_handle<> h) {
+    detail::BeginWait(run, h, WaitKind::EndOfFrame, 0);
+  }
 };
 
 template <class P>

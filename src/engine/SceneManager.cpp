@@ -11,9 +11,11 @@ namespace engine {
 namespace {
 // Two frames of pretend loading before a held scene reaches 0.9.
 constexpr float kProgressPerFrame = 0.45f;
-}
+}  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 void SceneManager::RegisterDocument(std::string name, Json document) {
   documents_[std::move(name)] = std::move(document);
 }

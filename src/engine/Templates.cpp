@@ -45,7 +45,9 @@ std::string ResourcePath(std::string_view path) {
   return normal;
 }
 
-void Templates::Register(std::string path, Builder builder) { builders_[ResourcePath(path)] = std::move(builder); }
+void Templates::Register(std::string path, Builder builder) {
+  builders_[ResourcePath(path)] = std::move(builder);
+}
 
 void Templates::RegisterDocument(std::string path, Json document) {
   documents_[ResourcePath(path)] = std::move(document);

@@ -1,6 +1,7 @@
 #pragma once
 // Object templates by resource path ("Enemy/Zombie", or "Enemy\Zombie"): built in code, given as
-// documents, or read from <content>/resources/<path>.json. Copies are named after the template plus "(Clone)".
+// documents, or read from <content>/resources/<path>.json. Copies are named after the template plus
+// "(Clone)".
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -130,7 +130,9 @@ class TypeRegistry {
 std::string DemangledName(const std::type_info& type);
 
 template <class T>
-concept Describable = requires(TypeDescription& t) { T::Describe(t); };
+concept Describable = requires(TypeDescription& t) {
+  T::Describe(t);
+};
 
 // Needs GameObject complete for AddComponent; defined in GameObject.h's companion.
 template <class T>
@@ -140,9 +142,11 @@ template <class T>
 const TypeInfo& TypeRegistry::Of(std::string_view name) {
   static const TypeInfo& info = [&]() -> const TypeInfo& {
     if (const TypeInfo* existing = Global().Find(std::type_index(typeid(T)))) return *existing;
-    auto created = std::make_unique<TypeInfo>(TypeInfo{
-        name.empty() ? DemangledName(typeid(T)) : std::string(name), std::type_index(typeid(T)),
-        nullptr, {}});
+    auto created =
+        std::make_unique<TypeInfo>(TypeInfo{name.empty() ? DemangledName(typeid(T)) : std::string(name),
+                                            std::type_index(typeid(T)),
+                                            nullptr,
+                                            {}});
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       created->add = &AddComponentForRegistry<T>;
     }
@@ -157,10 +161,10 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
 #define ENGINE_REGISTER_JOIN2(a, b) a##b
 #define ENGINE_REGISTER_JOIN(a, b) ENGINE_REGISTER_JOIN2(a, b)
 // Registers a component type at start-up so that documents can name it.
-#define ENGINE_REGISTER(Type) \
+#define ENGINE_REGISTER(Type)                                                                            \
   [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
       ::engine::TypeRegistry::Of<Type>(#Type)
-#define ENGINE_REGISTER_AS(Type, name) \
+#define ENGINE_REGISTER_AS(Type, name)                                                                   \
   [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
       ::engine::TypeRegistry::Of<Type>(name)
 

@@ -10,4 +10,6 @@ void Status::OnRemove() { ReleaseInstance(); }
 
 void Status::AddExpInfo(std::int32_t amount) { infoQueue.push_back("+" + std::to_string(amount) + " EXP"); }
 
-void Status::SetCountReanimator(std::int32_t count) { countReanimatorText = count > 0 ? std::to_string(count) : ""; }
+void Status::SetCountReanimator(std::int32_t count) {
+  countReanimatorText = count > 0 ? std::to_string(count) : "";
+}

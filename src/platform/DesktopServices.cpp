@@ -16,7 +16,8 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config) {
   parts.log = std::make_unique<Log>();
   Log& log = *parts.log;
   parts.files = std::make_unique<Files>(config.dataFolder, log);
-  parts.store = std::make_unique<SqlitePreferenceStore>(parts.files->DataFolder() / config.storeFileName, log);
+  parts.store =
+      std::make_unique<SqlitePreferenceStore>(parts.files->DataFolder() / config.storeFileName, log);
   parts.deviceClock = std::make_unique<SystemDeviceClock>();
   parts.random = std::make_unique<SeededRandom>(std::random_device{}());
   parts.http = std::make_unique<CurlHttp>();

@@ -11,8 +11,8 @@
 namespace platform {
 
 struct DesktopConfig {
-  std::filesystem::path dataFolder;           // persistent data folder
-  std::filesystem::path localisationFolder;   // "<Language>.json" tables
+  std::filesystem::path dataFolder;          // persistent data folder
+  std::filesystem::path localisationFolder;  // "<Language>.json" tables
   std::string version;
   NetworkReachability::Mode reachability = NetworkReachability::Mode::Detect;
   std::string storeFileName = "preferences.sqlite";

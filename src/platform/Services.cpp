@@ -33,16 +33,15 @@ const DeviceClock& RequireClock(const Services::Parts& parts) {
 }  // namespace
 
 Services::Services(Parts parts)
-    : parts_(std::move(parts)),
-      clock_(RequireClock(parts_), RequireLog(parts_)),
-      messenger_(*parts_.log) {
+    : parts_(std::move(parts)), clock_(RequireClock(parts_), RequireLog(parts_)), messenger_(*parts_.log) {
   if (!parts_.store || !parts_.random || !parts_.http || !parts_.reachability || !parts_.localisation ||
       !parts_.files || !parts_.appInfo) {
     throw std::invalid_argument("platform services need every part");
   }
   const auto cloud_folder = parts_.files->DataFolder() / "cloud";
   if (!parts_.cloud) parts_.cloud = std::make_unique<CloudSavedGames>(cloud_folder / "slots");
-  if (!parts_.cloudKeyValues) parts_.cloudKeyValues = std::make_unique<CloudKeyValueStore>(cloud_folder / "keyvalues.json");
+  if (!parts_.cloudKeyValues)
+    parts_.cloudKeyValues = std::make_unique<CloudKeyValueStore>(cloud_folder / "keyvalues.json");
   clock_.Start();
 }
 
@@ -58,7 +57,8 @@ void Install(std::unique_ptr<Services> services) {
   Slot() = std::move(services);
   if (Slot()) {
     Log* log = &Slot()->GetLog();
-    engine::SetDiagnosticsSink([log](engine::LogLevel level, std::string_view line) { log->Write(FromEngine(level), line); });
+    engine::SetDiagnosticsSink(
+        [log](engine::LogLevel level, std::string_view line) { log->Write(FromEngine(level), line); });
   } else {
     engine::SetDiagnosticsSink({});
   }

@@ -1,7 +1,6 @@
-#include "Script.h"
-
 #include <gtest/gtest.h>
 
+#include "Script.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

@@ -5,9 +5,9 @@
 #include "crafting/BoxUI.h"
 #include "engine/Templates.h"
 #include "engine/physics/SphereCollider.h"
-#include "inventory/triggers/BoxTrigger.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/saving/ObjectSaverLoader.h"
+#include "inventory/triggers/BoxTrigger.h"
 #include "inventory/triggers/Trigger.h"
 #include "inventory/triggers/TriggerRangeHandler.h"
 #include "inventory/windows/UIWindow.h"
@@ -34,7 +34,8 @@ class SearchingQuest : public Quest {
 class BoxUITest : public vorlane::testing::InventoryTestScene {
  protected:
   BoxUITest() {
-    auto* manager = engine::GameObject::Create("InventoryManager")->AddComponent<Velkin::Pallimor::InventoryManager>();
+    auto* manager =
+        engine::GameObject::Create("InventoryManager")->AddComponent<Velkin::Pallimor::InventoryManager>();
     engine::GameObject* boxWindow = engine::GameObject::Create("BoxWindow");
     engine::GameObject::Create("Slots", boxWindow);
     boxWindow->AddComponent<Velkin::General::UI::UIWindow>();

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "support/EngineFixture.h"
@@ -125,11 +125,10 @@ TEST_F(DocumentTest, a_copy_points_inside_at_its_own_copies_and_outside_at_the_s
 }
 
 TEST_F(DocumentTest, templates_come_from_code_documents_or_files_by_resource_path) {
-  engine.templates().Register("Enemy/Zombie", [](engine::GameObject& root) {
-    root.AddComponent<Door>()->angle = 7;
-  });
-  engine.templates().RegisterDocument("Props/Crate",
-                                      engine::Json::parse(R"({"object": {"name": "Crate", "tag": "Resource"}})"));
+  engine.templates().Register("Enemy/Zombie",
+                              [](engine::GameObject& root) { root.AddComponent<Door>()->angle = 7; });
+  engine.templates().RegisterDocument(
+      "Props/Crate", engine::Json::parse(R"({"object": {"name": "Crate", "tag": "Resource"}})"));
   auto* zombie = engine::Instantiate("Enemy/Zombie");
   ASSERT_NE(zombie, nullptr);
   EXPECT_EQ(zombie->Name(), "Zombie(Clone)");

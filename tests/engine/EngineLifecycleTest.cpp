@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -26,7 +26,8 @@ class EngineLifecycleTest : public EngineFixture {
   std::vector<std::string> Calls() const { return Probe::Log().calls; }
 };
 
-TEST_F(EngineLifecycleTest, scene_load_creates_every_object_before_any_begins_and_raises_the_notification_between) {
+TEST_F(EngineLifecycleTest,
+       scene_load_creates_every_object_before_any_begins_and_raises_the_notification_between) {
   engine.Scenes().Register("Old", [&](engine::Engine&) { MakeProbe("old")->noteFrames = false; });
   engine.Scenes().Register("New", [&](engine::Engine&) {
     MakeProbe("a")->noteFrames = false;
@@ -40,8 +41,8 @@ TEST_F(EngineLifecycleTest, scene_load_creates_every_object_before_any_begins_an
   ASSERT_TRUE(engine.Scenes().LoadScene("New"));
   Frames(1);
 
-  EXPECT_THAT(Calls(), ElementsAre("old.OnDeactivate", "old.OnRemove", "a.OnCreate", "a.OnActivate", "b.OnCreate",
-                                   "b.OnActivate", "loaded New", "a.OnBegin", "b.OnBegin"));
+  EXPECT_THAT(Calls(), ElementsAre("old.OnDeactivate", "old.OnRemove", "a.OnCreate", "a.OnActivate",
+                                   "b.OnCreate", "b.OnActivate", "loaded New", "a.OnBegin", "b.OnBegin"));
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "New");
 }
 
@@ -94,7 +95,8 @@ TEST_F(EngineLifecycleTest, a_disabled_component_is_created_but_begins_only_once
   EXPECT_THAT(Calls(), ElementsAre("d.OnCreate", "d.OnActivate", "d.OnBegin", "d.OnDeactivate"));
 }
 
-TEST_F(EngineLifecycleTest, deactivating_a_parent_deactivates_its_children_and_an_inactive_object_waits_to_be_created) {
+TEST_F(EngineLifecycleTest,
+       deactivating_a_parent_deactivates_its_children_and_an_inactive_object_waits_to_be_created) {
   Probe* parent = MakeProbe("parent");
   parent->noteFrames = false;
   Probe* child = MakeProbe("child", &parent->gameObject());
@@ -112,7 +114,8 @@ TEST_F(EngineLifecycleTest, deactivating_a_parent_deactivates_its_children_and_a
   hidden->AddComponent<Probe>()->label = "hidden";
   EXPECT_TRUE(Calls().empty()) << "no step may run on an object that is not active";
   parent->gameObject().SetActive(true);
-  EXPECT_THAT(Calls(), ElementsAre("parent.OnActivate", "child.OnActivate", "hidden.OnCreate", "hidden.OnActivate"));
+  EXPECT_THAT(Calls(),
+              ElementsAre("parent.OnActivate", "child.OnActivate", "hidden.OnCreate", "hidden.OnActivate"));
 }
 
 TEST_F(EngineLifecycleTest, execution_order_sets_the_order_within_each_step_and_ties_keep_creation_order) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/Signal.h"
 #include "support/EngineFixture.h"
 
@@ -109,7 +109,8 @@ TEST_F(EngineRemovalTest, a_connection_with_an_owner_ends_when_the_owner_is_remo
 }
 
 TEST_F(EngineRemovalTest, clearing_the_engine_runs_every_removal_step) {
-  for (int i = 0; i < 3; ++i) engine.CreateObject("o" + std::to_string(i))->AddComponent<Probe>()->noteFrames = false;
+  for (int i = 0; i < 3; ++i)
+    engine.CreateObject("o" + std::to_string(i))->AddComponent<Probe>()->noteFrames = false;
   Frames(1);
   Probe::Log().Clear();
   engine.Clear();

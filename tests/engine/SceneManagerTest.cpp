@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
+#include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "support/EngineFixture.h"

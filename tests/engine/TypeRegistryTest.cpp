@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/LifecycleProbe.h"
 #include "engine/Engine.h"
+#include "engine/LifecycleProbe.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {

@@ -6,13 +6,13 @@
 
 #include "crafting/BoxUI.h"
 #include "engine/SceneManager.h"
-#include "inventory/triggers/BoxTrigger.h"
-#include "inventory/framework/InventoryManager.h"
-#include "inventory/framework/InventoryPlayer.h"
 #include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/framework/InventoryPlayer.h"
 #include "inventory/framework/PlayerManager.h"
 #include "inventory/stats/StatsProvider.h"
+#include "inventory/triggers/BoxTrigger.h"
 #include "inventory/triggers/Trigger.h"
 #include "inventory/windows/UIWindow.h"
 #include "support/EngineFixture.h"
@@ -26,7 +26,8 @@ class ContainerRoomSceneTest : public vorlane::testing::EngineFixture {
  protected:
   ContainerRoomSceneTest() {
     const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    auto loaded = Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
+    auto loaded =
+        Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
     database = loaded.database;
     // The managers come before the scene: its loot rows and stats name database entries.
     engine::GameObject* managers = engine::GameObject::Create("Managers");

@@ -13,7 +13,8 @@ bool PlatformLoopbackServer::Start() {
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { server_.listen_after_bind(); });
   // Stop() only works on a server that is already listening.
-  for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return server_.is_running();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // An HTTP server on 127.0.0.1 at a free port, for the test that starts it. Register routes on
 // Routes() before Start(); the destructor stops it and joins its thread.
+#include <httplib.h>
+
 #include <string>
 #include <thread>
-
-#include <httplib.h>
 
 namespace platform::fakes {
 

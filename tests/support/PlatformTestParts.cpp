@@ -5,7 +5,8 @@
 
 namespace platform::fakes {
 
-TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& folder, NetworkReachability::Mode mode,
+TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& folder,
+                        NetworkReachability::Mode mode,
                         std::function<bool(const std::vector<std::string>&)> opener) {
   TestParts made;
   Services::Parts& parts = made.parts;

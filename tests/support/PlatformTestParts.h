@@ -23,7 +23,8 @@ struct TestParts {
   NetworkReachability* reachability = nullptr;
 };
 
-TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& folder, NetworkReachability::Mode mode,
+TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& folder,
+                        NetworkReachability::Mode mode,
                         std::function<bool(const std::vector<std::string>&)> opener);
 
 }  // namespace platform::fakes

@@ -16,10 +16,8 @@ void Animation::Describe(TypeDescription& t) {
   t.Field("speed", &Animation::speed);
   t.Method("Play", [](Component& c, const MethodArg& arg) {
     auto& a = static_cast<Animation&>(c);
-    if (auto* name = std::get_if<std::string>(&arg))
-      a.Play(*name);
-    else
-      a.Play();
+    if (auto* name = std::get_if<std::string>(&arg)) a.Play(*name);
+    else a.Play();
   });
   t.Method("Stop", &Animation::Stop);
 }

@@ -71,14 +71,11 @@ bool AnimationClip::FromJson(const Json& j, AnimationClip& out, std::string& err
       AnimationEvent event;
       event.time = JsonMember(e, "time", 0.0f);
       event.functionName = e["function"].get<std::string>();
-      if (auto i = e.find("int"); i != e.end() && i->is_number_integer())
-        event.parameter = i->get<int32_t>();
-      else if (auto f = e.find("float"); f != e.end() && f->is_number())
-        event.parameter = f->get<float>();
+      if (auto i = e.find("int"); i != e.end() && i->is_number_integer()) event.parameter = i->get<int32_t>();
+      else if (auto f = e.find("float"); f != e.end() && f->is_number()) event.parameter = f->get<float>();
       else if (auto s = e.find("string"); s != e.end() && s->is_string())
         event.parameter = s->get<std::string>();
-      else if (auto b = e.find("bool"); b != e.end() && b->is_boolean())
-        event.parameter = b->get<bool>();
+      else if (auto b = e.find("bool"); b != e.end() && b->is_boolean()) event.parameter = b->get<bool>();
       clip.events.push_back(std::move(event));
     }
   }
@@ -90,14 +87,10 @@ Json AnimationClip::ToJson() const {
   Json events_json = Json::array();
   for (const auto& e : events) {
     Json event{{"time", e.time}, {"function", e.functionName}};
-    if (auto* i = std::get_if<int32_t>(&e.parameter))
-      event["int"] = *i;
-    else if (auto* f = std::get_if<float>(&e.parameter))
-      event["float"] = *f;
-    else if (auto* s = std::get_if<std::string>(&e.parameter))
-      event["string"] = *s;
-    else if (auto* b = std::get_if<bool>(&e.parameter))
-      event["bool"] = *b;
+    if (auto* i = std::get_if<int32_t>(&e.parameter)) event["int"] = *i;
+    else if (auto* f = std::get_if<float>(&e.parameter)) event["float"] = *f;
+    else if (auto* s = std::get_if<std::string>(&e.parameter)) event["string"] = *s;
+    else if (auto* b = std::get_if<bool>(&e.parameter)) event["bool"] = *b;
     events_json.push_back(std::move(event));
   }
   return Json{{"name", name}, {"length", length}, {"loop", loop}, {"events", std::move(events_json)}};

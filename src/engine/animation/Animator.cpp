@@ -175,18 +175,12 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   const ParameterValue* p = Parameter(c.parameter);
   if (p == nullptr) return false;
   switch (c.mode) {
-    case AnimatorConditionMode::If:
-      return p->value != 0;
-    case AnimatorConditionMode::IfNot:
-      return p->value == 0;
-    case AnimatorConditionMode::Greater:
-      return p->value > c.threshold;
-    case AnimatorConditionMode::Less:
-      return p->value < c.threshold;
-    case AnimatorConditionMode::Equals:
-      return std::nearbyint(p->value) == std::nearbyint(c.threshold);
-    case AnimatorConditionMode::NotEqual:
-      return std::nearbyint(p->value) != std::nearbyint(c.threshold);
+    case AnimatorConditionMode::If: return p->value != 0;
+    case AnimatorConditionMode::IfNot: return p->value == 0;
+    case AnimatorConditionMode::Greater: return p->value > c.threshold;
+    case AnimatorConditionMode::Less: return p->value < c.threshold;
+    case AnimatorConditionMode::Equals: return std::nearbyint(p->value) == std::nearbyint(c.threshold);
+    case AnimatorConditionMode::NotEqual: return std::nearbyint(p->value) != std::nearbyint(c.threshold);
   }
   return false;
 }

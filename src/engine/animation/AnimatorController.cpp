@@ -85,10 +85,8 @@ AnimatorControllerPtr AnimatorController::Parse(const Json& document, std::strin
     }
     float def = 0;
     if (auto d = p.find("default"); d != p.end()) {
-      if (d->is_boolean())
-        def = d->get<bool>() ? 1.0f : 0.0f;
-      else if (d->is_number())
-        def = d->get<float>();
+      if (d->is_boolean()) def = d->get<bool>() ? 1.0f : 0.0f;
+      else if (d->is_number()) def = d->get<float>();
     }
     c->parameters.push_back({p["name"].get<std::string>(), *type, def});
   }

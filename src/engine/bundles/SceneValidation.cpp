@@ -26,10 +26,8 @@ struct Checker {
   void CollectRefs(const Json& j, const std::string& where) {
     if (j.is_object()) {
       if (auto r = j.find("ref"); r != j.end() && j.size() == 1) {
-        if (!r->is_string())
-          Fail(where, "a reference must name an id");
-        else
-          refs.push_back({where, r->get<std::string>()});
+        if (!r->is_string()) Fail(where, "a reference must name an id");
+        else refs.push_back({where, r->get<std::string>()});
         return;
       }
       for (auto it = j.begin(); it != j.end(); ++it) CollectRefs(it.value(), where + "." + it.key());

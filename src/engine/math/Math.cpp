@@ -70,9 +70,7 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
   return current + delta / distance * maxDistanceDelta;
 }
 
-float Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   Vector3 n = Normalize(axis);

@@ -113,12 +113,14 @@ void DetourNavigation::Rebuild() {
 }
 
 void DetourNavigation::BuildTile(int tx, int tz) {
-  glm::vec3 lo = origin_ + glm::vec3(static_cast<float>(tx) * tile_world_, 0, static_cast<float>(tz) * tile_world_);
+  glm::vec3 lo =
+      origin_ + glm::vec3(static_cast<float>(tx) * tile_world_, 0, static_cast<float>(tz) * tile_world_);
   glm::vec3 hi{lo.x + tile_world_, top_.y, lo.z + tile_world_};
   float margin = settings_.agentRadius + settings_.cellSize * 4;
   std::vector<NavObstacleShape> touching;
   for (const auto& [id, o] : obstacles_) {
-    if (!Finite(o.center) || !Finite(o.halfExtents) || !std::isfinite(o.radius) || !std::isfinite(o.height)) continue;
+    if (!Finite(o.center) || !Finite(o.halfExtents) || !std::isfinite(o.radius) || !std::isfinite(o.height))
+      continue;
     float reach = o.kind == NavObstacleShape::Kind::Cylinder ? o.radius : glm::length(o.halfExtents);
     if (o.center.x + reach < lo.x - margin || o.center.x - reach > hi.x + margin ||
         o.center.z + reach < lo.z - margin || o.center.z - reach > hi.z + margin) {
@@ -140,8 +142,10 @@ void DetourNavigation::MarkTiles(const NavObstacleShape& o) {
   auto tile = [&](float v, float base, int count) {
     return std::clamp(static_cast<int>(std::floor((v - base) / tile_world_)), 0, count - 1);
   };
-  for (int z = tile(o.center.z - reach, origin_.z, tiles_z_); z <= tile(o.center.z + reach, origin_.z, tiles_z_); ++z) {
-    for (int x = tile(o.center.x - reach, origin_.x, tiles_x_); x <= tile(o.center.x + reach, origin_.x, tiles_x_); ++x) {
+  for (int z = tile(o.center.z - reach, origin_.z, tiles_z_);
+       z <= tile(o.center.z + reach, origin_.z, tiles_z_); ++z) {
+    for (int x = tile(o.center.x - reach, origin_.x, tiles_x_);
+         x <= tile(o.center.x + reach, origin_.x, tiles_x_); ++x) {
       dirty_.insert({x, z});
     }
   }
@@ -176,7 +180,8 @@ void DetourNavigation::Update() {
   ++version_;
 }
 
-std::optional<NavHit> DetourNavigation::SamplePosition(const glm::vec3& point, float maxDistance, uint32_t areaMask) {
+std::optional<NavHit> DetourNavigation::SamplePosition(const glm::vec3& point, float maxDistance,
+                                                       uint32_t areaMask) {
   if (!query_ || !(maxDistance >= 0)) return std::nullopt;
   dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef ref = 0;
@@ -187,7 +192,8 @@ std::optional<NavHit> DetourNavigation::SamplePosition(const glm::vec3& point, f
   return NavHit{nearest, {0, 1, 0}, distance};
 }
 
-bool DetourNavigation::CalculatePath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask, NavPath& path) {
+bool DetourNavigation::CalculatePath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask,
+                                     NavPath& path) {
   path.Clear();
   if (!query_) return false;
   dtQueryFilter filter = FilterFor(areaMask);
@@ -203,9 +209,11 @@ bool DetourNavigation::CalculatePath(const glm::vec3& from, const glm::vec3& to,
   }
   std::vector<dtPolyRef> polys(kMaxPathPolys);
   int count = 0;
-  dtStatus status = query_->findPath(start, end, &start_pos.x, &end_pos.x, &filter, polys.data(), &count, kMaxPathPolys);
+  dtStatus status =
+      query_->findPath(start, end, &start_pos.x, &end_pos.x, &filter, polys.data(), &count, kMaxPathPolys);
   if (dtStatusFailed(status) || count == 0) return false;
-  bool partial = snapped_far || (status & DT_PARTIAL_RESULT) != 0 || polys[static_cast<size_t>(count - 1)] != end;
+  bool partial =
+      snapped_far || (status & DT_PARTIAL_RESULT) != 0 || polys[static_cast<size_t>(count - 1)] != end;
   if (polys[static_cast<size_t>(count - 1)] != end) {
     glm::vec3 closest = end_pos;
     query_->closestPointOnPoly(polys[static_cast<size_t>(count - 1)], &end_pos.x, &closest.x, nullptr);
@@ -213,8 +221,8 @@ bool DetourNavigation::CalculatePath(const glm::vec3& from, const glm::vec3& to,
   }
   std::vector<float> corners(kMaxCorners * 3);
   int corner_count = 0;
-  if (dtStatusFailed(query_->findStraightPath(&start_pos.x, &end_pos.x, polys.data(), count, corners.data(), nullptr,
-                                              nullptr, &corner_count, kMaxCorners))) {
+  if (dtStatusFailed(query_->findStraightPath(&start_pos.x, &end_pos.x, polys.data(), count, corners.data(),
+                                              nullptr, nullptr, &corner_count, kMaxCorners))) {
     return false;
   }
   for (int i = 0; i < corner_count; ++i) {
@@ -234,12 +242,14 @@ glm::vec3 DetourNavigation::MoveAlongSurface(const glm::vec3& from, const glm::v
   glm::vec3 result = start_pos;
   dtPolyRef visited[16];
   int visited_count = 0;
-  if (dtStatusFailed(query_->moveAlongSurface(start, &start_pos.x, &to.x, &filter, &result.x, visited, &visited_count, 16)) ||
+  if (dtStatusFailed(query_->moveAlongSurface(start, &start_pos.x, &to.x, &filter, &result.x, visited,
+                                              &visited_count, 16)) ||
       visited_count == 0) {
     return from;
   }
   float height = result.y;
-  if (dtStatusSucceed(query_->getPolyHeight(visited[visited_count - 1], &result.x, &height))) result.y = height;
+  if (dtStatusSucceed(query_->getPolyHeight(visited[visited_count - 1], &result.x, &height)))
+    result.y = height;
   return result;
 }
 

@@ -125,7 +125,8 @@ NavPath NavAgent::Path() const {
   path.status = status_;
   if (!has_path_) return path;
   path.corners.push_back(position_);
-  path.corners.insert(path.corners.end(), corners_.begin() + static_cast<std::ptrdiff_t>(next_), corners_.end());
+  path.corners.insert(path.corners.end(), corners_.begin() + static_cast<std::ptrdiff_t>(next_),
+                      corners_.end());
   return path;
 }
 
@@ -174,7 +175,8 @@ void NavAgent::Step(float deltaTime) {
     velocity_ = glm::vec3(0);
     return;
   }
-  float left = std::min(std::max(speed, 0.0f) * deltaTime, std::max(RemainingDistance() - stoppingDistance, 0.0f));
+  float left =
+      std::min(std::max(speed, 0.0f) * deltaTime, std::max(RemainingDistance() - stoppingDistance, 0.0f));
   glm::vec3 from = position_;
   glm::vec3 at = position_;
   while (left > 0 && next_ < corners_.size()) {

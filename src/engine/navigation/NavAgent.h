@@ -4,9 +4,8 @@
 // end. SetDestination plans at the agent's next step, so the plan is pending until then.
 // Avoidance quality and priority are kept as settings: agents do not steer around each other.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
@@ -15,7 +14,13 @@
 
 namespace engine {
 
-enum class ObstacleAvoidance : int32_t { None = 0, LowQuality = 1, MedQuality = 2, GoodQuality = 3, HighQuality = 4 };
+enum class ObstacleAvoidance : int32_t {
+  None = 0,
+  LowQuality = 1,
+  MedQuality = 2,
+  GoodQuality = 3,
+  HighQuality = 4
+};
 
 class NavAgent final : public Component {
  public:
@@ -31,8 +36,8 @@ class NavAgent final : public Component {
   int32_t avoidancePriority = 50;
   ObstacleAvoidance obstacleAvoidanceType = ObstacleAvoidance::HighQuality;
   bool autoBraking = true;
-  bool updatePosition = true;   // the agent moves its object
-  bool updateRotation = true;   // the agent turns its object along its way
+  bool updatePosition = true;  // the agent moves its object
+  bool updateRotation = true;  // the agent turns its object along its way
   uint32_t areaMask = NavAreas::kAll;
 
   // Whether the agent stands on the surface (looked up again when the object or surface moved).

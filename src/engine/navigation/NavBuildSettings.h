@@ -9,8 +9,8 @@ struct NavBuildSettings {
   float maxSlope = 45.0f;
   float cellSize = 0.2f;
   float cellHeight = 0.1f;
-  int tileSize = 32;            // cells along a tile's side
-  float minRegionArea = 2.0f;   // square units; smaller islands are dropped
+  int tileSize = 32;           // cells along a tile's side
+  float minRegionArea = 2.0f;  // square units; smaller islands are dropped
   float mergeRegionArea = 20.0f;
 };
 

@@ -24,7 +24,9 @@ void NavGeometry::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm:
 }
 
 void NavGeometry::AddBox(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& h) {
-  auto corner = [&](float x, float y, float z) { return center + rotation * glm::vec3(x * h.x, y * h.y, z * h.z); };
+  auto corner = [&](float x, float y, float z) {
+    return center + rotation * glm::vec3(x * h.x, y * h.y, z * h.z);
+  };
   // Faces as quads of corner signs, wound so that their normals point outwards.
   const int faces[6][4][3] = {
       {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}},      // top
@@ -36,7 +38,8 @@ void NavGeometry::AddBox(const glm::vec3& center, const glm::quat& rotation, con
   };
   for (const auto& f : faces) {
     glm::vec3 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = corner(static_cast<float>(f[i][0]), static_cast<float>(f[i][1]), static_cast<float>(f[i][2]));
+    for (int i = 0; i < 4; ++i)
+      q[i] = corner(static_cast<float>(f[i][0]), static_cast<float>(f[i][1]), static_cast<float>(f[i][2]));
     AddTriangle(q[0], q[1], q[2]);
     AddTriangle(q[0], q[2], q[3]);
   }

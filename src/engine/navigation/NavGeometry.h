@@ -2,10 +2,9 @@
 // Triangles the surface is built from. Walkable tops come out where the slope allows; the rest
 // only blocks.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace engine {
 

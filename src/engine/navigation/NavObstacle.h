@@ -3,7 +3,6 @@
 // (grown by the agents' radius) out of the surface; moving farther than carvingMoveThreshold
 // cuts it again. Without carving it is kept as data only.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"

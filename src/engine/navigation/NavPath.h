@@ -1,8 +1,7 @@
 #pragma once
 // A path over the navigation surface: its status and its corner points, first to last.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 

@@ -33,7 +33,9 @@ std::vector<float> BoxFootprint(const NavObstacleShape& s, float& ymin, float& y
     ymax = std::max(ymax, p.y);
   }
   std::sort(pts.begin(), pts.end(), [](auto a, auto b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
   std::vector<glm::vec2> hull(pts.size() * 2);
   size_t k = 0;
   for (size_t i = 0; i < pts.size(); ++i) {
@@ -53,7 +55,8 @@ std::vector<float> BoxFootprint(const NavObstacleShape& s, float& ymin, float& y
 }  // namespace
 
 NavTileData NavTileBuilder::Build(const NavGeometry& geometry, const std::vector<NavObstacleShape>& obstacles,
-                                  int tileX, int tileY, const glm::vec3& tileMin, const glm::vec3& tileMax) const {
+                                  int tileX, int tileY, const glm::vec3& tileMin,
+                                  const glm::vec3& tileMax) const {
   const NavBuildSettings& s = settings_;
   rcContext ctx(false);
   rcConfig cfg{};
@@ -82,7 +85,8 @@ NavTileData NavTileBuilder::Build(const NavGeometry& geometry, const std::vector
   cfg.bmax[2] = tileMax.z + cfg.borderSize * cfg.cs;
 
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
+  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return {};
 
   // Only triangles whose bounds reach the tile's (bordered) area.
   const auto& v = geometry.Vertices();
@@ -103,7 +107,8 @@ NavTileData NavTileBuilder::Build(const NavGeometry& geometry, const std::vector
   if (tris.empty()) return {};
   const int ntris = static_cast<int>(tris.size() / 3);
   std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), geometry.VertexCount(), tris.data(), ntris, areas.data());
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), geometry.VertexCount(), tris.data(), ntris,
+                          areas.data());
   if (!rcRasterizeTriangles(&ctx, v.data(), geometry.VertexCount(), tris.data(), areas.data(), ntris, *solid,
                             cfg.walkableClimb)) {
     return {};
@@ -113,7 +118,8 @@ NavTileData NavTileBuilder::Build(const NavGeometry& geometry, const std::vector
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
   RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+    return {};
   solid.reset();
 
   // Obstacles are cut before erosion, so the erosion keeps agents a radius away from them too.
@@ -136,7 +142,8 @@ NavTileData NavTileBuilder::Build(const NavGeometry& geometry, const std::vector
   if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
 
   RecastPtr<rcContourSet> contours(rcAllocContourSet());
-  if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return {};
+  if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+    return {};
   if (contours->nconts == 0) return {};
   RecastPtr<rcPolyMesh> mesh(rcAllocPolyMesh());
   if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return {};

@@ -1,9 +1,8 @@
 #pragma once
 // Builds one tile of a tiled Detour mesh with Recast: voxelise the geometry around the tile, cut
 // out the carving obstacles (grown by the agent radius), and turn what is left into polygons.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/navigation/NavBuildSettings.h"
 #include "engine/navigation/NavGeometry.h"

@@ -3,9 +3,8 @@
 // obstacles and rebuilds. Back ends: DetourNavigation (Recast/Detour, built from the scene's
 // walkable geometry) and ScriptedNavigation (answers that tests give).
 #include <cstdint>
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/navigation/NavHit.h"
 #include "engine/navigation/NavObstacleShape.h"
@@ -30,9 +29,11 @@ class Navigation {
                                                uint32_t areaMask = NavAreas::kAll) = 0;
   // Fills `path`; false (and an invalid path) when no path starts at `from`. A target that
   // cannot be reached gives a partial path to the nearest reachable point.
-  virtual bool CalculatePath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask, NavPath& path) = 0;
+  virtual bool CalculatePath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask,
+                             NavPath& path) = 0;
   // Walks the surface from `from` towards `to`, sliding along edges; where the walk ends.
-  virtual glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask = NavAreas::kAll) = 0;
+  virtual glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to,
+                                     uint32_t areaMask = NavAreas::kAll) = 0;
   // A straight walk on the surface; true when an edge blocks it before `to` (`hit` says where),
   // false with `hit` at the end otherwise.
   virtual bool Raycast(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask, NavHit& hit) = 0;

@@ -27,7 +27,8 @@ class NavigationService : public EngineModule {
   Navigation& navigation() { return *backend_; }
   void Use(std::unique_ptr<Navigation> backend);
   // Recast/Detour over the solid colliders on `walkableLayers`; Rebuild reads them again.
-  DetourNavigation& UseDetour(const NavBuildSettings& settings = {}, uint32_t walkableLayers = LayerMask::kAll);
+  DetourNavigation& UseDetour(const NavBuildSettings& settings = {},
+                              uint32_t walkableLayers = LayerMask::kAll);
   ScriptedNavigation& UseScripted();
   // Counts installs, so agents notice a new back end even when its version repeats.
   uint64_t Generation() const { return generation_; }

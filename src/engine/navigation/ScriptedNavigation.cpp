@@ -17,7 +17,8 @@ void ScriptedNavigation::NoSurface() {
   rays_blocked_ = true;
 }
 
-std::optional<NavHit> ScriptedNavigation::SamplePosition(const glm::vec3& point, float maxDistance, uint32_t) {
+std::optional<NavHit> ScriptedNavigation::SamplePosition(const glm::vec3& point, float maxDistance,
+                                                         uint32_t) {
   if (sampler_) return sampler_(point, maxDistance);
   if (no_surface_ || !(maxDistance >= 0)) return std::nullopt;
   return NavHit{point, {0, 1, 0}, 0};

@@ -10,7 +10,8 @@ void BoxCollider::Describe(TypeDescription& t) {
 }
 
 ColliderShape BoxCollider::WorldShape() const {
-  return ColliderShape::Box(WorldCenter(), transform().Rotation(), size * 0.5f * glm::abs(transform().LossyScale()));
+  return ColliderShape::Box(WorldCenter(), transform().Rotation(),
+                            size * 0.5f * glm::abs(transform().LossyScale()));
 }
 
 ENGINE_REGISTER(BoxCollider);

@@ -75,7 +75,8 @@ std::vector<std::pair<int, int>> BroadPhase::Pairs(const std::vector<Aabb>& boun
         int i = members[p], j = members[q];
         const CellRange &ri = ranges[static_cast<size_t>(i)], &rj = ranges[static_cast<size_t>(j)];
         // Report the pair only in the first cell both share.
-        if (CellKey(std::max(ri.lo[0], rj.lo[0]), std::max(ri.lo[1], rj.lo[1]), std::max(ri.lo[2], rj.lo[2])) != key) {
+        if (CellKey(std::max(ri.lo[0], rj.lo[0]), std::max(ri.lo[1], rj.lo[1]),
+                    std::max(ri.lo[2], rj.lo[2])) != key) {
           continue;
         }
         if (bounds[static_cast<size_t>(i)].Overlaps(bounds[static_cast<size_t>(j)])) {

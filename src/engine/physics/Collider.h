@@ -2,7 +2,6 @@
 // Base of the collision shapes. A collider takes part in queries and contacts while it is
 // enabled and its object is active; a trigger volume reports contacts but is not solid.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"

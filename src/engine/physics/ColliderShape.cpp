@@ -19,7 +19,8 @@ glm::vec3 ClosestOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::ve
 }
 
 // Squared distance between two segments (after Ericson, Real-Time Collision Detection 5.1.9).
-float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2) {
+float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
+                              const glm::vec3& q2) {
   glm::vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
   float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
   float s = 0, t = 0;
@@ -146,10 +147,8 @@ ColliderShape ColliderShape::Capsule(const glm::vec3& a, const glm::vec3& b, flo
 
 Aabb ColliderShape::Bounds() const {
   switch (kind) {
-    case Kind::Sphere:
-      return {center - glm::vec3(radius), center + glm::vec3(radius)};
-    case Kind::Capsule:
-      return {glm::min(a, b) - glm::vec3(radius), glm::max(a, b) + glm::vec3(radius)};
+    case Kind::Sphere: return {center - glm::vec3(radius), center + glm::vec3(radius)};
+    case Kind::Capsule: return {glm::min(a, b) - glm::vec3(radius), glm::max(a, b) + glm::vec3(radius)};
     case Kind::Box: {
       glm::mat3 m = glm::mat3_cast(rotation);
       glm::vec3 extent{0};
@@ -162,8 +161,7 @@ Aabb ColliderShape::Bounds() const {
 
 bool ColliderShape::Contains(const glm::vec3& p) const {
   switch (kind) {
-    case Kind::Sphere:
-      return glm::dot(p - center, p - center) < radius * radius;
+    case Kind::Sphere: return glm::dot(p - center, p - center) < radius * radius;
     case Kind::Capsule: {
       glm::vec3 d = p - ClosestOnSegment(p, a, b);
       return glm::dot(d, d) < radius * radius;
@@ -176,7 +174,8 @@ bool ColliderShape::Contains(const glm::vec3& p) const {
   return false;
 }
 
-std::optional<ShapeHit> RayShape(const ColliderShape& s, const glm::vec3& o, const glm::vec3& d, float maxDistance) {
+std::optional<ShapeHit> RayShape(const ColliderShape& s, const glm::vec3& o, const glm::vec3& d,
+                                 float maxDistance) {
   if (s.Contains(o)) return std::nullopt;
   std::optional<ShapeHit> hit;
   switch (s.kind) {
@@ -253,14 +252,12 @@ bool ShapesOverlap(const ColliderShape& p, const ColliderShape& q) {
   float reach = p.radius + q.radius;
   if (p.kind == K::Sphere) {
     switch (q.kind) {
-      case K::Sphere:
-        return glm::dot(p.center - q.center, p.center - q.center) <= reach * reach;
+      case K::Sphere: return glm::dot(p.center - q.center, p.center - q.center) <= reach * reach;
       case K::Capsule: {
         glm::vec3 d = p.center - ClosestOnSegment(p.center, q.a, q.b);
         return glm::dot(d, d) <= reach * reach;
       }
-      case K::Box:
-        return BoxDistance2(q, p.center) <= p.radius * p.radius;
+      case K::Box: return BoxDistance2(q, p.center) <= p.radius * p.radius;
     }
   }
   if (p.kind == K::Capsule) {

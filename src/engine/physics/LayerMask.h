@@ -11,9 +11,7 @@ struct LayerMask {
   static constexpr uint32_t kDefaultRaycast = ~(1u << kIgnoreRaycastLayer);
 
   // The bit of `layer`; layers outside 0..31 select nothing.
-  static constexpr uint32_t Of(int32_t layer) {
-    return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
-  }
+  static constexpr uint32_t Of(int32_t layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
   static constexpr bool Contains(uint32_t mask, int32_t layer) { return (mask & Of(layer)) != 0; }
 };
 

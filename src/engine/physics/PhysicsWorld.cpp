@@ -55,7 +55,8 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 }
 
 bool PhysicsWorld::SeesTriggers(QueryTriggers triggers) const {
-  return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && queries_hit_triggers_);
+  return triggers == QueryTriggers::Collide ||
+         (triggers == QueryTriggers::UseGlobal && queries_hit_triggers_);
 }
 
 bool PhysicsWorld::Eligible(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const {
@@ -80,11 +81,13 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   glm::vec3 dir = direction / std::sqrt(length2);
   for (const auto& m : members_) {
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
-    if (auto hit = RayShape(m.collider->WorldShape(), origin, dir, maxDistance); hit && std::isfinite(hit->distance)) {
+    if (auto hit = RayShape(m.collider->WorldShape(), origin, dir, maxDistance);
+        hit && std::isfinite(hit->distance)) {
       hits.push_back({m.collider, origin + dir * hit->distance, hit->normal, hit->distance});
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -173,7 +176,8 @@ void PhysicsWorld::Dispatch(const std::vector<Delivery>& deliveries) {
 
 void PhysicsWorld::Tell(Event event, Collider& self, Collider& other, bool trigger) {
   std::vector<GameObject*> receivers{&self.gameObject()};
-  if (Rigidbody* body = self.attachedRigidbody(); body != nullptr && &body->gameObject() != &self.gameObject()) {
+  if (Rigidbody* body = self.attachedRigidbody();
+      body != nullptr && &body->gameObject() != &self.gameObject()) {
     receivers.push_back(&body->gameObject());
   }
   Contact contact{&other.gameObject(), &other, trigger};

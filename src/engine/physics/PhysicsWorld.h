@@ -10,13 +10,12 @@
 // (a removal seen first by a step ends them in that step). Components hear contacts whether or
 // not they are enabled, so one can switch itself on in response.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
@@ -44,14 +43,17 @@ class PhysicsWorld : public EngineModule {
 
   // The nearest collider the ray enters within maxDistance; a zero direction hits nothing.
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxDistance = kInfinity, uint32_t layerMask = LayerMask::kDefaultRaycast,
+                                    float maxDistance = kInfinity,
+                                    uint32_t layerMask = LayerMask::kDefaultRaycast,
                                     QueryTriggers triggers = QueryTriggers::UseGlobal) const;
   // Every collider the ray enters, nearest first.
   std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                     float maxDistance = kInfinity, uint32_t layerMask = LayerMask::kDefaultRaycast,
+                                     float maxDistance = kInfinity,
+                                     uint32_t layerMask = LayerMask::kDefaultRaycast,
                                      QueryTriggers triggers = QueryTriggers::UseGlobal) const;
   // Colliders touching the sphere, in the order they joined the world.
-  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = LayerMask::kAll,
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                       uint32_t layerMask = LayerMask::kAll,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal) const;
 
   // The colliders in the world, in the order they joined it.

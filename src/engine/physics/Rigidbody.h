@@ -2,9 +2,8 @@
 // A rigid body as far as the game uses one: its settings, and the forces and torques it was
 // given, kept as data. Bodies are not simulated; a body groups the colliders below it and lets
 // solid colliders report contacts.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
@@ -31,8 +30,12 @@ class Rigidbody final : public Component {
   glm::vec3 velocity{0};
   glm::vec3 angularVelocity{0};
 
-  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force) { forces.push_back({force, mode}); }
-  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force) { torques.push_back({torque, mode}); }
+  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force) {
+    forces.push_back({force, mode});
+  }
+  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force) {
+    torques.push_back({torque, mode});
+  }
 
   std::vector<Applied> forces;
   std::vector<Applied> torques;

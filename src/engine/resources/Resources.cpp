@@ -98,10 +98,8 @@ SpritePtr Resources::ReadSprite(const std::string& path) {
   std::optional<Sprite> sprite;
   if (auto file = FileFor(path, ".png")) {
     if (auto bytes = ReadFile(*file)) {
-      if (auto size = PngSize(*bytes))
-        sprite = Sprite{ResourceName(path), path, size->first, size->second};
-      else
-        Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
+      if (auto size = PngSize(*bytes)) sprite = Sprite{ResourceName(path), path, size->first, size->second};
+      else Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
     }
   } else if (auto file = FileFor(path, ".sprite.json")) {
     if (auto json = ReadJsonFile(*file); json && json->is_object()) {
@@ -174,9 +172,7 @@ void Resources::CompleteRequests() {
   for (auto& request : due) {
     const std::string& path = request->path_;
     switch (request->kind_) {
-      case ResourceKind::Template:
-        request->found_ = HasTemplate(path);
-        break;
+      case ResourceKind::Template: request->found_ = HasTemplate(path); break;
       case ResourceKind::Text:
       case ResourceKind::AnimatorController:
         request->text_ = ReadText(request->kind_ == ResourceKind::Text ? path : path + ".controller");
@@ -210,9 +206,7 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
   };
   std::vector<std::string_view> suffixes;
   switch (kind) {
-    case ResourceKind::Template:
-      suffixes = {".json"};
-      break;
+    case ResourceKind::Template: suffixes = {".json"}; break;
     case ResourceKind::Text:
       suffixes.assign(kTextSuffixes.begin(), kTextSuffixes.end());
       take_registered(texts_);
@@ -225,9 +219,7 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
       suffixes = {".wav", ".clip.json"};
       take_registered(clips_);
       break;
-    case ResourceKind::AnimatorController:
-      suffixes = {".controller.json"};
-      break;
+    case ResourceKind::AnimatorController: suffixes = {".controller.json"}; break;
   }
   const std::filesystem::path& root = ContentRoot();
   if (!root.empty() && (folder.empty() || IsSafeRelativePath(folder))) {

@@ -65,10 +65,8 @@ void Dropdown::Choose(int32_t index) {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button != PointerButton::Left) return;
-  if (expanded_)
-    Hide();
-  else
-    Show();
+  if (expanded_) Hide();
+  else Show();
 }
 
 bool FieldCodec<OptionData>::Read(const Json& j, OptionData& out, ReferenceResolver& r) {

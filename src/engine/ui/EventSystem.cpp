@@ -148,8 +148,7 @@ void EventSystem::PointerDown(const glm::vec2& position, int32_t pointerId, Poin
   const float now = engine_.time().UnscaledNow();
   if (pressed != nullptr && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds)
     ++data.clickCount;
-  else
-    data.clickCount = 1;
+  else data.clickCount = 1;
   data.clickTime = now;
   data.pointerPress = pressed;
   data.rawPointerPress = current;
@@ -258,18 +257,11 @@ void EventSystem::PollInput() {
   }
   for (const Touch& t : input->Touches()) {
     switch (t.phase) {
-      case TouchPhase::Began:
-        PointerDown(t.position, t.fingerId);
-        break;
-      case TouchPhase::Moved:
-        PointerMove(t.position, t.fingerId);
-        break;
+      case TouchPhase::Began: PointerDown(t.position, t.fingerId); break;
+      case TouchPhase::Moved: PointerMove(t.position, t.fingerId); break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled:
-        PointerUp(t.position, t.fingerId);
-        break;
-      case TouchPhase::Stationary:
-        break;
+      case TouchPhase::Canceled: PointerUp(t.position, t.fingerId); break;
+      case TouchPhase::Stationary: break;
     }
   }
 }

@@ -50,10 +50,8 @@ void HorizontalLayoutGroup::SetLayout() {
   std::vector<float> cells;
   for (size_t i = 0; i < children.size(); ++i) {
     float share = 0;
-    if (flexible > 0 && childControlWidth)
-      share = spare * FlexibleWidthOf(*children[i]) / flexible;
-    else if (childForceExpandWidth)
-      share = spare / static_cast<float>(children.size());
+    if (flexible > 0 && childControlWidth) share = spare * FlexibleWidthOf(*children[i]) / flexible;
+    else if (childForceExpandWidth) share = spare / static_cast<float>(children.size());
     cells.push_back(sizes[i].x + share);
     if (childControlWidth) sizes[i].x = cells.back();
   }

@@ -37,18 +37,13 @@ std::string InputField::Filter(std::string_view value) const {
   ForEachCodePoint(value, [&](std::string_view cp) {
     bool keep = true;
     switch (contentType) {
-      case ContentType::Standard:
-        break;
-      case ContentType::IntegerNumber:
-        keep = IsDigit(cp) || (cp == "-" && out.empty());
-        break;
+      case ContentType::Standard: break;
+      case ContentType::IntegerNumber: keep = IsDigit(cp) || (cp == "-" && out.empty()); break;
       case ContentType::DecimalNumber:
         keep = IsDigit(cp) || (cp == "-" && out.empty()) || (cp == "." && !has_point);
         has_point = has_point || (keep && cp == ".");
         break;
-      case ContentType::Alphanumeric:
-        keep = IsDigit(cp) || IsAsciiLetter(cp);
-        break;
+      case ContentType::Alphanumeric: keep = IsDigit(cp) || IsAsciiLetter(cp); break;
     }
     if (!keep) return true;
     const int32_t cost = Utf16UnitsOf(cp);

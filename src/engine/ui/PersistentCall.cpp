@@ -36,14 +36,10 @@ bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, Refere
   call.component = JsonMember(j, "component", std::string());
   call.dynamic = JsonMember(j, "dynamic", false);
   if (auto a = j.find("argument"); a != j.end()) {
-    if (a->is_boolean())
-      call.argument = a->get<bool>();
-    else if (a->is_number_integer())
-      call.argument = a->get<int32_t>();
-    else if (a->is_number())
-      call.argument = a->get<float>();
-    else if (a->is_string())
-      call.argument = a->get<std::string>();
+    if (a->is_boolean()) call.argument = a->get<bool>();
+    else if (a->is_number_integer()) call.argument = a->get<int32_t>();
+    else if (a->is_number()) call.argument = a->get<float>();
+    else if (a->is_string()) call.argument = a->get<std::string>();
   }
   out = std::move(call);
   return true;

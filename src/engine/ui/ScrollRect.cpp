@@ -48,10 +48,8 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
   glm::vec2 n;
   for (int axis = 0; axis < 2; ++axis) {
     float range = cr.Size()[axis] - vr.Size()[axis];
-    if (range <= 0)
-      n[axis] = vr.Min()[axis] > cr.Min()[axis] ? 1.0f : 0.0f;
-    else
-      n[axis] = (vr.Min()[axis] - cr.Min()[axis]) / range;
+    if (range <= 0) n[axis] = vr.Min()[axis] > cr.Min()[axis] ? 1.0f : 0.0f;
+    else n[axis] = (vr.Min()[axis] - cr.Min()[axis]) / range;
   }
   return n;
 }

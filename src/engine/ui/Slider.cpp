@@ -43,10 +43,8 @@ void Slider::UpdateVisuals() {
   const int axis = Axis();
   if (RectTransform* fill = fillRect.Get()) {
     glm::vec2 lo{0, 0}, hi{1, 1};
-    if (Reversed())
-      lo[axis] = 1 - n;
-    else
-      hi[axis] = n;
+    if (Reversed()) lo[axis] = 1 - n;
+    else hi[axis] = n;
     fill->anchorMin = lo;
     fill->anchorMax = hi;
   }

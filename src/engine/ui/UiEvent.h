@@ -38,14 +38,10 @@ class UiEvent {
   template <class A>
   static MethodArg AsArg(const A& a) {
     using V = std::decay_t<A>;
-    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>)
-      return a;
-    else if constexpr (std::is_integral_v<V>)
-      return static_cast<int32_t>(a);
-    else if constexpr (std::is_floating_point_v<V>)
-      return static_cast<float>(a);
-    else
-      return {};
+    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) return a;
+    else if constexpr (std::is_integral_v<V>) return static_cast<int32_t>(a);
+    else if constexpr (std::is_floating_point_v<V>) return static_cast<float>(a);
+    else return {};
   }
   template <class A, class B, class... Rest>
   static MethodArg AsArg(const A&, const B&, const Rest&...) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/TypeRegistry.h"
-#include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/EquippableInventoryItem.h"
 
 namespace Velkin::Pallimor {
 

@@ -7,8 +7,8 @@
 
 #include "engine/Ref.h"
 #include "inventory/collections/EquippableSlot.h"
-#include "inventory/framework/InventoryPlayer.h"
 #include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/framework/InventoryPlayer.h"
 
 namespace Velkin::Pallimor {
 

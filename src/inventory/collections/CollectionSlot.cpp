@@ -1,7 +1,7 @@
 #include "inventory/collections/CollectionSlot.h"
 
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace Velkin::Pallimor {
 

@@ -9,13 +9,13 @@
 #include "inventory/collections/BasicCollectionSorter.h"
 #include "inventory/collections/CollectionAvoidRebuildLock.h"
 #include "inventory/collections/CollectionSlot.h"
-#include "inventory/items/CurrencyInventoryItem.h"
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/database/ItemDatabase.h"
 #include "inventory/database/ItemManager.h"
-#include "inventory/windows/Notices.h"
-#include "inventory/items/Translate.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/CurrencyInventoryItem.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/items/Translate.h"
+#include "inventory/windows/Notices.h"
 
 namespace Velkin::Pallimor {
 namespace {

@@ -15,12 +15,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
-#include "inventory/currency/CurrencyDecoratorCollection.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/collections/InventoryItemFilters.h"
-#include "inventory/items/ItemAmountRow.h"
-#include "inventory/database/ItemCategory.h"
 #include "inventory/collections/ItemCollectionBaseAddCounter.h"
+#include "inventory/currency/CurrencyDecoratorCollection.h"
+#include "inventory/database/ItemCategory.h"
+#include "inventory/items/ItemAmountRow.h"
 
 namespace Velkin::Pallimor {
 

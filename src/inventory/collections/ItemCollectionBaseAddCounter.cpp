@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/CurrencyInventoryItem.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/items/InventoryItemUtility.h"
-#include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "inventory/items/ItemAmountRow.h"
 #include "inventory/collections/ItemCollectionPriority.h"
+#include "inventory/items/ItemAmountRow.h"
 
 namespace Velkin::Pallimor {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "building/ConstructionTypes.h"
-#include "inventory/database/CraftingBlueprintLayout.h"
 #include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/database/CraftingBlueprintLayout.h"
 #include "inventory/items/ItemAmountRow.h"
 #include "inventory/stats/StatRequirement.h"
 

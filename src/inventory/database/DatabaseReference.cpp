@@ -1,9 +1,9 @@
 #include "inventory/database/DatabaseReference.h"
 
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/database/ItemManager.h"
-#include "inventory/stats/StatDefinition.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/stats/StatDefinition.h"
 
 namespace Velkin::Pallimor {
 
@@ -14,7 +14,8 @@ std::shared_ptr<InventoryItemBase> DatabaseReference::Item(const engine::Json& j
     if (database != nullptr && id >= 0 && static_cast<size_t>(id) < database->items.size())
       return database->items[static_cast<size_t>(id)];
   }
-  General::VelkinLogger::LogWarning("Scene names item " + j.dump() + ", which the item database does not hold");
+  General::VelkinLogger::LogWarning("Scene names item " + j.dump() +
+                                    ", which the item database does not hold");
   return nullptr;
 }
 
@@ -23,7 +24,8 @@ std::shared_ptr<StatDefinition> DatabaseReference::Stat(const engine::Json& j) {
   if (database != nullptr && j.is_string()) {
     if (auto stat = database->FindStat(j.get<std::string>())) return stat;
   }
-  General::VelkinLogger::LogWarning("Scene names stat " + j.dump() + ", which the item database does not hold");
+  General::VelkinLogger::LogWarning("Scene names stat " + j.dump() +
+                                    ", which the item database does not hold");
   return nullptr;
 }
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "inventory/database/CraftingCategory.h"
 #include "inventory/currency/CurrencyDefinition.h"
+#include "inventory/database/CraftingCategory.h"
+#include "inventory/database/ItemCategory.h"
 #include "inventory/items/EquipmentType.h"
 #include "inventory/items/InventoryItemBase.h"
-#include "inventory/database/ItemCategory.h"
 #include "inventory/items/ItemName.h"
 #include "inventory/items/ItemRarity.h"
 #include "inventory/stats/StatDefinition.h"

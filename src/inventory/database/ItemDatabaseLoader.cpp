@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/BagInventoryItem.h"
 #include "inventory/items/ConsumableInventoryItem.h"
 #include "inventory/items/CurrencyInventoryItem.h"
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/items/UnusableInventoryItem.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "platform/codec/Json.h"
 
 namespace Velkin::Pallimor {

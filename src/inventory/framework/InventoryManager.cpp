@@ -6,21 +6,21 @@
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
 #include "inventory/collections/CharacterUI.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/collections/ItemCollectionBaseAddCounter.h"
 #include "inventory/currency/CollectionCurrencies.h"
 #include "inventory/database/CraftingCategory.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/framework/InventoryPlayer.h"
+#include "inventory/framework/Player.h"
+#include "inventory/framework/PlayerManager.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/CurrencyInventoryItem.h"
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/items/InventoryItemUtility.h"
-#include "inventory/saving/InventoryLoadFlag.h"
-#include "inventory/framework/InventoryPlayer.h"
-#include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/collections/ItemCollectionBaseAddCounter.h"
-#include "inventory/database/ItemManager.h"
-#include "inventory/windows/Notices.h"
-#include "inventory/framework/Player.h"
-#include "inventory/framework/PlayerManager.h"
 #include "inventory/items/Translate.h"
-#include "inventory/framework/VelkinLogger.h"
+#include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/windows/Notices.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
@@ -446,20 +446,13 @@ std::shared_ptr<CraftingBlueprint> InventoryManager::GetBuildingBlueprint(std::s
 namespace {
 const char* PlaceName(EquipmentName place) {
   switch (place) {
-    case EquipmentName::Head:
-      return "Head";
-    case EquipmentName::Body:
-      return "Body";
-    case EquipmentName::Legs:
-      return "Legs";
-    case EquipmentName::Boots:
-      return "Boots";
-    case EquipmentName::Weapon:
-      return "Weapon";
-    case EquipmentName::Bag:
-      return "Bag";
-    case EquipmentName::Skillbar:
-      return "Skillbar";
+    case EquipmentName::Head: return "Head";
+    case EquipmentName::Body: return "Body";
+    case EquipmentName::Legs: return "Legs";
+    case EquipmentName::Boots: return "Boots";
+    case EquipmentName::Weapon: return "Weapon";
+    case EquipmentName::Bag: return "Bag";
+    case EquipmentName::Skillbar: return "Skillbar";
   }
   return "";
 }

@@ -16,15 +16,15 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "inventory/database/BlueprintCategory.h"
-#include "inventory/currency/CurrencyDecorator.h"
-#include "inventory/items/EquipmentName.h"
-#include "inventory/framework/IInventoryAccess.h"
-#include "inventory/items/ItemAmountRow.h"
 #include "inventory/collections/ItemCollectionPriority.h"
-#include "inventory/items/ItemName.h"
+#include "inventory/currency/CurrencyDecorator.h"
+#include "inventory/database/BlueprintCategory.h"
 #include "inventory/database/LangDatabase.h"
+#include "inventory/framework/IInventoryAccess.h"
 #include "inventory/framework/ManagerBase.h"
+#include "inventory/items/EquipmentName.h"
+#include "inventory/items/ItemAmountRow.h"
+#include "inventory/items/ItemName.h"
 
 namespace engine {
 struct Scene;

@@ -1,7 +1,7 @@
 // The inventory manager's currency operations over the loot-to (and bank) collections.
+#include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/currency/CollectionCurrencies.h"
 #include "inventory/framework/InventoryManager.h"
-#include "inventory/collections/ItemCollectionBase.h"
 
 namespace Velkin::Pallimor {
 

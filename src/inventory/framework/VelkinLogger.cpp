@@ -19,14 +19,10 @@ LoggerState& State() {
 
 engine::LogLevel ToEngine(LogType level) {
   switch (level) {
-    case LogType::LogVerbose:
-      return engine::LogLevel::Verbose;
-    case LogType::Log:
-      return engine::LogLevel::Info;
-    case LogType::Warning:
-      return engine::LogLevel::Warning;
-    case LogType::Error:
-      return engine::LogLevel::Error;
+    case LogType::LogVerbose: return engine::LogLevel::Verbose;
+    case LogType::Log: return engine::LogLevel::Info;
+    case LogType::Warning: return engine::LogLevel::Warning;
+    case LogType::Error: return engine::LogLevel::Error;
   }
   return engine::LogLevel::Info;
 }

@@ -5,8 +5,8 @@
 #include "inventory/framework/AudioManager.h"
 #include "inventory/framework/IInventoryAccess.h"
 #include "inventory/framework/InventoryPlayer.h"
-#include "inventory/windows/Notices.h"
 #include "inventory/items/Translate.h"
+#include "inventory/windows/Notices.h"
 #include "startup/state/GameManager.h"
 
 namespace Velkin::Pallimor {
@@ -61,17 +61,12 @@ void ConsumableInventoryItem::GiveBackContainer() const {
   if (inventory == nullptr) return;
   switch (static_cast<ItemName>(_id)) {
     case ItemName::Food_Water:
-    case ItemName::Food_Soda:
-      inventory->AddItem(ItemName::Resources_EmptyBottle);
-      break;
+    case ItemName::Food_Soda: inventory->AddItem(ItemName::Resources_EmptyBottle); break;
     case ItemName::Food_Beans:
     case ItemName::Food_Conserved:
     case ItemName::Food_MeatPreserve:
-    case ItemName::Food_Spinach:
-      inventory->AddItem(ItemName::Resources_EmptyBank);
-      break;
-    default:
-      break;
+    case ItemName::Food_Spinach: inventory->AddItem(ItemName::Resources_EmptyBank); break;
+    default: break;
   }
 }
 

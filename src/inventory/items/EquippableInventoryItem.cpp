@@ -2,8 +2,8 @@
 
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/framework/InventoryManager.h"
-#include "inventory/framework/PlayerManager.h"
 #include "inventory/framework/Player.h"
+#include "inventory/framework/PlayerManager.h"
 #include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
@@ -71,7 +71,8 @@ int32_t EquippableInventoryItem::Use() {
   ICollectionItem* place = (*character)[slot->index];
   InventoryManager* manager = InventoryManager::instance();
   const bool boxShown = manager != nullptr && manager->BoxShown();
-  if (grid != nullptr && !boxShown && place != nullptr && dynamic_cast<EquippableInventoryItem*>(place->item().get())) {
+  if (grid != nullptr && !boxShown && place != nullptr &&
+      dynamic_cast<EquippableInventoryItem*>(place->item().get())) {
     if (grid->AddSlots(1, true)) lent = 1;
   }
   const bool equipped = character->EquipItem(*slot, self);

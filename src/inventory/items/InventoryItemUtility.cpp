@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/stats/StatsCollection.h"
-#include "inventory/framework/VelkinLogger.h"
 
 namespace Velkin::Pallimor {
 namespace {

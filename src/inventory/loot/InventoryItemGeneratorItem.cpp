@@ -1,13 +1,12 @@
 #include "inventory/loot/InventoryItemGeneratorItem.h"
 
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/database/DatabaseReference.h"
+#include "inventory/items/InventoryItemBase.h"
 
 namespace engine {
 
-bool FieldCodec<Velkin::Pallimor::InventoryItemGeneratorItem>::Read(const Json& j,
-                                                                   Velkin::Pallimor::InventoryItemGeneratorItem& out,
-                                                                   ReferenceResolver&) {
+bool FieldCodec<Velkin::Pallimor::InventoryItemGeneratorItem>::Read(
+    const Json& j, Velkin::Pallimor::InventoryItemGeneratorItem& out, ReferenceResolver&) {
   if (!j.is_object() || !j.contains("item")) return false;
   Velkin::Pallimor::InventoryItemGeneratorItem row;
   row.item = Velkin::Pallimor::DatabaseReference::Item(j["item"]);

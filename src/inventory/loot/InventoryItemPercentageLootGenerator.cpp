@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/loot/LootDraws.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "locations/LocationSaverLoader.h"
 #include "platform/Services.h"
 
@@ -59,8 +59,8 @@ int32_t InventoryItemPercentageLootGenerator::ChooseNumberCells(const std::vecto
   return chosen < probs.size() ? probs[chosen].numberCells : probs.back().numberCells;
 }
 
-InventoryItemPercentageLootGenerator::Items InventoryItemPercentageLootGenerator::GenerateItems(int32_t countCells,
-                                                                                                bool createInstance) {
+InventoryItemPercentageLootGenerator::Items InventoryItemPercentageLootGenerator::GenerateItems(
+    int32_t countCells, bool createInstance) {
   if (countCells <= 0) return {};
   probs = items;
   toReturn.clear();
@@ -151,7 +151,8 @@ void InventoryItemPercentageLootGenerator::Generate(bool atEnabling) {
   }
   box->items(result);
 
-  if (atEnabling && std::all_of(result.begin(), result.end(), [](const ItemPtr& i) { return i == nullptr; })) {
+  if (atEnabling &&
+      std::all_of(result.begin(), result.end(), [](const ItemPtr& i) { return i == nullptr; })) {
     // An empty loot pile does not stay.
     engine::Remove(&gameObject());
   }

@@ -14,8 +14,8 @@
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/loot/CellChance.h"
 #include "inventory/collections/IInventoryItemContainerGenerator.h"
+#include "inventory/loot/CellChance.h"
 #include "inventory/loot/InventoryItemGeneratorItem.h"
 #include "inventory/loot/PercentageItemLootGenerator.h"
 

@@ -7,8 +7,9 @@ namespace Tessaro::Inventory {
 
 std::string ItemsLooting::ToString() const {
   return name + " (ID = " + std::to_string(ID) + ", amount = " + std::to_string(amount) +
-         ", durability = " + std::to_string(durability) + ", coins = " + platform::culture::FormatFloat(coins) +
-         ", nameCointainer = " + nameCointainer + ", isBox = " + platform::culture::FormatBool(isBox) + ")";
+         ", durability = " + std::to_string(durability) +
+         ", coins = " + platform::culture::FormatFloat(coins) + ", nameCointainer = " + nameCointainer +
+         ", isBox = " + platform::culture::FormatBool(isBox) + ")";
 }
 
 }  // namespace Tessaro::Inventory

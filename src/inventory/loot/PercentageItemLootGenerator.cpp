@@ -9,9 +9,8 @@
 
 namespace Tessaro::Inventory {
 
-std::vector<PercentageItemLootGenerator::ItemPtr> PercentageItemLootGenerator::Generate(int32_t minAmount,
-                                                                                        int32_t maxAmount,
-                                                                                        bool createInstances) {
+std::vector<PercentageItemLootGenerator::ItemPtr> PercentageItemLootGenerator::Generate(
+    int32_t minAmount, int32_t maxAmount, bool createInstances) {
   RandomizeSeed();
   platform::Random& random = platform::Current().GetRandom();
   const int32_t amount = random.Range(minAmount, maxAmount + 1);

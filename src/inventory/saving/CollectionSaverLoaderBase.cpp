@@ -2,13 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/saving/BagsSaverLoader.h"
 #include "inventory/saving/CharacterSaverLoader.h"
-#include "inventory/collections/CharacterUI.h"
-#include "inventory/items/EquippableInventoryItem.h"
-#include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/saving/JsonSaverKeys.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader,

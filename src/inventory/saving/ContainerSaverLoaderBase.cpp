@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/saving/JsonSaverKeys.h"
 #include "inventory/saving/PlayerPrefsContainerSaverLoader.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader,

@@ -1,9 +1,9 @@
 #include "inventory/saving/JsonItemsSerializer.h"
 
 #include "inventory/collections/IInventoryItemContainer.h"
-#include "inventory/items/InventoryItemBase.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/ItemManager.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "inventory/saving/JsonSerializer.h"
 
 namespace Velkin::Pallimor {

@@ -9,18 +9,18 @@
 #include "crafting/TraderTriggerC.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/saving/CharacterObjectSaverLoader.h"
 #include "inventory/collections/CharacterUI.h"
-#include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/collections/IInventoryItemContainer.h"
-#include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/database/ItemManager.h"
+#include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/saving/CharacterObjectSaverLoader.h"
+#include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/saving/JsonSaverKeys.h"
 #include "inventory/saving/SavedItemEntry.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 
 namespace Tessaro::Inventory {
 

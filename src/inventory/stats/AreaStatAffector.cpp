@@ -28,7 +28,8 @@ Stat* AreaStatAffector::CharacterStat(InventoryPlayer* character) const {
 }
 
 void AreaStatAffector::OnContactEnter(const engine::Contact& contact) {
-  auto* character = contact.other != nullptr ? contact.other->GetComponentInChildren<InventoryPlayer>() : nullptr;
+  auto* character =
+      contact.other != nullptr ? contact.other->GetComponentInChildren<InventoryPlayer>() : nullptr;
   if (character == nullptr) return;
   Stat* stat = CharacterStat(character);
   if (changeOnEnter) ChangeStat(stat, contact.other, enterChangeAmount);
@@ -36,7 +37,8 @@ void AreaStatAffector::OnContactEnter(const engine::Contact& contact) {
   OnEnter.Emit(character, stat);
 }
 
-engine::Routine AreaStatAffector::_OnStay(engine::Ref<InventoryPlayer> character, engine::Ref<engine::GameObject> other) {
+engine::Routine AreaStatAffector::_OnStay(engine::Ref<InventoryPlayer> character,
+                                          engine::Ref<engine::GameObject> other) {
   while (true) {
     co_await engine::WaitSeconds{_onStayWaitForSeconds};
     if (!character) co_return;
@@ -48,7 +50,8 @@ engine::Routine AreaStatAffector::_OnStay(engine::Ref<InventoryPlayer> character
 }
 
 void AreaStatAffector::OnContactExit(const engine::Contact& contact) {
-  auto* character = contact.other != nullptr ? contact.other->GetComponentInChildren<InventoryPlayer>() : nullptr;
+  auto* character =
+      contact.other != nullptr ? contact.other->GetComponentInChildren<InventoryPlayer>() : nullptr;
   if (character == nullptr) return;
   Stat* stat = CharacterStat(character);
   if (changeOnExit) ChangeStat(stat, contact.other, onExitChangeAmount);

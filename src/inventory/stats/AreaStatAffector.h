@@ -2,9 +2,8 @@
 // A zone that changes one stat of a character entering its trigger volume: once on entering,
 // every interval of game time while the character stays, and once on leaving. It remembers one
 // stay routine, so it is meant for one character at a time (the player).
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -48,7 +47,8 @@ class AreaStatAffector : public engine::Component {
   glm::vec3 _particleOffset{0};
 
  protected:
-  virtual engine::Routine _OnStay(engine::Ref<InventoryPlayer> character, engine::Ref<engine::GameObject> other);
+  virtual engine::Routine _OnStay(engine::Ref<InventoryPlayer> character,
+                                  engine::Ref<engine::GameObject> other);
 
  private:
   // The character's live stat matching the zone's stat; null when either is missing.

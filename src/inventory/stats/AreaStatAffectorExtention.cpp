@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "crafting/InventoryWindow.h"
-#include "inventory/items/EquipmentName.h"
 #include "inventory/framework/InventoryManager.h"
+#include "inventory/items/EquipmentName.h"
 #include "inventory/stats/Stat.h"
 
 namespace Tessaro::Inventory {
@@ -23,8 +23,9 @@ void AreaStatAffectorExtention::ChangeStat(Velkin::Pallimor::Stat* statToChange,
   if (!excludEquippableItems.empty() && radiation) {
     auto head = Velkin::Pallimor::InventoryManager::GetCurrentEquippableItem(EquipmentName::Head);
     const bool protectedByMask =
-        head != nullptr && std::any_of(excludEquippableItems.begin(), excludEquippableItems.end(),
-                                       [&head](const ItemRow& row) { return row.item && row.item->ID() == head->ID(); });
+        head != nullptr &&
+        std::any_of(excludEquippableItems.begin(), excludEquippableItems.end(),
+                    [&head](const ItemRow& row) { return row.item && row.item->ID() == head->ID(); });
     if (protectedByMask) return;
   }
   AreaStatAffector::ChangeStat(statToChange, col, amount);
@@ -32,4 +33,5 @@ void AreaStatAffectorExtention::ChangeStat(Velkin::Pallimor::Stat* statToChange,
 
 }  // namespace Tessaro::Inventory
 
-ENGINE_REGISTER_AS(Tessaro::Inventory::AreaStatAffectorExtention, "Tessaro.Inventory.AreaStatAffectorExtention");
+ENGINE_REGISTER_AS(Tessaro::Inventory::AreaStatAffectorExtention,
+                   "Tessaro.Inventory.AreaStatAffectorExtention");

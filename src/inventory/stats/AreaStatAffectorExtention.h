@@ -3,8 +3,8 @@
 // stat is the inventory window's radiation stat, so a protective mask keeps radiation down.
 #include <vector>
 
-#include "inventory/stats/AreaStatAffector.h"
 #include "inventory/items/ItemRow.h"
+#include "inventory/stats/AreaStatAffector.h"
 
 namespace Tessaro::Inventory {
 

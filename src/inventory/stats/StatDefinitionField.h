@@ -10,7 +10,8 @@ namespace engine {
 
 template <>
 struct FieldCodec<std::shared_ptr<Velkin::Pallimor::StatDefinition>> {
-  static bool Read(const Json& j, std::shared_ptr<Velkin::Pallimor::StatDefinition>& out, ReferenceResolver&) {
+  static bool Read(const Json& j, std::shared_ptr<Velkin::Pallimor::StatDefinition>& out,
+                   ReferenceResolver&) {
     if (j.is_null()) {
       out.reset();
       return true;

@@ -24,14 +24,10 @@ bool StatRequirement::CanUse(const InventoryPlayer* wearer) const {
   const float current = statValueType == StatValueType::Level ? static_cast<float>(live->currentLevelIndex())
                                                               : live->currentValue();
   switch (filterType) {
-    case FilterType::Equal:
-      return Approximately(current, value);
-    case FilterType::NotEqual:
-      return !Approximately(current, value);
-    case FilterType::GreaterThanOrEqual:
-      return current >= value;
-    case FilterType::LessThanOrEqual:
-      return current <= value;
+    case FilterType::Equal: return Approximately(current, value);
+    case FilterType::NotEqual: return !Approximately(current, value);
+    case FilterType::GreaterThanOrEqual: return current >= value;
+    case FilterType::LessThanOrEqual: return current <= value;
   }
   return false;
 }

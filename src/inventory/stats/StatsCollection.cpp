@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "inventory/stats/IStatsProvider.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/stats/IStatsProvider.h"
 
 namespace Velkin::Pallimor {
 

@@ -8,13 +8,13 @@
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "inventory/collections/IInventoryItemContainerGenerator.h"
-#include "inventory/items/InventoryItemBase.h"
-#include "inventory/framework/InventoryManager.h"
 #include "inventory/database/ItemManager.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "inventory/saving/ObjectSaverLoader.h"
 #include "inventory/triggers/TriggerBase.h"
 #include "inventory/windows/UIWindow.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "locations/LocationSaverLoader.h"
 #include "player/ResourceController.h"
 #include "quests/Quest.h"
@@ -91,10 +91,13 @@ void BoxTrigger::Listen(bool listen) {
   currency_.Disconnect();
   BoxUI* box = _boxUI.Get();
   if (!listen || box == nullptr) return;
-  added_ = box->OnAddedItem.Connect(*this, [this](const ItemCollectionBase::Items&, uint32_t, bool) { ItemAdded(); });
-  removed_ = box->OnRemovedItem.Connect(
-      *this, [this](const ItemPtr& item, uint32_t id, uint32_t slot, uint32_t amount) { ItemRemoved(item, id, slot, amount); });
-  currency_ = box->OnCurrencyChanged.Connect(*this, [this](float, CurrencyDecorator& d) { CurrencyChanged(d); });
+  added_ = box->OnAddedItem.Connect(
+      *this, [this](const ItemCollectionBase::Items&, uint32_t, bool) { ItemAdded(); });
+  removed_ =
+      box->OnRemovedItem.Connect(*this, [this](const ItemPtr& item, uint32_t id, uint32_t slot,
+                                               uint32_t amount) { ItemRemoved(item, id, slot, amount); });
+  currency_ =
+      box->OnCurrencyChanged.Connect(*this, [this](float, CurrencyDecorator& d) { CurrencyChanged(d); });
 }
 
 void BoxTrigger::CopyItemsFromBoxCollection() {
@@ -123,7 +126,8 @@ void BoxTrigger::ItemRemoved(const ItemPtr& item, uint32_t itemID, uint32_t slot
 
 void BoxTrigger::CurrencyChanged(CurrencyDecorator& decorator) {
   for (CurrencyDecorator& own : currencies) {
-    if (own.currency && decorator.currency && own.currency->ID == decorator.currency->ID) own.amount(decorator.amount());
+    if (own.currency && decorator.currency && own.currency->ID == decorator.currency->ID)
+      own.amount(decorator.amount());
   }
   if (_boxUI && _boxUI->isEmpty()) {
     if (General::TriggerBase* t = _trigger.Get()) t->UnUse();
@@ -147,8 +151,8 @@ void BoxTrigger::Emptied() {
 void BoxTrigger::AddItem(int32_t itemIndex) {
   const ItemDatabase* database = ItemManager::Database();
   if (database == nullptr || itemIndex < 0 || static_cast<size_t>(itemIndex) >= database->items.size()) {
-    General::VelkinLogger::LogWarning("Box " + _uniqueName + " cannot take item " + std::to_string(itemIndex) +
-                                      ": the item database does not hold it");
+    General::VelkinLogger::LogWarning("Box " + _uniqueName + " cannot take item " +
+                                      std::to_string(itemIndex) + ": the item database does not hold it");
     return;
   }
   ItemPtr copy = database->items[static_cast<size_t>(itemIndex)]->Clone();

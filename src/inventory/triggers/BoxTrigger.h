@@ -13,8 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/collections/IInventoryItemContainer.h"
+#include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/triggers/ITriggerCallbacks.h"
 #include "inventory/triggers/ITriggerWindowContainer.h"
 

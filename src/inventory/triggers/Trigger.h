@@ -5,8 +5,8 @@
 // Hiding the window by any means un-uses the trigger.
 #include "engine/Signal.h"
 #include "inventory/framework/AudioClipInfo.h"
-#include "inventory/windows/MotionInfo.h"
 #include "inventory/triggers/TriggerBase.h"
+#include "inventory/windows/MotionInfo.h"
 #include "inventory/windows/UIWindowField.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "inventory/triggers/ITriggerCallbacks.h"
-#include "inventory/triggers/ITriggerRangeHandler.h"
 #include "inventory/framework/InputManager.h"
 #include "inventory/framework/PlayerManager.h"
+#include "inventory/triggers/ITriggerCallbacks.h"
+#include "inventory/triggers/ITriggerRangeHandler.h"
 #include "inventory/triggers/TriggerInputHandler.h"
 #include "inventory/triggers/TriggerManager.h"
 

@@ -10,7 +10,9 @@
 
 namespace Velkin::General {
 
-void TriggerRangeHandler::Describe(engine::TypeDescription& t) { t.Field("_useRange", &TriggerRangeHandler::_useRange); }
+void TriggerRangeHandler::Describe(engine::TypeDescription& t) {
+  t.Field("_useRange", &TriggerRangeHandler::_useRange);
+}
 
 void TriggerRangeHandler::OnCreate() {
   _trigger = gameObject().GetComponentInParent<TriggerBase>();

@@ -37,7 +37,9 @@ bool UIUtility::IsPointerOverUIObject(const engine::Canvas& canvas, const glm::v
   return !PointerOverUIObject(canvas, screenPosition).empty();
 }
 
-void UIUtility::ResetTransform(engine::Transform& transform) { Pallimor::InventoryUtility::ResetTransform(transform); }
+void UIUtility::ResetTransform(engine::Transform& transform) {
+  Pallimor::InventoryUtility::ResetTransform(transform);
+}
 
 void UIUtility::InheritParentSize(engine::Transform& transform) {
   if (auto* rect = transform.gameObject().GetComponent<engine::RectTransform>()) rect->FillParent();

@@ -1,8 +1,7 @@
 #pragma once
 // Questions about the user interface under the pointer and small rectangle helpers.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/ui/RaycastResult.h"
 

@@ -123,7 +123,8 @@ void UIWindow::NotifyWindowShown() {
 }
 
 void UIWindow::NotifyWindowHidden() {
-  if (UIWindowPage* page = _currentPage.Get(); page != nullptr && page->isVisible()) page->NotifyWindowHidden();
+  if (UIWindowPage* page = _currentPage.Get(); page != nullptr && page->isVisible())
+    page->NotifyWindowHidden();
   if (blockUIInput) InputManager::RemoveUILimitInput(&gameObject());
   if (blockPlayerInput) InputManager::RemovePlayerLimitInput(&gameObject());
   std::vector<engine::Ref<UIWindowPage>> pages = _pages;
@@ -195,7 +196,8 @@ void UIWindow::PlayAnimation(const MotionInfo& clip, int32_t hash, std::function
   }
   if (animationRoutine_) StopRoutine(animationRoutine_);
   const uint64_t generation = ++animationGeneration_;
-  animationRoutine_ = StartRoutine(AnimationRoutine(clip.motion->length + 0.1f, hash, std::move(completed), generation));
+  animationRoutine_ =
+      StartRoutine(AnimationRoutine(clip.motion->length + 0.1f, hash, std::move(completed), generation));
 }
 
 engine::Routine UIWindow::AnimationRoutine(float seconds, int32_t hash, std::function<void()> completed,

@@ -6,7 +6,9 @@
 
 namespace Velkin::General::UI {
 
-void UIWindowInputHandler::Describe(engine::TypeDescription& t) { t.Field("keyCode", &UIWindowInputHandler::keyCode); }
+void UIWindowInputHandler::Describe(engine::TypeDescription& t) {
+  t.Field("keyCode", &UIWindowInputHandler::keyCode);
+}
 
 void UIWindowInputHandler::OnCreate() { window = gameObject().GetComponent<UIWindow>(); }
 

@@ -20,7 +20,8 @@ bool AcceptableAddress(std::string_view address) {
 }
 }  // namespace
 
-DesktopAppInfo::DesktopAppInfo(std::string version, Log& log) : DesktopAppInfo(std::move(version), log, &Spawn) {}
+DesktopAppInfo::DesktopAppInfo(std::string version, Log& log)
+    : DesktopAppInfo(std::move(version), log, &Spawn) {}
 
 DesktopAppInfo::DesktopAppInfo(std::string version, Log& log, Launcher launcher)
     : version_(std::move(version)), log_(log), launcher_(std::move(launcher)) {}

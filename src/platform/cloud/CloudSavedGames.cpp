@@ -26,7 +26,8 @@ bool ReadSlot(const std::filesystem::path& path, std::string& description, Cloud
   return true;
 }
 
-bool WriteSlot(const std::filesystem::path& path, const std::string& description, const CloudSavedGames::Bytes& data) {
+bool WriteSlot(const std::filesystem::path& path, const std::string& description,
+               const CloudSavedGames::Bytes& data) {
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
@@ -71,7 +72,9 @@ std::optional<CloudStatus> CloudSavedGames::TakeFailure(CloudOperation operation
   return std::nullopt;
 }
 
-void CloudSavedGames::FailNext(CloudOperation operation, CloudStatus status) { failures_.emplace_back(operation, status); }
+void CloudSavedGames::FailNext(CloudOperation operation, CloudStatus status) {
+  failures_.emplace_back(operation, status);
+}
 
 std::optional<std::filesystem::path> CloudSavedGames::SlotPath(const std::string& name) const {
   if (!ValidSlotName(name)) return std::nullopt;
@@ -98,7 +101,8 @@ void CloudSavedGames::Open(const std::string& name, std::function<void(CloudStat
       std::error_code ec;
       std::filesystem::create_directories(folder_, ec);
       Bytes data;
-      if (!ReadSlot(*path, meta.description, data) && !WriteSlot(*path, "", {})) status = CloudStatus::InternalError;
+      if (!ReadSlot(*path, meta.description, data) && !WriteSlot(*path, "", {}))
+        status = CloudStatus::InternalError;
       meta.opened = status == CloudStatus::Success;
     }
     if (done) done(status, meta);
@@ -111,7 +115,8 @@ void CloudSavedGames::Commit(const SlotMetadata& slot, const std::string& descri
   Later([this, slot, description, data, failure, done = std::move(done)] {
     CloudStatus status = failure.value_or(CloudStatus::Success);
     auto path = SlotPath(slot.fileName);
-    if (status == CloudStatus::Success && (!authenticated_ || !slot.opened)) status = CloudStatus::NotAuthenticated;
+    if (status == CloudStatus::Success && (!authenticated_ || !slot.opened))
+      status = CloudStatus::NotAuthenticated;
     if (status == CloudStatus::Success && (!path || !WriteSlot(*path, description, data)))
       status = CloudStatus::InternalError;
     SlotMetadata meta = slot;
@@ -135,7 +140,8 @@ void CloudSavedGames::ListAll(std::function<void(CloudStatus, std::vector<SlotMe
   auto failure = TakeFailure(CloudOperation::List);
   Later([this, failure, done = std::move(done)] {
     std::vector<SlotMetadata> slots;
-    CloudStatus status = failure.value_or(authenticated_ ? CloudStatus::Success : CloudStatus::NotAuthenticated);
+    CloudStatus status =
+        failure.value_or(authenticated_ ? CloudStatus::Success : CloudStatus::NotAuthenticated);
     std::error_code ec;
     if (status == CloudStatus::Success && std::filesystem::is_directory(folder_, ec)) {
       for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
@@ -159,8 +165,10 @@ void CloudSavedGames::Read(const SlotMetadata& slot, std::function<void(CloudSta
     Bytes data;
     std::string description;
     auto path = SlotPath(slot.fileName);
-    if (status == CloudStatus::Success && (!authenticated_ || !slot.opened)) status = CloudStatus::NotAuthenticated;
-    if (status == CloudStatus::Success && (!path || !ReadSlot(*path, description, data))) status = CloudStatus::NotFound;
+    if (status == CloudStatus::Success && (!authenticated_ || !slot.opened))
+      status = CloudStatus::NotAuthenticated;
+    if (status == CloudStatus::Success && (!path || !ReadSlot(*path, description, data)))
+      status = CloudStatus::NotFound;
     if (done) done(status, std::move(data));
   });
 }

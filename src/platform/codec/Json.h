@@ -2,11 +2,10 @@
 // JSON with member order kept (nlohmann ordered_json). Stored and downloaded text is untrusted:
 // malformed UTF-8 is replaced by U+FFFD on the way in and out, and a parse failure answers
 // nothing instead of throwing.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::codec {
 

@@ -2,10 +2,9 @@
 // XML on pugixml with the options stored records need: CR, LF and whitespace-only text come
 // back exactly as written (no end-of-line or attribute whitespace normalisation), entities and
 // CDATA are read. Stored and downloaded XML is untrusted; a parse failure is an answer, not a throw.
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 namespace platform::codec {
 

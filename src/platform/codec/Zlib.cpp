@@ -35,7 +35,8 @@ InflateResult ZlibInflate(const Bytes& stream, std::size_t maxOutput) {
     status = inflate(&z, Z_NO_FLUSH);
     const std::size_t produced = chunk.size() - z.avail_out;
     if (status != Z_OK && status != Z_STREAM_END) {
-      error = status == Z_BUF_ERROR ? "truncated zlib stream" : std::string("damaged zlib stream: ") + (z.msg ? z.msg : "");
+      error = status == Z_BUF_ERROR ? "truncated zlib stream"
+                                    : std::string("damaged zlib stream: ") + (z.msg ? z.msg : "");
       break;
     }
     if (out.size() + produced > maxOutput) {

@@ -36,8 +36,8 @@ void SkipBlanks(std::string_view& text) {
 std::string FormatDateTime(const DateTime& value) {
   const CivilTime c = value.Civil();
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour, c.minute,
-                c.second);
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour,
+                c.minute, c.second);
   return buffer;
 }
 

@@ -49,12 +49,14 @@ class Messenger {
   explicit Messenger(Log& log) : log_(log) {}
 
   template <class... Args>
-  Subscription AddListener(std::string_view name, std::type_identity_t<std::function<void(Args...)>> listener) {
+  Subscription AddListener(std::string_view name,
+                           std::type_identity_t<std::function<void(Args...)>> listener) {
     using List = ListenerList<Args...>;
     Channel& channel = channels_[std::string(name)];
     const std::type_index signature = typeid(List);
     if (channel.list && channel.signature != signature && !channel.empty()) {
-      log_.Error("Messenger: listener for \"" + std::string(name) + "\" has other argument types than the ones already listening");
+      log_.Error("Messenger: listener for \"" + std::string(name) +
+                 "\" has other argument types than the ones already listening");
       return {};
     }
     if (!channel.list || channel.signature != signature) {
@@ -77,7 +79,8 @@ class Messenger {
       return;
     }
     if (found->second.signature != std::type_index(typeid(List))) {
-      log_.Error("Messenger: broadcasting \"" + std::string(name) + "\" with other argument types than its listeners take");
+      log_.Error("Messenger: broadcasting \"" + std::string(name) +
+                 "\" with other argument types than its listeners take");
       return;
     }
     // Held while dispatching: a listener may remove the last subscription of this name.

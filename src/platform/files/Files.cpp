@@ -99,7 +99,8 @@ bool Files::Move(std::string_view from, std::string_view to) const {
   if (!source || !target) return false;
   std::error_code error;
   fs::rename(*source, *target, error);
-  if (error) log_.Error("Failed to move " + source->string() + " to " + target->string() + ": " + error.message());
+  if (error)
+    log_.Error("Failed to move " + source->string() + " to " + target->string() + ": " + error.message());
   return !error;
 }
 

@@ -43,7 +43,8 @@ bool Localisation::LoadTable(std::string_view language, std::string_view json) {
     }
   }
   if (skipped > 0) {
-    log_.Warning("Localisation " + std::string(language) + ": skipped " + std::to_string(skipped) + " entries that are not text");
+    log_.Warning("Localisation " + std::string(language) + ": skipped " + std::to_string(skipped) +
+                 " entries that are not text");
   }
   tables_[std::string(language)] = std::move(table);
   if (!chosen_) current_ = HasLanguage(system_) ? system_ : std::string(kEnglish);
@@ -62,9 +63,13 @@ std::optional<std::string> Localisation::Lookup(std::string_view language, std::
   return text->second;
 }
 
-std::optional<std::string> Localisation::Translate(std::string_view term) const { return Lookup(current_, term); }
+std::optional<std::string> Localisation::Translate(std::string_view term) const {
+  return Lookup(current_, term);
+}
 
-std::optional<std::string> Localisation::EnglishText(std::string_view term) const { return Lookup(kEnglish, term); }
+std::optional<std::string> Localisation::EnglishText(std::string_view term) const {
+  return Lookup(kEnglish, term);
+}
 
 int Localisation::TermCount(std::string_view section) const {
   const auto table = tables_.find(current_);
@@ -80,6 +85,8 @@ bool Localisation::CurrentLanguage(std::string_view language) {
   return true;
 }
 
-bool Localisation::HasLanguage(std::string_view language) const { return tables_.find(language) != tables_.end(); }
+bool Localisation::HasLanguage(std::string_view language) const {
+  return tables_.find(language) != tables_.end();
+}
 
 }  // namespace platform

@@ -9,10 +9,22 @@
 namespace platform {
 namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kLanguages{{
-    {"en", "English"}, {"ru", "Russian"}, {"uk", "Ukrainian"}, {"be", "Belarusian"},
-    {"de", "German"},  {"fr", "French"},  {"es", "Spanish"},   {"it", "Italian"},
-    {"pt", "Portuguese"}, {"pl", "Polish"}, {"tr", "Turkish"}, {"zh", "Chinese"},
-    {"ja", "Japanese"}, {"ko", "Korean"}, {"nl", "Dutch"},     {"cs", "Czech"},
+    {"en", "English"},
+    {"ru", "Russian"},
+    {"uk", "Ukrainian"},
+    {"be", "Belarusian"},
+    {"de", "German"},
+    {"fr", "French"},
+    {"es", "Spanish"},
+    {"it", "Italian"},
+    {"pt", "Portuguese"},
+    {"pl", "Polish"},
+    {"tr", "Turkish"},
+    {"zh", "Chinese"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"nl", "Dutch"},
+    {"cs", "Czech"},
 }};
 }  // namespace
 

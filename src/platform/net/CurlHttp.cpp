@@ -20,11 +20,14 @@ bool AllowedScheme(std::string_view url) {
   const auto colon = url.find("://");
   if (colon == std::string_view::npos) return false;
   std::string scheme(url.substr(0, colon));
-  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(scheme, scheme.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return scheme == "http" || scheme == "https" || scheme == "file";
 }
 
-std::string TooLarge(std::int64_t limit) { return "response larger than " + std::to_string(limit) + " bytes"; }
+std::string TooLarge(std::int64_t limit) {
+  return "response larger than " + std::to_string(limit) + " bytes";
+}
 }  // namespace
 
 struct CurlHttp::Transfer {

@@ -5,10 +5,10 @@
 namespace platform {
 
 struct HttpOptions {
-  std::chrono::milliseconds timeout{0};               // whole request; 0: no limit
+  std::chrono::milliseconds timeout{0};  // whole request; 0: no limit
   std::chrono::milliseconds connectTimeout{15'000};
-  std::chrono::seconds stallTimeout{30};              // no data for this long fails; 0: never
-  std::int64_t maxBytes = 32LL * 1024 * 1024;         // body size cap (texts)
+  std::chrono::seconds stallTimeout{30};       // no data for this long fails; 0: never
+  std::int64_t maxBytes = 32LL * 1024 * 1024;  // body size cap (texts)
 
   // Downloads into files (asset bundles) are larger than any text.
   static HttpOptions ForFile() {

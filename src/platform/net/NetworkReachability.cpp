@@ -11,7 +11,8 @@ bool AnyInterfaceUp() {
   bool found = false;
   for (const ifaddrs* entry = list; entry != nullptr && !found; entry = entry->ifa_next) {
     const unsigned flags = entry->ifa_flags;
-    found = entry->ifa_addr != nullptr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    found =
+        entry->ifa_addr != nullptr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
   }
   freeifaddrs(list);
   return found;

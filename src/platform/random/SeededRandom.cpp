@@ -9,7 +9,8 @@ SeededRandom::SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
 float SeededRandom::Range(float min, float max) {
   // A 32-bit draw over its largest value reaches both 0 and 1 exactly.
-  const double unit = static_cast<double>(engine_()) / static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+  const double unit =
+      static_cast<double>(engine_()) / static_cast<double>(std::numeric_limits<std::uint32_t>::max());
   const float value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
   return std::clamp(value, std::min(min, max), std::max(min, max));
 }

@@ -143,7 +143,9 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.HasKey(key); }
 
-std::optional<PreferenceKind> SqlitePreferenceStore::KindOf(std::string_view key) const { return values_.KindOf(key); }
+std::optional<PreferenceKind> SqlitePreferenceStore::KindOf(std::string_view key) const {
+  return values_.KindOf(key);
+}
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
   if (!values_.HasKey(key)) return;

@@ -58,7 +58,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::unique_ptr<SqliteConnection> connection_;
   MemoryPreferenceStore values_;
   std::set<std::string, std::less<>> pending_;  // keys changed or deleted since the last flush
-  bool cleared_ = false;                         // DeleteAll since the last flush
+  bool cleared_ = false;                        // DeleteAll since the last flush
 };
 
 }  // namespace platform

@@ -18,7 +18,9 @@ SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
   }
 }
 
-void SqliteStatement::Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_.get(), index, value); }
+void SqliteStatement::Bind(int index, std::int64_t value) {
+  sqlite3_bind_int64(statement_.get(), index, value);
+}
 
 void SqliteStatement::Bind(int index, std::string_view text) {
   sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -39,7 +41,9 @@ void SqliteStatement::Reset() {
 
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(statement_.get(), column); }
 
-std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+std::int64_t SqliteStatement::ColumnInt(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));

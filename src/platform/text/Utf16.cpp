@@ -20,9 +20,9 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 std::string Utf16Substring(std::string_view text, std::size_t start, std::size_t length) {
-  const std::size_t end =
-      length > std::numeric_limits<std::size_t>::max() - start ? std::numeric_limits<std::size_t>::max()
-                                                               : start + length;
+  const std::size_t end = length > std::numeric_limits<std::size_t>::max() - start
+                              ? std::numeric_limits<std::size_t>::max()
+                              : start + length;
   std::string out;
   std::size_t unit = 0;
   for (std::size_t i = 0; i < text.size() && unit < end;) {

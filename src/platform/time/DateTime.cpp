@@ -44,9 +44,13 @@ CivilTime DateTime::Civil() const {
   const std::int64_t inDay = ticks_ % kTicksPerDay;
   const std::chrono::year_month_day date{FirstDay() + days{dayCount}};
   const std::int64_t seconds = inDay / kTicksPerSecond;
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(seconds / 3600),
-          static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), inDay % kTicksPerSecond};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(seconds / 3600),
+          static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60),
+          inDay % kTicksPerSecond};
 }
 
 DateTime DateTime::Clamped(std::int64_t ticks, DateTimeKind kind) {

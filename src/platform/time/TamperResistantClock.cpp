@@ -7,7 +7,8 @@
 
 namespace platform {
 
-TamperResistantClock::TamperResistantClock(const DeviceClock& device, Log& log) : device_(device), log_(log) {}
+TamperResistantClock::TamperResistantClock(const DeviceClock& device, Log& log)
+    : device_(device), log_(log) {}
 
 void TamperResistantClock::Start() {
   startUtc_ = device_.UtcNow();

@@ -40,7 +40,9 @@ bool GPG_LoadSaveController::Initialization() {
 }
 
 bool GPG_LoadSaveController::OneMoreSave() { return platform::Current().State<CloudSaveState>().oneMoreSave; }
-void GPG_LoadSaveController::OneMoreSave(bool value) { platform::Current().State<CloudSaveState>().oneMoreSave = value; }
+void GPG_LoadSaveController::OneMoreSave(bool value) {
+  platform::Current().State<CloudSaveState>().oneMoreSave = value;
+}
 
 void GPG_LoadSaveController::OnCreate() {
   if (!ClaimInstance(true)) return;
@@ -121,25 +123,28 @@ engine::Routine GPG_LoadSaveController::SavingGame() {
       Log("### Added Game Slot has Saved");
       Cloud().Open(kMain, [self](CloudStatus status, SlotMetadata main) {
         if (!self) return;
-        if (status != CloudStatus::Success) return self->Fail("### Main Error opening game on removing: ", status);
+        if (status != CloudStatus::Success)
+          return self->Fail("### Main Error opening game on removing: ", status);
         Cloud().Delete(main);
         Cloud().Open(kMain, [self](CloudStatus status, SlotMetadata reopened) {
           if (!self) return;
           if (status != CloudStatus::Success) return self->Fail("### Main Error opening game: ", status);
-          Cloud().Commit(reopened, "Main|" + Now(), CaptureSnapshot(), [self](CloudStatus status, SlotMetadata) {
-            if (!self) return;
-            if (status != CloudStatus::Success) return self->Fail("### Main Error saving game: ", status);
-            self->savingStatus = SavingStatus::Ok;
-            Log("### Main Game Slot has Saved");
-            if (GameManager* manager = GameManager::Instance()) {
-              manager->TimeLastSaveOnDevice(GameManager::CurrentDate());
-            }
-            if (OneMoreSave()) {
-              OneMoreSave(false);
-              Log("### One more Save");
-              self->Save(false);
-            }
-          });
+          Cloud().Commit(reopened, "Main|" + Now(), CaptureSnapshot(),
+                         [self](CloudStatus status, SlotMetadata) {
+                           if (!self) return;
+                           if (status != CloudStatus::Success)
+                             return self->Fail("### Main Error saving game: ", status);
+                           self->savingStatus = SavingStatus::Ok;
+                           Log("### Main Game Slot has Saved");
+                           if (GameManager* manager = GameManager::Instance()) {
+                             manager->TimeLastSaveOnDevice(GameManager::CurrentDate());
+                           }
+                           if (OneMoreSave()) {
+                             OneMoreSave(false);
+                             Log("### One more Save");
+                             self->Save(false);
+                           }
+                         });
         });
       });
     });
@@ -186,7 +191,8 @@ void GPG_LoadSaveController::Load() {
           Log(std::string("### Error reading game: ") + platform::CloudStatusName(status));
           return;
         }
-        self->LocalData = data.empty() ? std::nullopt : DataPlayerPerfs::CreateFromXML(platform::ToText(data));
+        self->LocalData =
+            data.empty() ? std::nullopt : DataPlayerPerfs::CreateFromXML(platform::ToText(data));
         // A slot that holds something undecodable is an error, not an empty cloud.
         self->loadingStatus = !data.empty() && !self->LocalData ? LoadingStatus::Error : LoadingStatus::Ok;
       });

@@ -33,12 +33,14 @@ void IOS_LoadSaveController::OnCreate() {
   auto& store = platform::Current().CloudKeyValues();
   store.Synchronize();
   change_subscription_ = store.Subscribe([](int reason, const std::vector<std::string>& keys) {
-    Log("iCloud external change, reason " + std::to_string(reason) + ", entries " + std::to_string(keys.size()));
+    Log("iCloud external change, reason " + std::to_string(reason) + ", entries " +
+        std::to_string(keys.size()));
   });
 }
 
 void IOS_LoadSaveController::OnRemove() {
-  if (platform::Installed() && change_subscription_ != 0) platform::Current().CloudKeyValues().Unsubscribe(change_subscription_);
+  if (platform::Installed() && change_subscription_ != 0)
+    platform::Current().CloudKeyValues().Unsubscribe(change_subscription_);
   ReleaseInstance();
 }
 

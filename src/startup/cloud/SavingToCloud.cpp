@@ -27,9 +27,7 @@ void SavingToCloud::OnFrame() {
       if (!animator->GetBool("IsError")) animator->SetBool("IsError", true);
       break;
     case SavingStatus::none:
-    case SavingStatus::Ok:
-      animator->gameObject().SetActive(false);
-      break;
+    case SavingStatus::Ok: animator->gameObject().SetActive(false); break;
   }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
-#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/cloud/GPG_LoadSaveController.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 
 namespace {
@@ -134,7 +134,8 @@ void InitLoad::OnBegin() {
   if (cloudPanel_LoadButton)
     cloudPanel_LoadButton->onClick.AddListener(*this, [this] { OnClickLoadDataSaveFromCloud(); });
   if (authPanel_AuthButton) authPanel_AuthButton->onClick.AddListener(*this, [this] { SingInCloud(); });
-  if (checkPanel_CheckButton) checkPanel_CheckButton->onClick.AddListener(*this, [this] { CheckCloudSave(); });
+  if (checkPanel_CheckButton)
+    checkPanel_CheckButton->onClick.AddListener(*this, [this] { CheckCloudSave(); });
   SetText(cloudPanelDescLabel, Term("InitLoad/LoadFromGPG_Desc_Label"));
   StartRoutine(SingInCloud_Corot());
 }
@@ -222,8 +223,10 @@ void InitLoad::SetActiveCloudPanels(CloudPanels active) {
   Show(cloudPanel, active == CloudPanels::download);
   Show(authPanel, active == CloudPanels::authorization);
   Show(checkCloudPanel, active == CloudPanels::check);
-  if (authPanelProcess) Show(authPanelProcess->gameObject().Parent(), active == CloudPanels::loaderAuthorization);
-  if (checkCloudPanelProcess) Show(checkCloudPanelProcess->gameObject().Parent(), active == CloudPanels::loaderCheck);
+  if (authPanelProcess)
+    Show(authPanelProcess->gameObject().Parent(), active == CloudPanels::loaderAuthorization);
+  if (checkCloudPanelProcess)
+    Show(checkCloudPanelProcess->gameObject().Parent(), active == CloudPanels::loaderCheck);
 }
 
 void InitLoad::SingInCloud() { StartRoutine(SingInCloud_Corot()); }
@@ -241,7 +244,8 @@ engine::Routine InitLoad::SingInCloud_Corot() {
     if (status == SaveToCloud::AuthenticateStatus::singOut) {
       Show(root, true);
       Show(cloudProgress, false);
-      if (authPanelProcess && authPanelProcess->Animator()) authPanelProcess->Animator()->SetBool("IsError", true);
+      if (authPanelProcess && authPanelProcess->Animator())
+        authPanelProcess->Animator()->SetBool("IsError", true);
       co_return;
     }
     co_await engine::NextFrame{};
@@ -296,7 +300,8 @@ void InitLoad::LoadNextScene() {
   if (finished_) return;
   auto* cloud = SaveToCloud::GPG_LoadSaveController::Instance();
   const bool cloud_ready = cloud != nullptr && cloud->Authenticated() &&
-                           cloud->loadingStatus == SaveToCloud::LoadingStatus::Ok && cloud->LocalData.has_value();
+                           cloud->loadingStatus == SaveToCloud::LoadingStatus::Ok &&
+                           cloud->LocalData.has_value();
   if (_chosenSaveLocal || (_useSaveCloud && cloud_ready)) Show(root, false);
   if (!_assetBundelWasLoaded) return;
   if (!_chosenSaveLocal) {

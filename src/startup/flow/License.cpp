@@ -25,7 +25,8 @@ std::optional<std::vector<int>> VersionParts(std::string_view text) {
   size_t start = 0;
   while (parts.size() < 3) {
     size_t dot = text.find('.', start);
-    std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    std::string_view part =
+        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     int value = 0;
     auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
@@ -99,7 +100,8 @@ void License::OnFrame() {
 
 engine::Routine License::GetParams(std::string fileName) {
   float draw = platform::Current().GetRandom().Range(0.0f, 1.0f) * 100000000.0f;
-  auto request = platform::Current().GetHttp().GetText(fileName + "?r=" + platform::culture::FormatFloat(draw));
+  auto request =
+      platform::Current().GetHttp().GetText(fileName + "?r=" + platform::culture::FormatFloat(draw));
   auto answered = [request] { return request->Done(); };
   co_await engine::WaitUntil{answered};
   if (!request->Succeeded()) {
@@ -112,7 +114,8 @@ engine::Routine License::GetParams(std::string fileName) {
     auto need = NeedUpdate(platform::Current().App().Version(), *minimum);
     if (!need) {
       // An unreadable version keeps the gate closed.
-      DevLog("License: cannot compare versions '" + platform::Current().App().Version() + "' and '" + *minimum + "'");
+      DevLog("License: cannot compare versions '" + platform::Current().App().Version() + "' and '" +
+             *minimum + "'");
       co_return;
     }
     if (*need) {

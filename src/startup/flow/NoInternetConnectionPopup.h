@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/TypeRegistry.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "engine/TypeRegistry.h"
 
 // Closes a "no internet" popup from its OK button.
 class NoInternetConnectionPopup : public engine::Component {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/TypeRegistry.h"
 #include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "startup/flow/CloudPanels.h"
 

@@ -5,7 +5,8 @@
 
 struct SceneOptions {
   SceneOptions() = default;
-  SceneOptions(std::string name, bool loadFromBundle) : name(std::move(name)), loadFromBundle(loadFromBundle) {}
+  SceneOptions(std::string name, bool loadFromBundle)
+      : name(std::move(name)), loadFromBundle(loadFromBundle) {}
 
   std::string name;
   bool loadFromBundle = false;

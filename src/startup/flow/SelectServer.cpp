@@ -6,8 +6,8 @@
 #include "engine/bundles/AssetBundles.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 
 void SelectServer::Describe(engine::TypeDescription& t) {
   t.Field("BuildVersion", &SelectServer::BuildVersion);
@@ -39,7 +39,8 @@ void SelectServer::OnCreate() {
 }
 
 void SelectServer::OnRemove() {
-  if (auto* analytics = DevToDevVorlane::Instance()) analytics->location2 = engine().Scenes().ActiveScene().name;
+  if (auto* analytics = DevToDevVorlane::Instance())
+    analytics->location2 = engine().Scenes().ActiveScene().name;
 }
 
 void SelectServer::PickServer() {
@@ -49,7 +50,8 @@ void SelectServer::PickServer() {
   }
   GP_PlayerPrefs::SetString("NameNextScene", SceneName);
   if (progress) progress->gameObject().SetActive(true);
-  StartRoutine(loadBundleScenes((platform::Current().GetFiles().DataFolder() / "AssetBundles" / "scenes").string()));
+  StartRoutine(
+      loadBundleScenes((platform::Current().GetFiles().DataFolder() / "AssetBundles" / "scenes").string()));
 }
 
 engine::Routine SelectServer::loadBundleScenes(std::string path) {

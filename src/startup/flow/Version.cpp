@@ -6,7 +6,8 @@
 #include "platform/Services.h"
 
 void Version::OnBegin() {
-  if (auto* label = gameObject().GetComponent<engine::Text>()) label->text = "Beta v." + platform::Current().App().Version();
+  if (auto* label = gameObject().GetComponent<engine::Text>())
+    label->text = "Beta v." + platform::Current().App().Version();
 }
 
 ENGINE_REGISTER(Version);

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
-#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/flow/SelectServer.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 void WindowsManager::Describe(engine::TypeDescription& t) {
   t.Field("windows", &WindowsManager::windows);

@@ -8,8 +8,8 @@
 #include "platform/Services.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Des.h"
-#include "platform/text/Utf16.h"
 #include "platform/codec/Rijndael.h"
+#include "platform/text/Utf16.h"
 
 namespace Tessaro {
 namespace {
@@ -81,10 +81,12 @@ std::string Crypt::KeyPiece() {
 }
 
 void Crypt::KeyPiece(std::string_view piece) {
-  const bool ascii = std::all_of(piece.begin(), piece.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  const bool ascii =
+      std::all_of(piece.begin(), piece.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
   if (piece.size() != 4 || !ascii) {
     // Another length would leave every later key unusable.
-    platform::Current().GetLog().Error("Crypt: the key piece must be four ASCII characters; kept the current one");
+    platform::Current().GetLog().Error(
+        "Crypt: the key piece must be four ASCII characters; kept the current one");
     return;
   }
   platform::Current().State<CryptSettings>().keyPiece = piece;

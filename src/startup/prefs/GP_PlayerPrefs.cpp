@@ -81,9 +81,11 @@ void GP_PlayerPrefs::Save() {
     Store().SetString(kListOfKeyInt, XMLHelper::Serialize(ListOfKeyInt()));
     Store().SetString(kListOfKeyString, XMLHelper::Serialize(ListOfKeyString()));
   } catch (const std::exception& error) {
-    platform::Current().GetLog().Error(std::string("GP_PlayerPrefs.Save: key lists not written: ") + error.what());
+    platform::Current().GetLog().Error(std::string("GP_PlayerPrefs.Save: key lists not written: ") +
+                                       error.what());
   }
-  if (!Store().Flush()) platform::Current().GetLog().Error("GP_PlayerPrefs.Save: the store could not be flushed");
+  if (!Store().Flush())
+    platform::Current().GetLog().Error("GP_PlayerPrefs.Save: the store could not be flushed");
 }
 
 void GP_PlayerPrefs::AddKey(std::string_view key, std::vector<std::string>& list, bool isRead) {

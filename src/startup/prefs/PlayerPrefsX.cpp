@@ -65,14 +65,20 @@ template <>
 struct Components<PlayerPrefsX::Quaternion> {
   static constexpr int kCount = 4;
   static constexpr ArrayType kType = ArrayType::Quaternion;
-  static void Write(const PlayerPrefsX::Quaternion& q, float* out) { out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w; }
-  static PlayerPrefsX::Quaternion Read(const float* in) { return engine::math::QuaternionXYZW(in[0], in[1], in[2], in[3]); }
+  static void Write(const PlayerPrefsX::Quaternion& q, float* out) {
+    out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w;
+  }
+  static PlayerPrefsX::Quaternion Read(const float* in) {
+    return engine::math::QuaternionXYZW(in[0], in[1], in[2], in[3]);
+  }
 };
 template <>
 struct Components<PlayerPrefsX::Color> {
   static constexpr int kCount = 4;
   static constexpr ArrayType kType = ArrayType::Color;
-  static void Write(const PlayerPrefsX::Color& c, float* out) { out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a; }
+  static void Write(const PlayerPrefsX::Color& c, float* out) {
+    out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
+  }
   static PlayerPrefsX::Color Read(const float* in) { return {in[0], in[1], in[2], in[3]}; }
 };
 
@@ -187,8 +193,8 @@ std::int64_t PlayerPrefsX::GetLong(std::string_view key, std::int64_t defaultVal
   SplitLong(defaultValue, defaultLow, defaultHigh);
   const std::int32_t low = GP_PlayerPrefs::GetInt(std::string(key) + "_lowBits", defaultLow);
   const std::int32_t high = GP_PlayerPrefs::GetInt(std::string(key) + "_highBits", defaultHigh);
-  const std::uint64_t bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) |
-                             static_cast<std::uint32_t>(low);
+  const std::uint64_t bits =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | static_cast<std::uint32_t>(low);
   return static_cast<std::int64_t>(bits);
 }
 
@@ -206,15 +212,23 @@ bool SetSingle(std::string_view key, const T& value) {
 
 bool PlayerPrefsX::SetVector2(std::string_view key, const Vector2& value) { return SetSingle(key, value); }
 bool PlayerPrefsX::SetVector3(std::string_view key, const Vector3& value) { return SetSingle(key, value); }
-bool PlayerPrefsX::SetQuaternion(std::string_view key, const Quaternion& value) { return SetSingle(key, value); }
+bool PlayerPrefsX::SetQuaternion(std::string_view key, const Quaternion& value) {
+  return SetSingle(key, value);
+}
 bool PlayerPrefsX::SetColor(std::string_view key, const Color& value) { return SetSingle(key, value); }
 
-PlayerPrefsX::Vector2 PlayerPrefsX::GetVector2(std::string_view key) { return FirstOr<Vector2>(key, Vector2(0, 0)); }
-PlayerPrefsX::Vector3 PlayerPrefsX::GetVector3(std::string_view key) { return FirstOr<Vector3>(key, Vector3(0, 0, 0)); }
+PlayerPrefsX::Vector2 PlayerPrefsX::GetVector2(std::string_view key) {
+  return FirstOr<Vector2>(key, Vector2(0, 0));
+}
+PlayerPrefsX::Vector3 PlayerPrefsX::GetVector3(std::string_view key) {
+  return FirstOr<Vector3>(key, Vector3(0, 0, 0));
+}
 PlayerPrefsX::Quaternion PlayerPrefsX::GetQuaternion(std::string_view key) {
   return FirstOr<Quaternion>(key, engine::math::Identity());
 }
-PlayerPrefsX::Color PlayerPrefsX::GetColor(std::string_view key) { return FirstOr<Color>(key, Color(0, 0, 0, 0)); }
+PlayerPrefsX::Color PlayerPrefsX::GetColor(std::string_view key) {
+  return FirstOr<Color>(key, Color(0, 0, 0, 0));
+}
 
 PlayerPrefsX::Vector2 PlayerPrefsX::GetVector2(std::string_view key, const Vector2& defaultValue) {
   return GP_PlayerPrefs::HasKey(key) ? GetVector2(key) : defaultValue;
@@ -248,21 +262,35 @@ std::vector<std::int32_t> PlayerPrefsX::GetIntArray(std::string_view key) {
   return out;
 }
 
-bool PlayerPrefsX::SetFloatArray(std::string_view key, const std::vector<float>& array) { return SetValue(key, array); }
-bool PlayerPrefsX::SetVector2Array(std::string_view key, const std::vector<Vector2>& array) { return SetValue(key, array); }
-bool PlayerPrefsX::SetVector3Array(std::string_view key, const std::vector<Vector3>& array) { return SetValue(key, array); }
+bool PlayerPrefsX::SetFloatArray(std::string_view key, const std::vector<float>& array) {
+  return SetValue(key, array);
+}
+bool PlayerPrefsX::SetVector2Array(std::string_view key, const std::vector<Vector2>& array) {
+  return SetValue(key, array);
+}
+bool PlayerPrefsX::SetVector3Array(std::string_view key, const std::vector<Vector3>& array) {
+  return SetValue(key, array);
+}
 bool PlayerPrefsX::SetQuaternionArray(std::string_view key, const std::vector<Quaternion>& array) {
   return SetValue(key, array);
 }
-bool PlayerPrefsX::SetColorArray(std::string_view key, const std::vector<Color>& array) { return SetValue(key, array); }
+bool PlayerPrefsX::SetColorArray(std::string_view key, const std::vector<Color>& array) {
+  return SetValue(key, array);
+}
 
 std::vector<float> PlayerPrefsX::GetFloatArray(std::string_view key) { return GetValue<float>(key); }
-std::vector<PlayerPrefsX::Vector2> PlayerPrefsX::GetVector2Array(std::string_view key) { return GetValue<Vector2>(key); }
-std::vector<PlayerPrefsX::Vector3> PlayerPrefsX::GetVector3Array(std::string_view key) { return GetValue<Vector3>(key); }
+std::vector<PlayerPrefsX::Vector2> PlayerPrefsX::GetVector2Array(std::string_view key) {
+  return GetValue<Vector2>(key);
+}
+std::vector<PlayerPrefsX::Vector3> PlayerPrefsX::GetVector3Array(std::string_view key) {
+  return GetValue<Vector3>(key);
+}
 std::vector<PlayerPrefsX::Quaternion> PlayerPrefsX::GetQuaternionArray(std::string_view key) {
   return GetValue<Quaternion>(key);
 }
-std::vector<PlayerPrefsX::Color> PlayerPrefsX::GetColorArray(std::string_view key) { return GetValue<Color>(key); }
+std::vector<PlayerPrefsX::Color> PlayerPrefsX::GetColorArray(std::string_view key) {
+  return GetValue<Color>(key);
+}
 
 // ---- Bool arrays
 
@@ -297,7 +325,8 @@ std::vector<bool> PlayerPrefsX::GetBoolArray(std::string_view key) {
     return out;
   }
   out.reserve(static_cast<std::size_t>(count));
-  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) out.push_back(((*bytes)[5 + i / 8] >> (i % 8)) & 1);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+    out.push_back(((*bytes)[5 + i / 8] >> (i % 8)) & 1);
   return out;
 }
 
@@ -354,36 +383,48 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(std::string_view key) {
 
 // ---- Defaults for missing arrays
 
-std::vector<std::int32_t> PlayerPrefsX::GetIntArray(std::string_view key, std::int32_t defaultValue, std::int32_t defaultSize) {
-  return OrDefault<std::int32_t>(key, defaultValue, defaultSize, [](std::string_view k) { return GetIntArray(k); });
+std::vector<std::int32_t> PlayerPrefsX::GetIntArray(std::string_view key, std::int32_t defaultValue,
+                                                    std::int32_t defaultSize) {
+  return OrDefault<std::int32_t>(key, defaultValue, defaultSize,
+                                 [](std::string_view k) { return GetIntArray(k); });
 }
-std::vector<float> PlayerPrefsX::GetFloatArray(std::string_view key, float defaultValue, std::int32_t defaultSize) {
-  return OrDefault<float>(key, defaultValue, defaultSize, [](std::string_view k) { return GetFloatArray(k); });
+std::vector<float> PlayerPrefsX::GetFloatArray(std::string_view key, float defaultValue,
+                                               std::int32_t defaultSize) {
+  return OrDefault<float>(key, defaultValue, defaultSize,
+                          [](std::string_view k) { return GetFloatArray(k); });
 }
-std::vector<PlayerPrefsX::Vector2> PlayerPrefsX::GetVector2Array(std::string_view key, const Vector2& defaultValue,
+std::vector<PlayerPrefsX::Vector2> PlayerPrefsX::GetVector2Array(std::string_view key,
+                                                                 const Vector2& defaultValue,
                                                                  std::int32_t defaultSize) {
-  return OrDefault<Vector2>(key, defaultValue, defaultSize, [](std::string_view k) { return GetVector2Array(k); });
+  return OrDefault<Vector2>(key, defaultValue, defaultSize,
+                            [](std::string_view k) { return GetVector2Array(k); });
 }
-std::vector<PlayerPrefsX::Vector3> PlayerPrefsX::GetVector3Array(std::string_view key, const Vector3& defaultValue,
+std::vector<PlayerPrefsX::Vector3> PlayerPrefsX::GetVector3Array(std::string_view key,
+                                                                 const Vector3& defaultValue,
                                                                  std::int32_t defaultSize) {
-  return OrDefault<Vector3>(key, defaultValue, defaultSize, [](std::string_view k) { return GetVector3Array(k); });
+  return OrDefault<Vector3>(key, defaultValue, defaultSize,
+                            [](std::string_view k) { return GetVector3Array(k); });
 }
 std::vector<PlayerPrefsX::Quaternion> PlayerPrefsX::GetQuaternionArray(std::string_view key,
                                                                        const Quaternion& defaultValue,
                                                                        std::int32_t defaultSize) {
-  return OrDefault<Quaternion>(key, defaultValue, defaultSize, [](std::string_view k) { return GetQuaternionArray(k); });
+  return OrDefault<Quaternion>(key, defaultValue, defaultSize,
+                               [](std::string_view k) { return GetQuaternionArray(k); });
 }
 std::vector<PlayerPrefsX::Color> PlayerPrefsX::GetColorArray(std::string_view key, const Color& defaultValue,
                                                              std::int32_t defaultSize) {
-  return OrDefault<Color>(key, defaultValue, defaultSize, [](std::string_view k) { return GetColorArray(k); });
+  return OrDefault<Color>(key, defaultValue, defaultSize,
+                          [](std::string_view k) { return GetColorArray(k); });
 }
-std::vector<bool> PlayerPrefsX::GetBoolArray(std::string_view key, bool defaultValue, std::int32_t defaultSize) {
+std::vector<bool> PlayerPrefsX::GetBoolArray(std::string_view key, bool defaultValue,
+                                             std::int32_t defaultSize) {
   if (GP_PlayerPrefs::HasKey(key)) return GetBoolArray(key);
   return std::vector<bool>(defaultSize > 0 ? static_cast<std::size_t>(defaultSize) : 0, defaultValue);
 }
 std::vector<std::string> PlayerPrefsX::GetStringArray(std::string_view key, const std::string& defaultValue,
                                                       std::int32_t defaultSize) {
-  return OrDefault<std::string>(key, defaultValue, defaultSize, [](std::string_view k) { return GetStringArray(k); });
+  return OrDefault<std::string>(key, defaultValue, defaultSize,
+                                [](std::string_view k) { return GetStringArray(k); });
 }
 
 void PlayerPrefsX::ShowArrayType(std::string_view key) {

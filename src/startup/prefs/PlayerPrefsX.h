@@ -16,7 +16,16 @@ class PlayerPrefsX {
  public:
   PlayerPrefsX() = delete;
 
-  enum class ArrayType { Float = 0, Int32 = 1, Bool = 2, String = 3, Vector2 = 4, Vector3 = 5, Quaternion = 6, Color = 7 };
+  enum class ArrayType {
+    Float = 0,
+    Int32 = 1,
+    Bool = 2,
+    String = 3,
+    Vector2 = 4,
+    Vector3 = 5,
+    Quaternion = 6,
+    Color = 7
+  };
 
   using Vector2 = engine::math::Vector2;
   using Vector3 = engine::math::Vector3;
@@ -67,13 +76,17 @@ class PlayerPrefsX {
   static std::vector<std::string> GetStringArray(std::string_view key);
 
   // When the key is missing: defaultSize copies of defaultValue.
-  static std::vector<std::int32_t> GetIntArray(std::string_view key, std::int32_t defaultValue, std::int32_t defaultSize);
+  static std::vector<std::int32_t> GetIntArray(std::string_view key, std::int32_t defaultValue,
+                                               std::int32_t defaultSize);
   static std::vector<float> GetFloatArray(std::string_view key, float defaultValue, std::int32_t defaultSize);
-  static std::vector<Vector2> GetVector2Array(std::string_view key, const Vector2& defaultValue, std::int32_t defaultSize);
-  static std::vector<Vector3> GetVector3Array(std::string_view key, const Vector3& defaultValue, std::int32_t defaultSize);
+  static std::vector<Vector2> GetVector2Array(std::string_view key, const Vector2& defaultValue,
+                                              std::int32_t defaultSize);
+  static std::vector<Vector3> GetVector3Array(std::string_view key, const Vector3& defaultValue,
+                                              std::int32_t defaultSize);
   static std::vector<Quaternion> GetQuaternionArray(std::string_view key, const Quaternion& defaultValue,
                                                     std::int32_t defaultSize);
-  static std::vector<Color> GetColorArray(std::string_view key, const Color& defaultValue, std::int32_t defaultSize);
+  static std::vector<Color> GetColorArray(std::string_view key, const Color& defaultValue,
+                                          std::int32_t defaultSize);
   static std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, std::int32_t defaultSize);
   static std::vector<std::string> GetStringArray(std::string_view key, const std::string& defaultValue,
                                                  std::int32_t defaultSize);

@@ -2,9 +2,8 @@
 
 #include <exception>
 #include <fstream>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "building/BuildingCollection.h"
 #include "engine/Engine.h"
@@ -73,12 +72,14 @@ DataPlayerPerfs DataPlayerPerfs::CreateCurrentState() {
     return !held || *held == kind;
   };
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyFloat()))
-    if (holds(key, platform::PreferenceKind::Float)) record.listFloat.emplace_back(key, GP_PlayerPrefs::GetFloat(key));
+    if (holds(key, platform::PreferenceKind::Float))
+      record.listFloat.emplace_back(key, GP_PlayerPrefs::GetFloat(key));
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyString()))
     if (holds(key, platform::PreferenceKind::String))
       record.listSting.emplace_back(key, GP_PlayerPrefs::GetString(key));
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyInt()))
-    if (holds(key, platform::PreferenceKind::Int)) record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
+    if (holds(key, platform::PreferenceKind::Int))
+      record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
   record.buildingData = ReadFile(BuildingCollection::FilePath()).value_or("");
   record.timeOfSave = GameManager::CurrentDate();
   return record;

@@ -3,13 +3,12 @@
 // the field as it was, so old or damaged values load with defaults instead of failing.
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string>
-#include <string_view>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace json_fields {
 
@@ -35,13 +34,14 @@ inline void Read(const Json& object, std::string_view name, float& out) {
 
 // Whole numbers outside the field's range are refused rather than wrapped.
 template <class I>
-  requires std::is_integral_v<I>
+requires std::is_integral_v<I>
 void Read(const Json& object, std::string_view name, I& out) {
   const Json* m = Member(object, name);
   if (m == nullptr || !m->is_number()) return;
   double v = m->get<double>();
   if (!std::isfinite(v) || v != std::trunc(v)) return;
-  if (v < static_cast<double>(std::numeric_limits<I>::min()) || v > static_cast<double>(std::numeric_limits<I>::max()))
+  if (v < static_cast<double>(std::numeric_limits<I>::min()) ||
+      v > static_cast<double>(std::numeric_limits<I>::max()))
     return;
   out = static_cast<I>(v);
 }

@@ -1,12 +1,11 @@
 #pragma once
 // Arrays of records as stored JSON: an object whose only member "Items" holds the array.
 // A record type R provides `ToJsonValue() const` and `static R FromJsonValue(const Json&)`.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/codec/Json.h"
 

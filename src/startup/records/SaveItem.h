@@ -2,7 +2,6 @@
 // One item of a saved container, as the location value stores it:
 // {"id":…,"amount":…,"durability":…,"index":…} in this member order.
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 struct SaveItem {

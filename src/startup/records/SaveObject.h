@@ -3,13 +3,20 @@
 // order below; vectors and the rotation are nested {"x","y","z"(,"w")} objects, the kind is its
 // number, and itemsJson / paramsJson hold JSON texts as escaped strings.
 #include <cstdint>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
 
-enum class TypeObject : int32_t { Resource = 0, Enemy = 1, Chest = 2, Loot = 3, Door = 4, NotSave = 5, None = 6 };
+enum class TypeObject : int32_t {
+  Resource = 0,
+  Enemy = 1,
+  Chest = 2,
+  Loot = 3,
+  Door = 4,
+  NotSave = 5,
+  None = 6
+};
 
 struct SaveObject {
   SaveObject() = default;

@@ -45,7 +45,7 @@ SaveObject SaveObject::FromJsonValue(const Json& value) {
   int32_t kind = static_cast<int32_t>(o.typeObject);
   json_fields::Read(value, "typeObject", kind);
   o.typeObject = kind >= 0 && kind <= static_cast<int32_t>(TypeObject::None) ? static_cast<TypeObject>(kind)
-                                                                              : TypeObject::None;
+                                                                             : TypeObject::None;
   json_fields::Read(value, "uniqueName", o.uniqueName);
   json_fields::Read(value, "isGenDynamic", o.isGenDynamic);
   json_fields::Read(value, "itemsJson", o.itemsJson);

@@ -7,7 +7,8 @@ std::string SaverLoaderHospitalRoof::SavedDataJson() {
   const engine::GameObject* parent = gameObject().Parent();
   // The default text of a transform: its object's name and the type.
   std::string parent_text = parent ? parent->Name() + " (Transform)" : std::string("null");
-  return ToJson({{activeKey_, platform::culture::FormatBool(gameObject().ActiveSelf())}, {parentKey_, parent_text}});
+  return ToJson(
+      {{activeKey_, platform::culture::FormatBool(gameObject().ActiveSelf())}, {parentKey_, parent_text}});
 }
 
 void SaverLoaderHospitalRoof::LoadData(const std::string& data) {

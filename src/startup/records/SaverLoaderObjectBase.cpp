@@ -23,8 +23,9 @@ SaverLoaderObjectBase::Dictionary SaverLoaderObjectBase::FromJson(std::string_vi
     if (key == entry.end() || !key->is_string()) continue;
     std::string key_text = key->get<std::string>();
     if (Find(dictionary, key_text)) continue;
-    dictionary.emplace_back(std::move(key_text),
-                            value != entry.end() && value->is_string() ? value->get<std::string>() : std::string());
+    dictionary.emplace_back(std::move(key_text), value != entry.end() && value->is_string()
+                                                     ? value->get<std::string>()
+                                                     : std::string());
   }
   return dictionary;
 }
@@ -36,7 +37,8 @@ std::optional<std::string> SaverLoaderObjectBase::Find(const Dictionary& diction
   return std::nullopt;
 }
 
-std::optional<SaverLoaderObjectBase::Dictionary> SaverLoaderObjectBase::ParseForLoad(const std::string& data) {
+std::optional<SaverLoaderObjectBase::Dictionary> SaverLoaderObjectBase::ParseForLoad(
+    const std::string& data) {
   if (data.empty() || data == "{}") return std::nullopt;
   Dictionary dictionary = FromJson(data);
   if (dictionary.empty()) return std::nullopt;

@@ -87,7 +87,8 @@ GameManager::GameManager() {
   // Level 0 grants nothing; the listed levels grant 3, every other level 1.
   _pointsArray.fill(1);
   _pointsArray[0] = 0;
-  for (const int level : {2, 6, 10, 14, 16, 18, 22, 28, 32, 34, 40, 46, 52, 58, 64, 70, 76, 82, 88}) _pointsArray[level] = 3;
+  for (const int level : {2, 6, 10, 14, 16, 18, 22, 28, 32, 34, 40, 46, 52, 58, 64, 70, 76, 82, 88})
+    _pointsArray[level] = 3;
   gold(25);
   HP(100);
   LVL(1);
@@ -121,15 +122,19 @@ const std::string& GameManager::Key() {
 // ---- Loading
 
 void GameManager::LoadCreationValues() {
-  CollectDeadsData = GP_PlayerPrefs::HasKey("CollectDeadsData") ? GP_PlayerPrefs::GetInt("CollectDeadsData") : 1;
+  CollectDeadsData =
+      GP_PlayerPrefs::HasKey("CollectDeadsData") ? GP_PlayerPrefs::GetInt("CollectDeadsData") : 1;
   const std::int32_t now = CurrentDate();
-  traderDat = GP_PlayerPrefs::GetInt("TraderDat", static_cast<std::int32_t>(static_cast<std::int64_t>(now) - 86400));
+  traderDat =
+      GP_PlayerPrefs::GetInt("TraderDat", static_cast<std::int32_t>(static_cast<std::int64_t>(now) - 86400));
   traderBlueprintID = GP_PlayerPrefs::GetInt("TraderBlueprintID", 0);
   _currentEnergy = GP_PlayerPrefs::GetFloat("CurrentEnergy", 100);
   _timeChangedEnergy = GP_PlayerPrefs::GetInt("TimeChangedEnergy", now);
-  if (!GP_PlayerPrefs::HasKey("dateLiveInGame")) WriteTimestamp("dateLiveInGame", Services().Clock().LocalNow());
+  if (!GP_PlayerPrefs::HasKey("dateLiveInGame"))
+    WriteTimestamp("dateLiveInGame", Services().Clock().LocalNow());
   travelTransportName = GP_PlayerPrefs::GetString("TravelTransportName", "");
-  const std::int32_t transport = GP_PlayerPrefs::GetInt("TravelTransport", static_cast<std::int32_t>(Transport::None));
+  const std::int32_t transport =
+      GP_PlayerPrefs::GetInt("TravelTransport", static_cast<std::int32_t>(Transport::None));
   travelTransport = (transport >= 0 && transport <= 2) ? static_cast<Transport>(transport) : Transport::None;
 }
 
@@ -179,10 +184,10 @@ std::int32_t GameManager::DecipherInt(const std::string& held) const {
 }
 
 // The round-trip form: the general 7-digit form would change a value on its way through memory.
-#define GAME_MANAGER_FLOAT(name, field)                                                       \
-  float GameManager::name() const { return DecipherFloat(field); }                           \
+#define GAME_MANAGER_FLOAT(name, field)                            \
+  float GameManager::name() const { return DecipherFloat(field); } \
   void GameManager::name(float value) { field = Encipher(platform::culture::FormatFloatRoundTrip(value)); }
-#define GAME_MANAGER_INT(name, field)                                \
+#define GAME_MANAGER_INT(name, field)                                   \
   std::int32_t GameManager::name() const { return DecipherInt(field); } \
   void GameManager::name(std::int32_t value) { field = Encipher(platform::culture::FormatInt(value)); }
 
@@ -255,11 +260,13 @@ void GameManager::AddExperience(std::int32_t deltaExp) {
   if (deltaExp < 0) return;
   std::int64_t gain = deltaExp;
   if (Services().Clock().LocalNow() < ExperienceTime()) gain *= 2;
-  const std::int64_t total = std::min<std::int64_t>(Experience() + gain, std::numeric_limits<std::int32_t>::max());
+  const std::int64_t total =
+      std::min<std::int64_t>(Experience() + gain, std::numeric_limits<std::int32_t>::max());
   Experience(static_cast<std::int32_t>(total));
   SaveExperience(static_cast<float>(Experience()), true);
   if (auto* hud = Status::Instance()) {
-    hud->AddExpInfo(static_cast<std::int32_t>(std::min<std::int64_t>(gain, std::numeric_limits<std::int32_t>::max())));
+    hud->AddExpInfo(
+        static_cast<std::int32_t>(std::min<std::int64_t>(gain, std::numeric_limits<std::int32_t>::max())));
   }
 }
 
@@ -277,7 +284,8 @@ void GameManager::SaveLVL(float lvl, bool fireEvents) {
 
 void GameManager::ChangePoints(std::int32_t pointsAddOrSub) {
   const std::int64_t sum = static_cast<std::int64_t>(points()) + pointsAddOrSub;
-  points(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
+  points(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
   GP_PlayerPrefs::SetInt("Points", points());
 }
 
@@ -302,8 +310,7 @@ void GameManager::ChangeFuel(Transport vehicle, float fuelAddOrSub) {
       fuelHangGlider(fuel);
       GP_PlayerPrefs::SetFloat("FuelHangGlider", fuel);
       break;
-    case Transport::None:
-      break;
+    case Transport::None: break;
   }
 }
 
@@ -334,14 +341,18 @@ void GameManager::SaveTravelTransport(Transport transport, std::string_view name
   GP_PlayerPrefs::SetString("TravelTransportName", name);
 }
 
-void GameManager::SaveDamageColdWeapons(float value) { KeepAndWrite(damageColdWeapons, value, "DamageColdWeapons"); }
+void GameManager::SaveDamageColdWeapons(float value) {
+  KeepAndWrite(damageColdWeapons, value, "DamageColdWeapons");
+}
 void GameManager::SaveDamageColdWeaponsDate(std::int32_t dat) {
   KeepAndWrite(damageColdWeaponsDate, dat, "DamageColdWeaponsDate");
 }
 void GameManager::SaveDamageColdWeaponsIcon(std::int32_t id) {
   KeepAndWrite(damageColdWeaponsIcon, id, "DamageColdWeaponsIcon");
 }
-void GameManager::SaveResistanceDamage(float value) { KeepAndWrite(resistanceDamage, value, "ResistanceDamage"); }
+void GameManager::SaveResistanceDamage(float value) {
+  KeepAndWrite(resistanceDamage, value, "ResistanceDamage");
+}
 void GameManager::SaveResistanceDamageDate(std::int32_t dat) {
   KeepAndWrite(resistanceDamageDate, dat, "ResistanceDamageDate");
 }
@@ -430,7 +441,8 @@ void GameManager::RadioMsg(Tessaro::Inventory::RadioWave msg, std::int32_t send)
   std::string flags = GP_PlayerPrefs::GetString("RadioMsg", "0100011");
   const auto position = static_cast<std::int32_t>(msg);
   if (position < 1 || position > 7 || static_cast<std::size_t>(position) > flags.size()) {
-    Services().GetLog().Error("GameManager.RadioMsg: no radio flag " + std::to_string(position) + " in \"" + flags + "\"");
+    Services().GetLog().Error("GameManager.RadioMsg: no radio flag " + std::to_string(position) + " in \"" +
+                              flags + "\"");
     return;
   }
   flags[static_cast<std::size_t>(position - 1)] = send > 0 ? '1' : '0';

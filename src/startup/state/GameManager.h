@@ -21,8 +21,8 @@
 #include "inventory/loot/ItemsLooting.h"
 #include "platform/time/DateTime.h"
 #include "quests/RadioWave.h"
-#include "startup/state/DifficultyType.h"
 #include "startup/flow/SceneOptions.h"
+#include "startup/state/DifficultyType.h"
 #include "startup/state/Transport.h"
 #include "startup/state/WorldTime.h"
 

@@ -16,7 +16,9 @@ platform::Services& Services() { return platform::Current(); }
 constexpr std::string_view kDefaultExperienceTime = "1/1/2000";
 
 // Whole seconds of a span, fraction dropped.
-std::int64_t WholeSeconds(platform::TickSpan span) { return span.count() / platform::DateTime::kTicksPerSecond; }
+std::int64_t WholeSeconds(platform::TickSpan span) {
+  return span.count() / platform::DateTime::kTicksPerSecond;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ std::int32_t GameManager::CurrentDate() {
 
 std::int32_t GameManager::CurrentDateLocal() {
   const std::int64_t epochTicks = UnixEpoch().Ticks();
-  return static_cast<std::int32_t>(WholeSeconds(platform::TickSpan(Services().Clock().LocalNow().Ticks() - epochTicks)));
+  return static_cast<std::int32_t>(
+      WholeSeconds(platform::TickSpan(Services().Clock().LocalNow().Ticks() - epochTicks)));
 }
 
 void GameManager::WriteTimestamp(std::string_view key, const platform::DateTime& time) {
@@ -38,7 +41,8 @@ platform::DateTime GameManager::ReadTimestamp(std::string_view key, const platfo
   const std::string text = GP_PlayerPrefs::GetString(key, "0");
   const auto binary = platform::culture::ParseInt64(text);
   if (!binary) {
-    Services().GetLog().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" + text + "\"");
+    Services().GetLog().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" +
+                              text + "\"");
     return defaultValue;
   }
   if (*binary == 0) return defaultValue;
@@ -68,9 +72,13 @@ void GameManager::ExperienceTime(const platform::DateTime& value) {
   GP_PlayerPrefs::SetString("ExperienceTime", platform::culture::FormatDateTime(value));
 }
 
-std::int32_t GameManager::TimeLastSaveOnDevice() const { return GP_PlayerPrefs::GetInt("TimeLastSaveDevice", 0); }
+std::int32_t GameManager::TimeLastSaveOnDevice() const {
+  return GP_PlayerPrefs::GetInt("TimeLastSaveDevice", 0);
+}
 
-void GameManager::TimeLastSaveOnDevice(std::int32_t value) { GP_PlayerPrefs::SetInt("TimeLastSaveDevice", value); }
+void GameManager::TimeLastSaveOnDevice(std::int32_t value) {
+  GP_PlayerPrefs::SetInt("TimeLastSaveDevice", value);
+}
 
 // ---- Time of day
 
@@ -78,7 +86,8 @@ float GameManager::CurrentTimeOfDay() const { return std::clamp(_currentTimeOfDa
 
 void GameManager::AdvanceTimeOfDay(float frameTime, std::string_view sceneName) {
   if (sceneName != "MainMenu") {
-    const std::int32_t dayLength = sceneName == "Locations" ? SecondsInFullDayInMap : SecondsInFullDayInLocation;
+    const std::int32_t dayLength =
+        sceneName == "Locations" ? SecondsInFullDayInMap : SecondsInFullDayInLocation;
     if (dayLength > 0) _currentTimeOfDay += frameTime / static_cast<float>(dayLength);
     // A new day starts at exactly midnight; the remainder is dropped.
     if (_currentTimeOfDay >= 1) _currentTimeOfDay = 0;
@@ -89,9 +98,11 @@ void GameManager::AdvanceTimeOfDay(float frameTime, std::string_view sceneName) 
 
 void GameManager::UpdateWorldTime() {
   // Held to one day either side so the casts stay defined; the clock shows 0..24 anyway.
-  const float hours = std::isfinite(_currentTimeOfDay) ? std::clamp(_currentTimeOfDay * 24, -24.0f, 48.0f) : 0.0f;
+  const float hours =
+      std::isfinite(_currentTimeOfDay) ? std::clamp(_currentTimeOfDay * 24, -24.0f, 48.0f) : 0.0f;
   const float wholeHours = std::floor(hours);
-  LocalTime = WorldTime::SetTime(static_cast<std::int32_t>(hours), static_cast<std::int32_t>((hours - wholeHours) * 60));
+  LocalTime = WorldTime::SetTime(static_cast<std::int32_t>(hours),
+                                 static_cast<std::int32_t>((hours - wholeHours) * 60));
 }
 
 float GameManager::WorldTimeToInt(const WorldTime& time) {

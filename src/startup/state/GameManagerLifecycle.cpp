@@ -18,17 +18,17 @@
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
-#include "inventory/saving/ObjectSaverLoader.h"
 #include "inventory/framework/Player.h"
 #include "inventory/framework/PlayerManager.h"
+#include "inventory/saving/ObjectSaverLoader.h"
 #include "inventory/windows/UIWindow.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "platform/culture/IntegerText.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 #include "store/Store.h"
 
 namespace {
@@ -171,10 +171,8 @@ void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
     storeMain->transform().Position({0, 0, 0});
   }
   const std::int32_t category = section == "coins" ? 4 : section == "medicine" ? 5 : 0;
-  if (auto* store = storeMain->GetComponentInChildren<Store>(true))
-    store->OpenShop(sourse, category);
-  else
-    Services().GetLog().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
+  if (auto* store = storeMain->GetComponentInChildren<Store>(true)) store->OpenShop(sourse, category);
+  else Services().GetLog().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
 }
 
 void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter) {

@@ -73,7 +73,8 @@ std::string JoinedText::WriteLootEntries(const std::vector<Tessaro::Inventory::I
   std::string out;
   for (const auto& item : items) {
     if (!out.empty()) out += ';';
-    out += "ID=" + FormatInt(item.ID) + "&amount=" + FormatInt(item.amount) + "&durability=" + FormatInt(item.durability);
+    out += "ID=" + FormatInt(item.ID) + "&amount=" + FormatInt(item.amount) +
+           "&durability=" + FormatInt(item.durability);
   }
   return out;
 }
@@ -91,7 +92,8 @@ std::vector<Tessaro::Inventory::ItemsLooting> JoinedText::ReadLootEntries(std::s
         if (const auto id = ParseInt32(pair->second)) item.ID = *id, hasId = true;
       } else if (pair->first == "amount") {
         const auto amount = platform::culture::ParseInt64(pair->second);
-        if (amount && *amount >= 0 && *amount <= 0xFFFFFFFFll) item.amount = static_cast<std::uint32_t>(*amount);
+        if (amount && *amount >= 0 && *amount <= 0xFFFFFFFFll)
+          item.amount = static_cast<std::uint32_t>(*amount);
       } else if (pair->first == "durability") {
         if (const auto wear = ParseInt32(pair->second)) item.durability = *wear;
       }

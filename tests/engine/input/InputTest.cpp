@@ -1,9 +1,8 @@
-#include "engine/input/Input.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Diagnostics.h"
+#include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {

@@ -132,7 +132,8 @@ TEST_F(DetourNavigationTest, carved_obstacle_bends_the_path_and_its_removal_stra
   EXPECT_EQ(PathBetween(nav, from, to).corners.size(), 2u);
 }
 
-TEST_F(DetourNavigationTest, built_wall_counts_only_after_a_rebuild_and_a_rebuild_after_its_removal_restores_the_path) {
+TEST_F(DetourNavigationTest,
+       built_wall_counts_only_after_a_rebuild_and_a_rebuild_after_its_removal_restores_the_path) {
   Floor();
   auto& nav = Build();
   const glm::vec3 from{3, 0, 10}, to{17, 0, 10};
@@ -240,11 +241,13 @@ TEST_F(DetourNavigationTest, agent_walks_around_the_wall_to_its_destination) {
   ASSERT_TRUE(agent->IsOnNavMesh());
   ASSERT_TRUE(agent->SetDestination({15, 0, 2}));
   bool crossed = false;
-  bool arrived = FramesUntil([&] {
-    glm::vec3 p = walker->transform().Position();
-    if (p.x > 9.8f && p.x < 10.2f && p.z < 15) crossed = true;
-    return !agent->PathPending() && !agent->HasPath();
-  }, 600);
+  bool arrived = FramesUntil(
+      [&] {
+        glm::vec3 p = walker->transform().Position();
+        if (p.x > 9.8f && p.x < 10.2f && p.z < 15) crossed = true;
+        return !agent->PathPending() && !agent->HasPath();
+      },
+      600);
   EXPECT_TRUE(arrived);
   EXPECT_FALSE(crossed);
   EXPECT_LT(glm::distance(walker->transform().Position(), glm::vec3(15, 0, 2)), 0.3f);

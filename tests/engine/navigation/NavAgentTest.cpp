@@ -35,7 +35,7 @@ struct ArrivalCase {
   float speed;
   float frameSeconds;
   float stoppingDistance;
-  int frames;          // frames until it stands
+  int frames;  // frames until it stands
   glm::vec3 standsAt;
 };
 
@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"straight", {{0, 0, 0}, {10, 0, 0}}, 2, 0.25f, 0, 20, {10, 0, 0}},
         {"straight_with_stopping_distance", {{0, 0, 0}, {10, 0, 0}}, 2, 0.25f, 1, 18, {9, 0, 0}},
         {"round_a_corner", {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2, 0.25f, 0, 14, {4, 0, 3}},
-        {"corner_passed_within_one_frame", {{0, 0, 0}, {0.75f, 0, 0}, {0.75f, 0, 0.75f}}, 2, 0.25f, 0, 3, {0.75f, 0, 0.75f}},
+        {"corner_passed_within_one_frame",
+         {{0, 0, 0}, {0.75f, 0, 0}, {0.75f, 0, 0.75f}},
+         2,
+         0.25f,
+         0,
+         3,
+         {0.75f, 0, 0.75f}},
         {"stopping_distance_past_a_corner", {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2, 0.25f, 4, 6, {3, 0, 0}},
     }),
     [](const auto& info) { return info.param.name; });

@@ -132,7 +132,8 @@ TEST_F(PhysicsWorldContactTest, child_collider_contact_reaches_the_rigid_body_ob
   feet->AddComponent<ContactProbe>()->log = &log;
   Body("zone", {0.5f, 0, 0}, true, false);
   Step();
-  EXPECT_EQ(Take(), (Lines{"feet Enter zone trigger", "player Enter zone trigger", "zone Enter feet trigger"}));
+  EXPECT_EQ(Take(),
+            (Lines{"feet Enter zone trigger", "player Enter zone trigger", "zone Enter feet trigger"}));
 }
 
 TEST_F(PhysicsWorldContactTest, a_receiver_removing_the_other_side_during_enter_gets_no_stale_calls) {

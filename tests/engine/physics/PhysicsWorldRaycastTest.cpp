@@ -35,7 +35,8 @@ struct ShapeCase {
   float expected;  // negative: no hit
 };
 
-class PhysicsWorldRayShapeTest : public PhysicsWorldRaycastTest, public ::testing::WithParamInterface<ShapeCase> {
+class PhysicsWorldRayShapeTest : public PhysicsWorldRaycastTest,
+                                 public ::testing::WithParamInterface<ShapeCase> {
  protected:
   // A sphere, a box turned 45 degrees about y and a capsule lying along x, each centred 5 ahead
   // on its own lane (x = 0, 10, 20).
@@ -63,26 +64,26 @@ TEST_P(PhysicsWorldRayShapeTest, ray_enters_the_shape_at_the_expected_distance) 
   }
   ASSERT_TRUE(hit.has_value()) << c.name;
   EXPECT_NEAR(hit->distance, c.expected, 1e-3) << c.name;
-  EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.expected)), 0, 1e-3) << c.name;
+  EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.expected)), 0, 1e-3)
+      << c.name;
   EXPECT_NEAR(glm::length(hit->normal), 1, 1e-3) << c.name;
   EXPECT_LT(glm::dot(hit->normal, c.direction), 0) << c.name << ": the normal faces the ray";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PhysicsWorldRayShapeTest,
-    ::testing::ValuesIn(std::vector<ShapeCase>{
-        {"sphere_front", {0, 0, 0}, {0, 0, 1}, 4},
-        {"sphere_grazed_off_centre", {0.6f, 0, 0}, {0, 0, 1}, 5 - std::sqrt(1 - 0.36f)},
-        {"sphere_missed", {1.5f, 0, 0}, {0, 0, 1}, -1},
-        {"box_turned_corner_first", {10, 0, 0}, {0, 0, 1}, 5 - std::sqrt(2.0f)},
-        {"box_from_above", {10, 10, 5}, {0, -1, 0}, 9},
-        {"box_missed_beside_its_corner", {11.5f, 0, 0}, {0, 0, 1}, -1},
-        {"capsule_body", {20, 0, 0}, {0, 0, 1}, 4.5f},
-        {"capsule_cap_seen_from_inside_the_box", {10, 0, 5}, {1, 0, 0}, 8.5f},
-        {"capsule_cap_end_on_from_beyond", {30, 0, 5}, {-1, 0, 0}, 8.5f},
-        {"capsule_missed_above", {20, 0.6f, 0}, {0, 0, 1}, -1},
-    }),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsWorldRayShapeTest,
+                         ::testing::ValuesIn(std::vector<ShapeCase>{
+                             {"sphere_front", {0, 0, 0}, {0, 0, 1}, 4},
+                             {"sphere_grazed_off_centre", {0.6f, 0, 0}, {0, 0, 1}, 5 - std::sqrt(1 - 0.36f)},
+                             {"sphere_missed", {1.5f, 0, 0}, {0, 0, 1}, -1},
+                             {"box_turned_corner_first", {10, 0, 0}, {0, 0, 1}, 5 - std::sqrt(2.0f)},
+                             {"box_from_above", {10, 10, 5}, {0, -1, 0}, 9},
+                             {"box_missed_beside_its_corner", {11.5f, 0, 0}, {0, 0, 1}, -1},
+                             {"capsule_body", {20, 0, 0}, {0, 0, 1}, 4.5f},
+                             {"capsule_cap_seen_from_inside_the_box", {10, 0, 5}, {1, 0, 0}, 8.5f},
+                             {"capsule_cap_end_on_from_beyond", {30, 0, 5}, {-1, 0, 0}, 8.5f},
+                             {"capsule_missed_above", {20, 0.6f, 0}, {0, 0, 1}, -1},
+                         }),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsWorldRaycastTest, nearest_hit_comes_first_whatever_the_order_colliders_joined) {
   Sphere("far", {0, 0, 10}, 1);
@@ -135,7 +136,9 @@ TEST_F(PhysicsWorldRaycastTest, ignore_raycast_layer_is_skipped_unless_the_mask_
 TEST_F(PhysicsWorldRaycastTest, trigger_option_decides_whether_trigger_volumes_are_hit) {
   Sphere("volume", {0, 0, 5}, 1)->isTrigger = true;
   Sphere("wall", {0, 0, 9}, 1);
-  auto name = [&](QueryTriggers t) { return world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, t)->gameObject()->Name(); };
+  auto name = [&](QueryTriggers t) {
+    return world.Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, t)->gameObject()->Name();
+  };
   EXPECT_EQ(name(QueryTriggers::Collide), "volume");
   EXPECT_EQ(name(QueryTriggers::Ignore), "wall");
   EXPECT_EQ(name(QueryTriggers::UseGlobal), "volume");

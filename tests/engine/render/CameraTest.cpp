@@ -1,9 +1,8 @@
-#include "engine/render/Camera.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "support/EngineFixture.h"
 

@@ -1,5 +1,3 @@
-#include "engine/resources/Resources.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/resources/MediaHeaders.h"
+#include "engine/resources/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTempFolder.h"
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
-#include "support/CallRecorder.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CallRecorder.h"
 
 namespace vorlane::testing {
 namespace {

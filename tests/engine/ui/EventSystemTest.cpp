@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
-#include "support/CallRecorder.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CallRecorder.h"
 
 namespace vorlane::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
-#include "support/CallRecorder.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CallRecorder.h"
 
 namespace vorlane::testing {
 namespace {

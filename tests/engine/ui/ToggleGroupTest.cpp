@@ -3,8 +3,8 @@
 
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "support/CallRecorder.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CallRecorder.h"
 
 namespace vorlane::testing {
 namespace {

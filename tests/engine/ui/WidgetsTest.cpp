@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
-#include "support/CallRecorder.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CallRecorder.h"
 
 namespace vorlane::testing {
 namespace {

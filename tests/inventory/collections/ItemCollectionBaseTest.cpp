@@ -221,7 +221,8 @@ struct RefusedUnstack {
   uint32_t fromSlot, toSlot, amount;
 };
 
-class ItemCollectionBaseUnstackTest : public ItemCollectionBaseTest, public ::testing::WithParamInterface<RefusedUnstack> {};
+class ItemCollectionBaseUnstackTest : public ItemCollectionBaseTest,
+                                      public ::testing::WithParamInterface<RefusedUnstack> {};
 
 TEST_P(ItemCollectionBaseUnstackTest, leaves_both_slots_as_they_were) {
   auto* c = MakeCollection("Inventory", 4);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "inventory/database/BlueprintCategory.h"
-#include "inventory/items/CurrencyInventoryItem.h"
 #include "inventory/database/ItemDatabaseLoader.h"
+#include "inventory/items/CurrencyInventoryItem.h"
 #include "inventory/items/ItemName.h"
 #include "support/PlatformTestServices.h"
 #include "support/inventory/InventoryFixtureDatabase.h"

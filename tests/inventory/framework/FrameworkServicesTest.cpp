@@ -2,13 +2,13 @@
 
 #include "engine/ui/RectTransform.h"
 #include "inventory/database/GeneralSettingsManager.h"
+#include "inventory/database/ItemManager.h"
 #include "inventory/framework/IPlayerInputCallbacks.h"
 #include "inventory/framework/InputManager.h"
 #include "inventory/framework/InventoryUtility.h"
-#include "inventory/database/ItemManager.h"
+#include "inventory/framework/VelkinLogger.h"
 #include "inventory/saving/JsonSerializer.h"
 #include "inventory/windows/GameObjectPool.h"
-#include "inventory/framework/VelkinLogger.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {

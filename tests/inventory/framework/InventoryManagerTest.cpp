@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/collections/ItemCollectionBaseAddCounter.h"
+#include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/saving/PersistenceScene.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 

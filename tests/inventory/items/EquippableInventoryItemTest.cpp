@@ -85,7 +85,8 @@ TEST_F(EquippableInventoryItemTest, a_worn_weapon_goes_back_to_the_inventory_whe
   EXPECT_FLOAT_EQ(PlayerStat("Damage"), damage + 28);
 }
 
-TEST_F(EquippableInventoryItemTest, a_full_inventory_lends_one_slot_so_the_swap_still_happens_and_gives_it_back) {
+TEST_F(EquippableInventoryItemTest,
+       a_full_inventory_lends_one_slot_so_the_swap_still_happens_and_gives_it_back) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(character->SetItem(0, axe));
@@ -98,7 +99,8 @@ TEST_F(EquippableInventoryItemTest, a_full_inventory_lends_one_slot_so_the_swap_
   EXPECT_EQ(At(bag, 1), axe) << "the old weapon takes the place the new one left";
 }
 
-TEST_F(EquippableInventoryItemTest, equipping_directly_into_an_occupied_place_is_refused_when_the_inventory_is_full) {
+TEST_F(EquippableInventoryItemTest,
+       equipping_directly_into_an_occupied_place_is_refused_when_the_inventory_is_full) {
   auto axe = Item(ItemName::Weapons_StoneAxe);
   ASSERT_TRUE(character->SetItem(0, axe));
   for (uint32_t i = 0; i < 6; ++i) bag->SetItem(i, Item(ItemName::Food_Water, 10));
@@ -143,7 +145,8 @@ TEST_F(EquippableInventoryItemTest, a_requirement_the_wearer_does_not_meet_leave
   EXPECT_EQ(At(bag, 0), katana);
 }
 
-TEST_F(EquippableInventoryItemTest, the_current_item_of_a_place_is_the_first_filled_active_place_that_takes_it) {
+TEST_F(EquippableInventoryItemTest,
+       the_current_item_of_a_place_is_the_first_filled_active_place_that_takes_it) {
   EquippableSlot second;
   second.index = 1;
   second._equipmentTypes.push_back(Type("Weapon"));

@@ -9,7 +9,8 @@ using Velkin::Pallimor::InventoryItemBase;
 
 class InventoryItemBaseTest : public vorlane::testing::InventoryTestScene {};
 
-TEST_F(InventoryItemBaseTest, new_item_with_durability_50_wears_out_on_the_fifth_hit_and_leaves_its_collection) {
+TEST_F(InventoryItemBaseTest,
+       new_item_with_durability_50_wears_out_on_the_fifth_hit_and_leaves_its_collection) {
   auto* bag = MakeCollection("Inventory", 8, 4);  // two rows, so the 1 x 2 katana fits
   auto katana = Item(ItemName::Weapons_Katana);
   ASSERT_TRUE(bag->AddItem(katana));

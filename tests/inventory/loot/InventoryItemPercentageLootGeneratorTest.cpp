@@ -53,7 +53,8 @@ struct FillCase {
   int32_t cells;
 };
 
-class InventoryItemPercentageLootGeneratorFillTest : public InventoryItemPercentageLootGeneratorTest, public ::testing::WithParamInterface<FillCase> {};
+class InventoryItemPercentageLootGeneratorFillTest : public InventoryItemPercentageLootGeneratorTest,
+                                                     public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(InventoryItemPercentageLootGeneratorFillTest, a_weighted_draw_picks_the_row_it_falls_in) {
   const std::vector<CellChance> table{{1, 3}, {2, 1}};
@@ -63,9 +64,11 @@ TEST_P(InventoryItemPercentageLootGeneratorFillTest, a_weighted_draw_picks_the_r
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeToOne, InventoryItemPercentageLootGeneratorFillTest,
-                         ::testing::ValuesIn(std::vector<FillCase>{{0.0f, 1}, {0.74f, 1}, {0.76f, 2}, {1.0f, 2}}));
+                         ::testing::ValuesIn(std::vector<FillCase>{
+                             {0.0f, 1}, {0.74f, 1}, {0.76f, 2}, {1.0f, 2}}));
 
-TEST_F(InventoryItemPercentageLootGeneratorTest, an_empty_fill_table_gives_no_places_and_zero_weights_give_the_last_row) {
+TEST_F(InventoryItemPercentageLootGeneratorTest,
+       an_empty_fill_table_gives_no_places_and_zero_weights_give_the_last_row) {
   EXPECT_EQ(InventoryItemPercentageLootGenerator::ChooseNumberCells({}), 0);
   services.Random().QueueFloat(0.5f);
   EXPECT_EQ(InventoryItemPercentageLootGenerator::ChooseNumberCells({{1, 0}, {4, 0}}), 4);
@@ -75,8 +78,9 @@ TEST_F(InventoryItemPercentageLootGeneratorTest, a_scripted_draw_sequence_gives_
   // Fill: 2 places. First pick 0.5 of weight 4 lands on the water row (stack 2.9 -> 2, new);
   // second pick 0.75 of the remaining weight 2 lands on the katana (stack 0.2 -> 1, 50 % left).
   Draws({0.9f, 0.5f, 2.9f, 0.0f, 0.75f, 0.2f, 50.0f});
-  Chest* chest = MakeLootChest({{1, 1}, {2, 1}}, {Row(ItemName::Food_Meat, 1), Row(ItemName::Food_Water, 2, 1, 3),
-                                                  Row(ItemName::Weapons_Katana, 1, 0, 2, 50, 50)});
+  Chest* chest =
+      MakeLootChest({{1, 1}, {2, 1}}, {Row(ItemName::Food_Meat, 1), Row(ItemName::Food_Water, 2, 1, 3),
+                                       Row(ItemName::Weapons_Katana, 1, 0, 2, 50, 50)});
   const auto& items = chest->items();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->ID(), static_cast<uint32_t>(ItemName::Food_Water));
@@ -95,7 +99,8 @@ TEST_F(InventoryItemPercentageLootGeneratorTest, a_row_is_drawn_at_most_once_per
   EXPECT_NE(chest->items()[0]->ID(), chest->items()[1]->ID());
 }
 
-TEST_F(InventoryItemPercentageLootGeneratorTest, stacks_of_zero_become_one_and_full_durability_leaves_items_new) {
+TEST_F(InventoryItemPercentageLootGeneratorTest,
+       stacks_of_zero_become_one_and_full_durability_leaves_items_new) {
   InventoryItemPercentageLootGenerator generator;
   generator.items = {Row(ItemName::Weapons_Katana, 1, 0, 0, 100, 100)};
   Draws({0.3f, 0.0f, 100.0f});
@@ -115,7 +120,8 @@ TEST_F(InventoryItemPercentageLootGeneratorTest, the_counting_mode_gives_bare_re
   EXPECT_TRUE(items[0]->name().empty());
 }
 
-TEST_F(InventoryItemPercentageLootGeneratorTest, no_loot_is_generated_while_a_saved_state_of_the_location_waits) {
+TEST_F(InventoryItemPercentageLootGeneratorTest,
+       no_loot_is_generated_while_a_saved_state_of_the_location_waits) {
   auto* game = engine.CreateObject("GameManager")->AddComponent<GameManager>();
   game->CurrentLocation = "TentTown";
   GP_PlayerPrefs::SetString("LocationSaveTentTown", "{\"Items\":[]}");
@@ -143,7 +149,8 @@ TEST_F(InventoryItemPercentageLootGeneratorTest, scene_presets_follow_the_genera
   EXPECT_EQ(chest->items()[1]->currentStackSize(), 1u);
 }
 
-TEST_F(InventoryItemPercentageLootGeneratorTest, a_loot_pile_enabled_at_run_time_that_draws_nothing_removes_itself) {
+TEST_F(InventoryItemPercentageLootGeneratorTest,
+       a_loot_pile_enabled_at_run_time_that_draws_nothing_removes_itself) {
   engine::GameObject* object = engine::GameObject::Create("Pile");
   object->SetActive(false);
   object->AddComponent<Chest>();
@@ -157,10 +164,11 @@ TEST_F(InventoryItemPercentageLootGeneratorTest, a_loot_pile_enabled_at_run_time
   EXPECT_FALSE(pile);
 }
 
-TEST_F(InventoryItemPercentageLootGeneratorTest, the_older_mode_takes_rows_by_their_own_chance_up_to_the_drawn_total) {
+TEST_F(InventoryItemPercentageLootGeneratorTest,
+       the_older_mode_takes_rows_by_their_own_chance_up_to_the_drawn_total) {
   Tessaro::Inventory::PercentageItemLootGenerator generator;
-  generator.SetItems({db->Item(ItemName::Food_Meat), db->Item(ItemName::Food_Water), db->Item(ItemName::Food_Soda)},
-                     0.5f);
+  generator.SetItems(
+      {db->Item(ItemName::Food_Meat), db->Item(ItemName::Food_Water), db->Item(ItemName::Food_Soda)}, 0.5f);
   services.Random().QueueInt(2);
   // Sort keys put Soda first, then Meat, then Water; Soda passes, Meat fails, Water passes.
   Draws({0.5f, 0.9f, 0.1f, 0.4f, 1.0f, 0.6f, 0.2f, 1.0f});

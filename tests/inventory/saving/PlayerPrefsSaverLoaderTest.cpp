@@ -2,13 +2,13 @@
 
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/saving/PersistenceScene.h"
 #include "inventory/saving/PlayerPrefsCollectionSaverLoader.h"
 #include "inventory/saving/PlayerPrefsContainerSaverLoader.h"
 #include "inventory/saving/SavedItemEntry.h"
-#include "inventory/saving/PersistenceScene.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST_F(PlayerPrefsSaverLoaderTest, player_collections_box_and_station_survive_a_
               "reward slot 0");
 }
 
-TEST_F(PlayerPrefsSaverLoaderTest, a_collection_value_holds_one_entry_per_slot_with_empty_slots_as_the_empty_entry) {
+TEST_F(PlayerPrefsSaverLoaderTest,
+       a_collection_value_holds_one_entry_per_slot_with_empty_slots_as_the_empty_entry) {
   auto* c = MakeCollection("Inventory", 3);
   Frames(1);
   ASSERT_TRUE(c->SetItem(1, Item(ItemName::Food_Soda, 5, 3)));
@@ -127,7 +128,8 @@ TEST_F(PlayerPrefsSaverLoaderTest, names_with_blanks_are_stored_with_underscores
   EXPECT_FALSE(GP_PlayerPrefs::HasKey("Collection_Bag Small"));
 }
 
-TEST_F(PlayerPrefsSaverLoaderTest, after_a_death_the_carried_collections_and_that_savers_other_parts_are_not_written) {
+TEST_F(PlayerPrefsSaverLoaderTest,
+       after_a_death_the_carried_collections_and_that_savers_other_parts_are_not_written) {
   PlayerPrefsX::SetBool("Die", true);
   auto* carried = MakeCollection("Inventory", 2);
   auto* other = MakeCollection("Chest", 2);
@@ -206,7 +208,8 @@ struct BadEntry {
   const char* logged;
 };
 
-class PlayerPrefsSaverLoaderBadEntryTest : public PlayerPrefsSaverLoaderTest, public ::testing::WithParamInterface<BadEntry> {};
+class PlayerPrefsSaverLoaderBadEntryTest : public PlayerPrefsSaverLoaderTest,
+                                           public ::testing::WithParamInterface<BadEntry> {};
 
 TEST_P(PlayerPrefsSaverLoaderBadEntryTest, is_skipped_in_a_station_grid_while_the_rest_loads) {
   const BadEntry& bad = GetParam();
@@ -313,7 +316,9 @@ TEST_F(PlayerPrefsSaverLoaderTest, a_station_cut_looks_in_the_reward_grid_only_w
 
 class ObjectSaverLoaderPlacedNameTest : public PlayerPrefsSaverLoaderTest {
  protected:
-  ObjectSaverLoaderPlacedNameTest() { engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); }
+  ObjectSaverLoaderPlacedNameTest() {
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  }
 };
 
 TEST_F(ObjectSaverLoaderPlacedNameTest, a_box_gets_the_seconds_and_random_suffix_once) {
@@ -339,7 +344,8 @@ TEST_F(ObjectSaverLoaderPlacedNameTest, a_draw_that_would_reuse_a_saved_name_is_
   EXPECT_EQ(box->uniqueName(), "Box " + seconds + "5");
 }
 
-TEST_F(ObjectSaverLoaderPlacedNameTest, a_station_is_named_and_its_grids_follow_while_trader_stations_keep_theirs) {
+TEST_F(ObjectSaverLoaderPlacedNameTest,
+       a_station_is_named_and_its_grids_follow_while_trader_stations_keep_theirs) {
   auto* station = MakeStation("Crafting Table");
   const std::string seconds = std::to_string(GameManager::CurrentDate());
   random->QueueInt(42);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/physics/SphereCollider.h"
-#include "inventory/stats/AreaStatAffectorExtention.h"
 #include "inventory/collections/CharacterUI.h"
+#include "inventory/stats/AreaStatAffectorExtention.h"
 #include "inventory/stats/Stat.h"
 #include "support/inventory/InventoryTestScene.h"
 
@@ -56,7 +56,8 @@ class AreaStatAffectorExtentionTest : public vorlane::testing::InventoryTestScen
   std::shared_ptr<StatDefinition> radiation = std::make_shared<StatDefinition>();
 };
 
-TEST_F(AreaStatAffectorExtentionTest, a_stay_of_three_and_a_half_seconds_adds_ten_then_two_per_second_then_two_on_leaving) {
+TEST_F(AreaStatAffectorExtentionTest,
+       a_stay_of_three_and_a_half_seconds_adds_ten_then_two_per_second_then_two_on_leaving) {
   auto* zone = MakeZone(radiation);
   int entered = 0, stayed = 0, left = 0;
   zone->OnEnter.Connect([&](auto*, auto*) { ++entered; });

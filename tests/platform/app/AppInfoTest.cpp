@@ -45,8 +45,8 @@ TEST_P(RefusedAddressTest, anything_but_a_plain_web_address_is_refused) {
 
 INSTANTIATE_TEST_SUITE_P(Addresses, RefusedAddressTest,
                          ::testing::Values("", "file:///etc/passwd", "--help", "javascript:alert(1)",
-                                           "https://example.org/a b", "https://example.org/\nrm", "ftp://example.org",
-                                           "market://details?id=x"));
+                                           "https://example.org/a b", "https://example.org/\nrm",
+                                           "ftp://example.org", "market://details?id=x"));
 
 TEST_F(AppInfoTest, a_browser_that_cannot_start_is_an_answer_not_a_crash) {
   DesktopAppInfo failing{"1.0", log_, [](const std::vector<std::string>&) { return false; }};

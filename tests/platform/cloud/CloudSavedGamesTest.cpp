@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 class CloudSavedGamesTest : public ::testing::Test {
  protected:
   CloudSavedGamesTest() {
-    folder = fs::temp_directory_path() / ("vorlane-cloud-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() /
+             ("vorlane-cloud-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
   }
   ~CloudSavedGamesTest() override { fs::remove_all(folder); }
@@ -55,9 +56,8 @@ TEST_F(CloudSavedGamesTest, a_committed_slot_reads_back_after_reopening_the_serv
     SignIn(cloud);
     auto slot = OpenSlot(cloud, "VorlaneSaveSlot");
     platform::CloudStatus committed = platform::CloudStatus::InternalError;
-    cloud.Commit(slot, "Main|12/27/2026 14:00:00", {'a', '\n', 'b', 0}, [&](platform::CloudStatus s, platform::SlotMetadata) {
-      committed = s;
-    });
+    cloud.Commit(slot, "Main|12/27/2026 14:00:00", {'a', '\n', 'b', 0},
+                 [&](platform::CloudStatus s, platform::SlotMetadata) { committed = s; });
     cloud.Poll();
     ASSERT_EQ(committed, platform::CloudStatus::Success);
   }
@@ -124,7 +124,8 @@ TEST_F(CloudSavedGamesTest, the_key_value_store_keeps_texts_across_a_synchronise
   EXPECT_EQ(store.GetString("VorlaneSaveSlot"), "c25hcHNob3Q=");
   EXPECT_FALSE(store.GetString("missing"));
   int heard = 0;
-  int id = store.Subscribe([&](int, const std::vector<std::string>& keys) { heard += static_cast<int>(keys.size()); });
+  int id = store.Subscribe(
+      [&](int, const std::vector<std::string>& keys) { heard += static_cast<int>(keys.size()); });
   store.AnnounceExternalChange(1, {"VorlaneSaveSlot"});
   store.Unsubscribe(id);
   store.AnnounceExternalChange(1, {"VorlaneSaveSlot"});

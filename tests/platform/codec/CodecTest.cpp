@@ -14,7 +14,8 @@ namespace {
 
 Bytes Hex(std::string_view hex) {
   Bytes out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
   return out;
 }
 
@@ -52,8 +53,13 @@ struct Base64Case {
   const char* plain;
   const char* encoded;
 };
-const Base64Case kRfc4648[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},       {"foo", "Zm9v"},
-                               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+const Base64Case kRfc4648[] = {{"", ""},
+                               {"f", "Zg=="},
+                               {"fo", "Zm8="},
+                               {"foo", "Zm9v"},
+                               {"foob", "Zm9vYg=="},
+                               {"fooba", "Zm9vYmE="},
+                               {"foobar", "Zm9vYmFy"}};
 
 class Base64VectorTest : public ::testing::TestWithParam<Base64Case> {};
 
@@ -70,7 +76,8 @@ TEST(Base64Test, uses_plus_and_slash_for_the_last_two_symbols) {
 }
 
 TEST(Base64Test, the_strict_decoder_refuses_anything_not_canonical) {
-  for (const char* text : {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9v", "Zm9-", "Zm_v", "Zh==", "Zm9=", "=Zm9", "Zg==Zg=="}) {
+  for (const char* text :
+       {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9v", "Zm9-", "Zm_v", "Zh==", "Zm9=", "=Zm9", "Zg==Zg=="}) {
     EXPECT_FALSE(Base64Decode(text)) << '"' << text << '"';
   }
 }
@@ -126,7 +133,8 @@ TEST(Md5Test, digests_the_standard_vectors) {
 }
 
 TEST(XmlTest, carriage_returns_line_feeds_and_blank_text_survive_a_round_trip) {
-  const std::string text = "<root><a>line1\r\nline2\rline3\n</a><b>   </b><c>&lt;x&gt; &amp; &#xD;</c></root>";
+  const std::string text =
+      "<root><a>line1\r\nline2\rline3\n</a><b>   </b><c>&lt;x&gt; &amp; &#xD;</c></root>";
   pugi::xml_document document;
   ASSERT_TRUE(ParseXml(document, text).ok);
   const auto root = document.child("root");
@@ -157,9 +165,13 @@ TEST(JsonTest, keeps_member_order_through_a_round_trip) {
 }
 
 TEST(JsonTest, malformed_utf8_is_replaced_on_the_way_in_and_out) {
-  const auto value = ParseJson("{\"name\":\"a\xFF" "b\"}");
+  const auto value = ParseJson(
+      "{\"name\":\"a\xFF"
+      "b\"}");
   ASSERT_TRUE(value);
-  EXPECT_EQ((*value)["name"].get<std::string>(), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ((*value)["name"].get<std::string>(),
+            "a\xEF\xBF\xBD"
+            "b");
   Json built;
   built["bad"] = std::string("x\xC3");
   EXPECT_EQ(WriteJson(built), "{\"bad\":\"x\xEF\xBF\xBD\"}");

@@ -1,15 +1,16 @@
-#include "platform/codec/Rijndael.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/codec/Rijndael.h"
 
 namespace platform::codec {
 namespace {
 
 Bytes FromHex(std::string_view hex) {
   Bytes out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
   return out;
 }
 
@@ -38,16 +39,16 @@ TEST_P(RijndaelTest, enciphers_and_deciphers_the_published_block) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rijndael, RijndaelTest,
-    ::testing::Values(
-        Vector{"Aes128", 16, "000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff",
-               "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        Vector{"Aes192", 16, "000102030405060708090a0b0c0d0e0f1011121314151617", "00112233445566778899aabbccddeeff",
-               "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        Vector{"Aes256", 16, "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-               "00112233445566778899aabbccddeeff", "8ea2b7ca516745bfeafc49904b496089"},
-        Vector{"Block256Key256", 32, "2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da56a784d9045190cfe",
-               "3243f6a8885a308d313198a2e03707344a4093822299f31d0082efa98ec4e6c8",
-               "a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a"}),
+    ::testing::Values(Vector{"Aes128", 16, "000102030405060708090a0b0c0d0e0f",
+                             "00112233445566778899aabbccddeeff", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+                      Vector{"Aes192", 16, "000102030405060708090a0b0c0d0e0f1011121314151617",
+                             "00112233445566778899aabbccddeeff", "dda97ca4864cdfe06eaf70a0ec0d7191"},
+                      Vector{"Aes256", 16, "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+                             "00112233445566778899aabbccddeeff", "8ea2b7ca516745bfeafc49904b496089"},
+                      Vector{"Block256Key256", 32,
+                             "2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da56a784d9045190cfe",
+                             "3243f6a8885a308d313198a2e03707344a4093822299f31d0082efa98ec4e6c8",
+                             "a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RijndaelSizeTest, refuses_sizes_other_than_16_24_or_32_bytes) {

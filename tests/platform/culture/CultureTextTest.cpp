@@ -62,11 +62,24 @@ struct ParseCase {
 };
 
 const ParseCase kParses[] = {
-    {"37,5", 37.5f},       {" 1E+07 ", 1e7f},     {"+3", 3.0f},          {"-0.5", -0.5f},
-    {"1e-3", 0.001f},      {".5", 0.5f},          {"2.", 2.0f},          {"1,000.5", std::nullopt},
-    {"1,5,2", std::nullopt}, {"1.5.2", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-    {"   ", std::nullopt}, {"1e39", std::nullopt}, {"--1", std::nullopt},  {"+-1", std::nullopt},
-    {"0x10", std::nullopt}, {"1 2", std::nullopt},
+    {"37,5", 37.5f},
+    {" 1E+07 ", 1e7f},
+    {"+3", 3.0f},
+    {"-0.5", -0.5f},
+    {"1e-3", 0.001f},
+    {".5", 0.5f},
+    {"2.", 2.0f},
+    {"1,000.5", std::nullopt},
+    {"1,5,2", std::nullopt},
+    {"1.5.2", std::nullopt},
+    {"abc", std::nullopt},
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"1e39", std::nullopt},
+    {"--1", std::nullopt},
+    {"+-1", std::nullopt},
+    {"0x10", std::nullopt},
+    {"1 2", std::nullopt},
 };
 
 class FloatParseTest : public ::testing::TestWithParam<ParseCase> {};

@@ -20,8 +20,10 @@ class MessengerTest : public ::testing::Test {
 };
 
 TEST_F(MessengerTest, a_broadcast_reaches_listeners_at_once_in_subscription_order) {
-  auto first = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT", [&](std::string hint) { heard_.push_back("1:" + hint); });
-  auto second = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT", [&](std::string hint) { heard_.push_back("2:" + hint); });
+  auto first = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT",
+                                                   [&](std::string hint) { heard_.push_back("1:" + hint); });
+  auto second = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT",
+                                                    [&](std::string hint) { heard_.push_back("2:" + hint); });
   messenger_.Broadcast(MessengerMode::DontRequireListener, "UPDATE_BUILDING_HINT", "Place the wall");
   EXPECT_EQ(heard_, (std::vector<std::string>{"1:Place the wall", "2:Place the wall"}));
 }
@@ -36,7 +38,8 @@ TEST_F(MessengerTest, a_message_nobody_hears_is_dropped_silently_or_logged_when_
 }
 
 TEST_F(MessengerTest, argument_types_that_disagree_are_logged_and_nothing_is_called) {
-  auto listener = messenger_.AddListener<int, bool>("OPEN_WINDOW", [&](int, bool) { heard_.push_back("called"); });
+  auto listener =
+      messenger_.AddListener<int, bool>("OPEN_WINDOW", [&](int, bool) { heard_.push_back("called"); });
   messenger_.Broadcast(MessengerMode::DontRequireListener, "OPEN_WINDOW", std::string("x"));
   auto other = messenger_.AddListener<float>("OPEN_WINDOW", [&](float) { heard_.push_back("other"); });
   EXPECT_FALSE(other.Connected());

@@ -22,7 +22,10 @@ class FilesTest : public ::testing::Test {
 };
 
 TEST_F(FilesTest, text_written_whole_reads_back_whole_and_leaves_no_temporary_file) {
-  const std::string text("<BuildingCollection>\r\n  \xD0\xA1" "arport\0tail</BuildingCollection>", 58);
+  const std::string text(
+      "<BuildingCollection>\r\n  \xD0\xA1"
+      "arport\0tail</BuildingCollection>",
+      58);
   ASSERT_TRUE(files_.WriteText("BuildingCollection.xml", text));
   EXPECT_EQ(files_.ReadText("BuildingCollection.xml"), text);
   ASSERT_TRUE(files_.WriteText("BuildingCollection.xml", "short"));
@@ -54,8 +57,9 @@ TEST_P(FileNameTest, names_that_would_leave_the_data_folder_are_refused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
-                         ::testing::Values("", "/etc/passwd", "../escape.txt", "AssetBundles/../../escape.txt",
-                                           "a/../../b", ".", "AssetBundles/.."));
+                         ::testing::Values("", "/etc/passwd", "../escape.txt",
+                                           "AssetBundles/../../escape.txt", "a/../../b", ".",
+                                           "AssetBundles/.."));
 
 TEST_F(FilesTest, a_link_inside_the_folder_cannot_lead_out_of_it) {
   fs::create_directory_symlink(outside_.Path(), files_.DataFolder() / "link");

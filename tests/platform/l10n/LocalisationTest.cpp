@@ -23,7 +23,8 @@ class LocalisationTest : public ::testing::Test {
       "InitLoad": {"DownloadingFile": "Downloading file: ", "Empty": ""},
       "Inventory_Popup": {"IsFull_RewardСollection": "Inventory is full"}
     })"));
-    ASSERT_TRUE(localisation_.LoadTable("Russian", R"({"InitLoad": {"DownloadingFile": "Загрузка файла: "}})"));
+    ASSERT_TRUE(
+        localisation_.LoadTable("Russian", R"({"InitLoad": {"DownloadingFile": "Загрузка файла: "}})"));
   }
 };
 
@@ -101,14 +102,14 @@ TEST_P(SystemLanguageTest, comes_from_the_first_locale_variable_set) {
   EXPECT_EQ(language, GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
-                         ::testing::Values(LocaleCase{{{"LANG", "ru_RU.UTF-8"}}, "Russian"},
-                                           LocaleCase{{{"LC_ALL", "de_DE"}, {"LANG", "ru_RU"}}, "German"},
-                                           LocaleCase{{{"LC_MESSAGES", "uk_UA.UTF-8"}, {"LANG", "en_US"}}, "Ukrainian"},
-                                           LocaleCase{{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "French"},
-                                           LocaleCase{{{"LANG", "C.UTF-8"}}, "English"},
-                                           LocaleCase{{}, "English"},
-                                           LocaleCase{{{"LANG", "xx_YY"}}, "Unknown"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SystemLanguageTest,
+    ::testing::Values(LocaleCase{{{"LANG", "ru_RU.UTF-8"}}, "Russian"},
+                      LocaleCase{{{"LC_ALL", "de_DE"}, {"LANG", "ru_RU"}}, "German"},
+                      LocaleCase{{{"LC_MESSAGES", "uk_UA.UTF-8"}, {"LANG", "en_US"}}, "Ukrainian"},
+                      LocaleCase{{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "French"},
+                      LocaleCase{{{"LANG", "C.UTF-8"}}, "English"}, LocaleCase{{}, "English"},
+                      LocaleCase{{{"LANG", "xx_YY"}}, "Unknown"}));
 
 }  // namespace
 }  // namespace platform

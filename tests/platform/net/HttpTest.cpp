@@ -60,13 +60,12 @@ class HttpTest : public ::testing::Test {
       response.set_content("late", "text/plain");
     });
     routes.Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content_provider(
-          bundle_.size(), "application/octet-stream",
-          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            if (offset > 0) gate_.Wait();  // the first part, then a stall
-            const std::size_t part = offset == 0 ? 1000 : bundle_.size() - offset;
-            return sink.write(bundle_.data() + offset, part);
-          });
+      response.set_content_provider(bundle_.size(), "application/octet-stream",
+                                    [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset > 0) gate_.Wait();  // the first part, then a stall
+                                      const std::size_t part = offset == 0 ? 1000 : bundle_.size() - offset;
+                                      return sink.write(bundle_.data() + offset, part);
+                                    });
     });
     routes.Get("/redirect-to-file", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/hostname");
@@ -79,7 +78,8 @@ class HttpTest : public ::testing::Test {
   }
 
   std::shared_ptr<HttpRequest> Finish(std::shared_ptr<HttpRequest> request) {
-    EXPECT_TRUE(fakes::PollUntil(services_.Get(), [&] { return request->Done(); })) << "the request never ended";
+    EXPECT_TRUE(fakes::PollUntil(services_.Get(), [&] { return request->Done(); }))
+        << "the request never ended";
     return request;
   }
   Http& GetHttp() { return services_.Get().GetHttp(); }
@@ -199,7 +199,8 @@ TEST_F(HttpTest, an_unreachable_server_is_an_error_with_a_reason) {
 }
 
 TEST_F(HttpTest, a_file_that_cannot_be_created_fails_at_once) {
-  auto request = GetHttp().GetFile(server_.Url("/bundle"), services_.DataFolder() / "no/such/folder/x", HttpOptions{});
+  auto request =
+      GetHttp().GetFile(server_.Url("/bundle"), services_.DataFolder() / "no/such/folder/x", HttpOptions{});
   EXPECT_TRUE(request->Done());
   EXPECT_FALSE(request->Succeeded());
 }

@@ -29,7 +29,8 @@ struct SqliteBackend {
   fakes::PlatformTempFolder folder;
   fakes::PlatformLogRecorder recorder;
   Log log{recorder.Writer()};
-  std::unique_ptr<PreferenceStore> store = std::make_unique<SqlitePreferenceStore>(folder / "prefs.sqlite", log);
+  std::unique_ptr<PreferenceStore> store =
+      std::make_unique<SqlitePreferenceStore>(folder / "prefs.sqlite", log);
   PreferenceStore& Reopen() {
     store.reset();
     store = std::make_unique<SqlitePreferenceStore>(folder / "prefs.sqlite", log);
@@ -66,9 +67,14 @@ TYPED_TEST(PreferenceStoreTest, values_of_each_type_survive_a_flush_and_reopen) 
 }
 
 TYPED_TEST(PreferenceStoreTest, floats_come_back_bit_for_bit) {
-  const float values[] = {-0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 0.1f};
-  for (std::size_t i = 0; i < std::size(values); ++i) this->Store().SetFloat("f" + std::to_string(i), values[i]);
+  const float values[] = {-0.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(),
+                          0.1f};
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    this->Store().SetFloat("f" + std::to_string(i), values[i]);
   auto& reopened = this->FlushAndReopen();
   for (std::size_t i = 0; i < std::size(values); ++i) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(reopened.GetFloat("f" + std::to_string(i))),
@@ -144,7 +150,9 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   Log log_{recorder_.Writer()};
   std::filesystem::path file_ = folder_ / "prefs.sqlite";
 
-  std::unique_ptr<SqlitePreferenceStore> Open() { return std::make_unique<SqlitePreferenceStore>(file_, log_); }
+  std::unique_ptr<SqlitePreferenceStore> Open() {
+    return std::make_unique<SqlitePreferenceStore>(file_, log_);
+  }
   void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   }
@@ -209,7 +217,8 @@ std::string HeaderThenGarbage() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"text", "this is not a database at all, just some text........"},
+                         ::testing::Values(Damage{"text",
+                                                  "this is not a database at all, just some text........"},
                                            Damage{"header", HeaderThenGarbage()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -228,9 +237,7 @@ TEST_F(SqlitePreferenceStoreTest, a_file_from_a_newer_format_is_moved_aside_not_
     store->SetInt("x", 1);
     ASSERT_TRUE(store->Flush());
   }
-  {
-    SqliteConnection(file_).Execute("PRAGMA user_version=99");
-  }
+  { SqliteConnection(file_).Execute("PRAGMA user_version=99"); }
   auto store = Open();
   EXPECT_FALSE(store->HasKey("x"));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged"));

@@ -12,7 +12,10 @@ TEST(Utf16Test, counts_code_units_not_bytes) {
   EXPECT_EQ(Utf16Length("Сarrot"), 6u) << "a Cyrillic letter is one unit in two bytes";
   EXPECT_EQ(Utf16Length("€"), 1u);
   EXPECT_EQ(Utf16Length("a😀b"), 4u) << "outside the basic plane a character takes two units";
-  EXPECT_EQ(Utf16Length("a\xFF" "b"), 3u) << "a malformed byte counts as one replacement";
+  EXPECT_EQ(Utf16Length("a\xFF"
+                        "b"),
+            3u)
+      << "a malformed byte counts as one replacement";
 }
 
 struct CutCase {
@@ -23,9 +26,9 @@ struct CutCase {
 };
 
 const CutCase kCuts[] = {
-    {"hello", 1, 3, "ell"},     {"hello", 3, 100, "lo"},   {"hello", 9, 2, ""},
-    {"Привет", 0, 3, "При"},    {"a😀b", 0, 2, "a"},        {"a😀b", 1, 2, "😀"},
-    {"a😀b", 2, 2, "b"},         {"a😀b", 0, 3, "a😀"},      {"a\xC3", 0, 5, "a\xEF\xBF\xBD"},
+    {"hello", 1, 3, "ell"},  {"hello", 3, 100, "lo"}, {"hello", 9, 2, ""},
+    {"Привет", 0, 3, "При"}, {"a😀b", 0, 2, "a"},      {"a😀b", 1, 2, "😀"},
+    {"a😀b", 2, 2, "b"},      {"a😀b", 0, 3, "a😀"},     {"a\xC3", 0, 5, "a\xEF\xBF\xBD"},
 };
 
 class Utf16CutTest : public ::testing::TestWithParam<CutCase> {};
@@ -47,8 +50,8 @@ TEST(Utf16Test, truncation_keeps_whole_characters_that_fit) {
 
 TEST(Utf8Test, malformed_bytes_are_replaced_and_valid_text_is_untouched) {
   EXPECT_TRUE(IsValidUtf8("Сarrot 😀"));
-  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));        // overlong "/"
-  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));    // a lone surrogate
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));      // overlong "/"
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a lone surrogate
   EXPECT_EQ(ReplaceInvalidUtf8("ok"), "ok");
   EXPECT_EQ(ReplaceInvalidUtf8("a\x80z"), "a\xEF\xBF\xBDz");
 }

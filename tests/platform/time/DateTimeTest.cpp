@@ -32,9 +32,11 @@ TEST(DateTimeTest, civil_fields_read_back_what_built_the_value) {
 }
 
 TEST(DateTimeTest, dates_that_do_not_exist_are_refused) {
-  const CivilTime bad[] = {{2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1}, {0, 1, 1}, {10000, 1, 1}, {2024, 1, 1, 24, 0, 0}};
+  const CivilTime bad[] = {{2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1},
+                           {0, 1, 1},     {10000, 1, 1}, {2024, 1, 1, 24, 0, 0}};
   for (const auto& c : bad) {
-    EXPECT_FALSE(DateTime::FromCivil(c, DateTimeKind::Utc)) << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
+    EXPECT_FALSE(DateTime::FromCivil(c, DateTimeKind::Utc))
+        << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
   }
   EXPECT_FALSE(DateTime::FromTicks(-1, DateTimeKind::Utc));
   EXPECT_FALSE(DateTime::FromTicks(DateTime::kMaxTicks + 1, DateTimeKind::Utc));
@@ -56,7 +58,6 @@ TEST(DateTimeTest, binary_form_of_utc_and_unspecified_sets_only_the_kind_bits) {
   EXPECT_EQ(At(2000, 1, 1, 0, 0, 0, DateTimeKind::Unspecified).ToBinary(zone), 630'822'816'000'000'000);
 }
 
-
 class LocalBinaryTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LocalBinaryTest, local_values_are_stored_through_utc_and_read_back_as_the_same_local_time) {
@@ -65,8 +66,10 @@ TEST_P(LocalBinaryTest, local_values_are_stored_through_utc_and_read_back_as_the
   const auto local = At(2000, 1, 1, 3, 0, 0, DateTimeKind::Local);
   const std::int64_t binary = local.ToBinary(zone);
   EXPECT_LT(binary, 0) << "the local bit is the sign bit";
-  const auto utcTicks = static_cast<std::int64_t>(static_cast<std::uint64_t>(binary) & 0x3FFF'FFFF'FFFF'FFFFull);
-  EXPECT_EQ(utcTicks, local.Ticks() - std::chrono::duration_cast<TickSpan>(std::chrono::hours(GetParam())).count());
+  const auto utcTicks =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(binary) & 0x3FFF'FFFF'FFFF'FFFFull);
+  EXPECT_EQ(utcTicks,
+            local.Ticks() - std::chrono::duration_cast<TickSpan>(std::chrono::hours(GetParam())).count());
   const auto back = DateTime::FromBinary(binary, zone);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->Ticks(), local.Ticks());

@@ -9,10 +9,10 @@
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "platform/codec/Bytes.h"
 #include "startup/cloud/CloudSaveController.h"
-#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/cloud/GPG_LoadSaveController.h"
 #include "startup/cloud/IOS_LoadSaveController.h"
 #include "startup/cloud/SavingToCloud.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 #include "support/PlatformTestServices.h"
 
 namespace {
@@ -45,11 +45,13 @@ class CloudSaveControllerTest : public ::testing::Test {
   }
   int Logged(const std::string& text) {
     const auto& lines = services.LogLines().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.second == text; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.second == text; }));
   }
   std::vector<platform::SlotMetadata> Slots() {
     std::vector<platform::SlotMetadata> slots;
-    services.Get().Cloud().ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { slots = s; });
+    services.Get().Cloud().ListAll(
+        [&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { slots = s; });
     services.Get().Cloud().Poll();
     return slots;
   }
@@ -120,7 +122,8 @@ TEST_F(CloudSaveControllerTest, a_save_waits_for_the_inventory_and_needs_a_signe
   ASSERT_TRUE(RunUntilSaved());
   EXPECT_EQ(Controller().savingStatus, SavingStatus::Ok);
 
-  services.Get().Cloud().FailNext(platform::CloudOperation::Authenticate, platform::CloudStatus::InternalError);
+  services.Get().Cloud().FailNext(platform::CloudOperation::Authenticate,
+                                  platform::CloudStatus::InternalError);
   Controller().SingIn();
   Frames(2);
   EXPECT_EQ(Controller().singStatus, SaveToCloud::AuthenticateStatus::singOut);
@@ -171,7 +174,8 @@ TEST_F(CloudSaveControllerTest, the_indicator_shows_saving_then_error) {
   auto* animator = animated->AddComponent<engine::Animator>();
   std::string error;
   animator->Controller(engine::AnimatorController::Parse(
-      engine::Json::parse(R"({"parameters": [{"name": "IsSaving", "type": "bool"}, {"name": "IsError", "type": "bool"}],
+      engine::Json::parse(
+          R"({"parameters": [{"name": "IsSaving", "type": "bool"}, {"name": "IsError", "type": "bool"}],
                               "states": [{"name": "Idle", "length": 1}]})"),
       "indicator", error));
   ASSERT_TRUE(error.empty()) << error;

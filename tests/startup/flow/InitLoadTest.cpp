@@ -8,11 +8,11 @@
 #include "engine/SceneManager.h"
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "platform/codec/Bytes.h"
-#include "startup/records/DataPlayerPerfs.h"
-#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/cloud/GPG_LoadSaveController.h"
 #include "startup/flow/InitLoad.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/records/DataPlayerPerfs.h"
 #include "support/PlatformLoopbackServer.h"
 #include "support/PlatformTestServices.h"
 
@@ -25,10 +25,11 @@ class InitLoadTest : public ::testing::Test {
   InitLoadTest() {
     engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
     engine.Scenes().Register("MainMenu", [this](engine::Engine&) { ++menu_loads; });
-    server.Routes().Get(R"(/bundles/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
-      ++downloads;
-      response.set_content("bundle " + request.matches[1].str(), "application/octet-stream");
-    });
+    server.Routes().Get(
+        R"(/bundles/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+          ++downloads;
+          response.set_content("bundle " + request.matches[1].str(), "application/octet-stream");
+        });
     EXPECT_TRUE(server.Start());
   }
 
@@ -108,8 +109,9 @@ TEST_F(InitLoadTest, bundles_on_disk_are_kept_for_the_same_version_and_replaced_
 TEST_F(InitLoadTest, a_new_install_takes_the_cloud_save_only_with_the_shown_code) {
   PutCloudSnapshot("Mira");
   engine::Ref<InitLoad> panel = MakePanel();
-  ASSERT_TRUE(Until([&] { return panel->AssetBundelWasLoaded() && panel->cloudPanel->ActiveSelf() &&
-                                  panel->root->ActiveSelf(); }));
+  ASSERT_TRUE(Until([&] {
+    return panel->AssetBundelWasLoaded() && panel->cloudPanel->ActiveSelf() && panel->root->ActiveSelf();
+  }));
   Until([] { return false; }, 5);
   EXPECT_EQ(menu_loads, 0) << "a new player chooses the source";
   panel->cloudPanel_InputField->text("000");

@@ -52,9 +52,8 @@ class LicenseTest : public ::testing::Test {
       }
       response.set_content(reply, "application/json");
     });
-    server.Routes().Get("/missing.json", [](const httplib::Request&, httplib::Response& response) {
-      response.status = 404;
-    });
+    server.Routes().Get("/missing.json",
+                        [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
     EXPECT_TRUE(server.Start());
   }
 

@@ -13,11 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
+#include "startup/flow/LoadScene.h"
+#include "startup/flow/ScenePreloading.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "startup/state/GameManagerFixture.h"
-#include "startup/flow/LoadScene.h"
-#include "startup/flow/ScenePreloading.h"
 
 namespace {
 
@@ -175,7 +175,8 @@ TEST_P(LoadSceneFinishingTest, finishing_starts_from_the_sliders_last_value) {
   EXPECT_LE(seconds, 0.1f + 0.4f * static_cast<float>(c.steps) + 0.01f * static_cast<float>(c.steps + 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, LoadSceneFinishingTest, ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}));
+INSTANTIATE_TEST_SUITE_P(Starts, LoadSceneFinishingTest,
+                         ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}));
 
 TEST_F(LoadSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_weapon_tip) {
   Start();

@@ -6,11 +6,11 @@
 #include "engine/ui/Text.h"
 #include "startup/flow/ExitGame.h"
 #include "startup/flow/MenuExit.h"
-#include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
-#include "startup/prefs/PlayerPrefsX.h"
 #include "startup/flow/SelectServer.h"
 #include "startup/flow/WindowsManager.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 #include "support/PlatformTestServices.h"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_F(SelectServerTest, an_empty_name_becomes_a_survivor_number_and_the_bar_run
   EXPECT_EQ(GP_PlayerPrefs::GetString("PlayerName"), "Survivor4711");
   EXPECT_EQ(GP_PlayerPrefs::GetString("NameNextScene"), "Level01");
   EXPECT_FALSE(popup->ActiveSelf());
-  for (int i = 0; i < 2000 && engine.Scenes().ActiveScene().name != "IntermediateScene"; ++i) engine.Step(0.1f);
+  for (int i = 0; i < 2000 && engine.Scenes().ActiveScene().name != "IntermediateScene"; ++i)
+    engine.Step(0.1f);
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
 }
 

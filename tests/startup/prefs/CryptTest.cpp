@@ -81,7 +81,8 @@ TEST_F(CryptTest, the_php_pair_chains_blocks) {
   const std::string plain(64, 'a');  // two equal blocks and a padding block
   const auto cipher = platform::codec::Base64Decode(*Crypt::EncryptPHP(plain, key, iv));
   ASSERT_EQ(cipher->size(), 96u);
-  EXPECT_FALSE(std::equal(cipher->begin(), cipher->begin() + 32, cipher->begin() + 32)) << "equal blocks differ in CBC";
+  EXPECT_FALSE(std::equal(cipher->begin(), cipher->begin() + 32, cipher->begin() + 32))
+      << "equal blocks differ in CBC";
 }
 
 }  // namespace

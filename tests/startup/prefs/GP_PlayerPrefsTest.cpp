@@ -39,7 +39,8 @@ TEST_F(GP_PlayerPrefsTest, reading_a_stored_key_that_was_never_recorded_records_
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyFloat(), Keys{"HP"});
 }
 
-TEST_F(GP_PlayerPrefsTest, a_key_written_as_int_and_as_float_stands_on_both_lists_and_delete_removes_it_from_both) {
+TEST_F(GP_PlayerPrefsTest,
+       a_key_written_as_int_and_as_float_stands_on_both_lists_and_delete_removes_it_from_both) {
   GP_PlayerPrefs::SetInt("Mixed", 1);
   GP_PlayerPrefs::SetFloat("Mixed", 2);
   GP_PlayerPrefs::SetInt("Mixed", 3);
@@ -85,7 +86,8 @@ TEST_F(GP_PlayerPrefsTest, save_writes_the_three_lists_past_the_gateway) {
   GP_PlayerPrefs::Save();
   EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyFloat), Keys{"HP"});
   EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyInt), Keys{"Gold"});
-  EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyString), Keys{"Name"}) << "the list keys themselves are never listed";
+  EXPECT_EQ(StoredList(GP_PlayerPrefs::kListOfKeyString), Keys{"Name"})
+      << "the list keys themselves are never listed";
 
   GP_PlayerPrefs::SetInt("Points", 2);
   GP_PlayerPrefs::Save();
@@ -107,7 +109,8 @@ TEST_F(GP_PlayerPrefsTest, delete_all_empties_lists_and_store_and_the_next_save_
   EXPECT_TRUE(store.Values().empty());
 
   GP_PlayerPrefs::Save();
-  for (const auto key : {GP_PlayerPrefs::kListOfKeyFloat, GP_PlayerPrefs::kListOfKeyInt, GP_PlayerPrefs::kListOfKeyString}) {
+  for (const auto key :
+       {GP_PlayerPrefs::kListOfKeyFloat, GP_PlayerPrefs::kListOfKeyInt, GP_PlayerPrefs::kListOfKeyString}) {
     EXPECT_EQ(StoredList(key), Keys{}) << key;
   }
   EXPECT_EQ(store.Values().size(), 3u);

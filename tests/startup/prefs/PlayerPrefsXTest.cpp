@@ -31,24 +31,53 @@ class PlayerPrefsXEncodingTest : public PlayerPrefsXTest, public ::testing::With
 TEST_P(PlayerPrefsXEncodingTest, stores_the_exact_text) {
   ASSERT_TRUE(GetParam().write());
   EXPECT_EQ(store.GetString("k"), GetParam().stored);
-  EXPECT_EQ(GP_PlayerPrefs::ListOfKeyString(), std::vector<std::string>{"k"}) << "every typed value is tracked";
+  EXPECT_EQ(GP_PlayerPrefs::ListOfKeyString(), std::vector<std::string>{"k"})
+      << "every typed value is tracked";
 }
 
 const std::vector<Encoding> kEncodings = {
-    {"Vector3", [] { return PlayerPrefsX::SetVector3("k", {1, 2, 3}); }, "AAAAgD8AAABAAABAQA=="},
-    {"Vector2", [] { return PlayerPrefsX::SetVector2("k", {1, 2}); }, "AAAAgD8AAABA"},
+    {"Vector3",
+     [] {
+       return PlayerPrefsX::SetVector3("k", {1, 2, 3});
+     },
+     "AAAAgD8AAABAAABAQA=="},
+    {"Vector2",
+     [] {
+       return PlayerPrefsX::SetVector2("k", {1, 2});
+     },
+     "AAAAgD8AAABA"},
     {"QuaternionXYZW", [] { return PlayerPrefsX::SetQuaternion("k", engine::math::Identity()); },
      "AAAAAAAAAAAAAAAAAAAAgD8="},
-    {"ColorRGBA", [] { return PlayerPrefsX::SetColor("k", {1, 0.5f, 0, 1}); }, "AAAAgD8AAAA/AAAAAAAAgD8="},
-    {"FloatArray", [] { return PlayerPrefsX::SetFloatArray("k", {1.5f, -0.25f}); }, "AAAAwD8AAIC+"},
+    {"ColorRGBA",
+     [] {
+       return PlayerPrefsX::SetColor("k", {1, 0.5f, 0, 1});
+     },
+     "AAAAgD8AAAA/AAAAAAAAgD8="},
+    {"FloatArray",
+     [] {
+       return PlayerPrefsX::SetFloatArray("k", {1.5f, -0.25f});
+     },
+     "AAAAwD8AAIC+"},
     {"EmptyFloatArray", [] { return PlayerPrefsX::SetFloatArray("k", {}); }, "AA=="},
-    {"IntArrayTwosComplement", [] { return PlayerPrefsX::SetIntArray("k", {1, -2}); }, "AQEAAAD+////"},
-    {"Vector3Array", [] { return PlayerPrefsX::SetVector3Array("k", {{1, 2, 3}, {4, 5, 6}}); },
+    {"IntArrayTwosComplement",
+     [] {
+       return PlayerPrefsX::SetIntArray("k", {1, -2});
+     },
+     "AQEAAAD+////"},
+    {"Vector3Array",
+     [] {
+       return PlayerPrefsX::SetVector3Array("k", {{1, 2, 3}, {4, 5, 6}});
+     },
      "BQAAgD8AAABAAABAQAAAgEAAAKBAAADAQA=="},
     {"NineBoolsLowBitFirst",
-     [] { return PlayerPrefsX::SetBoolArray("k", {true, false, true, false, false, false, false, true, true}); },
+     [] {
+       return PlayerPrefsX::SetBoolArray("k", {true, false, true, false, false, false, false, true, true});
+     },
      "AgkAAACFAQ=="},
-    {"StringsWithEmptyAndCyrillic", [] { return PlayerPrefsX::SetStringArray("k", {"", "Сar", "ab"}); },
+    {"StringsWithEmptyAndCyrillic",
+     [] {
+       return PlayerPrefsX::SetStringArray("k", {"", "Сar", "ab"});
+     },
      "AwADAg==|Сarab"},
 };
 
@@ -125,7 +154,8 @@ struct Corruption {
   std::string logLine;
 };
 
-class PlayerPrefsXCorruptionTest : public PlayerPrefsXTest, public ::testing::WithParamInterface<Corruption> {};
+class PlayerPrefsXCorruptionTest : public PlayerPrefsXTest,
+                                   public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(PlayerPrefsXCorruptionTest, reads_empty_logs_and_keeps_the_stored_text) {
   store.SetString("k", GetParam().stored);
@@ -135,13 +165,18 @@ TEST_P(PlayerPrefsXCorruptionTest, reads_empty_logs_and_keeps_the_stored_text) {
 }
 
 const std::vector<Corruption> kCorruptions = {
-    {"EmptyTextAsFloats", "", [] { return PlayerPrefsX::GetFloatArray("k").empty(); }, "Corrupt preference file for k"},
-    {"FloatsAsInts", "AAAAwD8AAIC+", [] { return PlayerPrefsX::GetIntArray("k").empty(); }, "k is not a Int32 array"},
+    {"EmptyTextAsFloats", "", [] { return PlayerPrefsX::GetFloatArray("k").empty(); },
+     "Corrupt preference file for k"},
+    {"FloatsAsInts", "AAAAwD8AAIC+", [] { return PlayerPrefsX::GetIntArray("k").empty(); },
+     "k is not a Int32 array"},
     {"LengthNotWholeElements", "AAAAgD8AAABA", [] { return PlayerPrefsX::GetVector3Array("k").empty(); },
      "Corrupt preference file for k"},
-    {"NotBase64", "@@@@", [] { return PlayerPrefsX::GetFloatArray("k").empty(); }, "Corrupt preference file for k"},
-    {"ShortBoolArray", "AgkA", [] { return PlayerPrefsX::GetBoolArray("k").empty(); }, "Corrupt preference file for k"},
-    {"FloatsAsBools", "AAAAwD8AAIC+", [] { return PlayerPrefsX::GetBoolArray("k").empty(); }, "k is not a boolean array"},
+    {"NotBase64", "@@@@", [] { return PlayerPrefsX::GetFloatArray("k").empty(); },
+     "Corrupt preference file for k"},
+    {"ShortBoolArray", "AgkA", [] { return PlayerPrefsX::GetBoolArray("k").empty(); },
+     "Corrupt preference file for k"},
+    {"FloatsAsBools", "AAAAwD8AAIC+", [] { return PlayerPrefsX::GetBoolArray("k").empty(); },
+     "k is not a boolean array"},
     {"BoolCountBeyondItsBytes", "AmQAAACFAQ==", [] { return PlayerPrefsX::GetBoolArray("k").empty(); },
      "Corrupt preference file for k"},
     {"StringsWithoutBar", "AwADAg==", [] { return PlayerPrefsX::GetStringArray("k").empty(); },

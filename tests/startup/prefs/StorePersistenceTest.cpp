@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
-#include "startup/state/GameManager.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 #include "support/PlatformSqliteServices.h"
 
 namespace {

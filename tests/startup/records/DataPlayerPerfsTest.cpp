@@ -8,8 +8,8 @@
 #include "building/BuildingCollection.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
-#include "startup/records/DataPlayerPerfs.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/records/DataPlayerPerfs.h"
 #include "support/PlatformTestServices.h"
 
 namespace {
@@ -27,9 +27,7 @@ TEST_F(DataPlayerPerfsTest, a_snapshot_restores_every_tracked_value_exactly_and_
   GP_PlayerPrefs::SetInt("Gold", -250);
   GP_PlayerPrefs::SetString("LocationSaveLevel01", "{\"Items\":[]}\r\n<xml a=\"1\">  </xml>");
   GP_PlayerPrefs::SetString("Name", "Сергей");
-  {
-    std::ofstream(BuildingCollection::FilePath()) << "<BuildingCollection>\n  <x/>\n</BuildingCollection>";
-  }
+  { std::ofstream(BuildingCollection::FilePath()) << "<BuildingCollection>\n  <x/>\n</BuildingCollection>"; }
   std::string text = DataPlayerPerfs::CreateCurrentState().SerializeToXML();
 
   GP_PlayerPrefs::SetInt("OnlyOnDevice", 1);
@@ -84,7 +82,8 @@ TEST_F(DataPlayerPerfsTest, the_xml_lists_the_record_fields_in_order) {
 
 TEST_F(DataPlayerPerfsTest, damaged_texts_yield_no_record) {
   std::string not_zlib = platform::codec::Base64Encode(std::string_view("plain text"));
-  std::string not_xml = platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes("<<<"), 9));
+  std::string not_xml =
+      platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes("<<<"), 9));
   for (const std::string& text : {std::string(), std::string("@@not base64@@"), not_zlib, not_xml}) {
     EXPECT_FALSE(DataPlayerPerfs::CreateFromXML(text)) << "text: " << text;
   }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "startup/records/JsonHelper.h"
+#include "startup/prefs/XMLHelper.h"
 #include "startup/records/DataPlayerPerfs.h"
+#include "startup/records/JsonHelper.h"
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 #include "startup/records/SaverLoaderHospitalRoof.h"
 #include "startup/records/SaverLoaderObjectBase.h"
-#include "startup/prefs/XMLHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -42,8 +42,9 @@ TEST(SaveRecordsTest, reading_back_keeps_defaults_for_missing_or_damaged_members
 }
 
 TEST(SaveRecordsTest, the_array_wrapper_round_trips_and_answers_nothing_without_items) {
-  std::vector<SaveObject> objects{SaveObject("A", "Enemy", {}, glm::quat(1, 0, 0, 0), {1, 1, 1}, TypeObject::Enemy),
-                                  SaveObject("B", "Loot", {}, glm::quat(1, 0, 0, 0), {2, 2, 2}, TypeObject::Loot)};
+  std::vector<SaveObject> objects{
+      SaveObject("A", "Enemy", {}, glm::quat(1, 0, 0, 0), {1, 1, 1}, TypeObject::Enemy),
+      SaveObject("B", "Loot", {}, glm::quat(1, 0, 0, 0), {2, 2, 2}, TypeObject::Loot)};
   auto back = JsonHelper::FromJson<SaveObject>(JsonHelper::ToJson(objects, true));
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 2u);
@@ -73,7 +74,8 @@ TEST(SaveRecordsTest, a_string_array_is_an_ArrayOfString_and_keeps_blanks_and_cy
   auto back = XMLHelper::Deserialize<std::vector<std::string>>(xml);
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, keys);
-  EXPECT_FALSE(XMLHelper::Deserialize<std::vector<std::string>>("<DataPlayerPerfs/>")) << "another record type is refused";
+  EXPECT_FALSE(XMLHelper::Deserialize<std::vector<std::string>>("<DataPlayerPerfs/>"))
+      << "another record type is refused";
   EXPECT_FALSE(XMLHelper::Deserialize<std::vector<std::string>>("<ArrayOfString>"));
 }
 
@@ -91,13 +93,15 @@ TEST(SaveRecordsTest, the_snapshot_record_goes_through_the_same_serialiser_and_r
   EXPECT_EQ(back->listSting, record.listSting);
   EXPECT_EQ(back->listFloat, record.listFloat);
   EXPECT_EQ(back->listInt, record.listInt);
-  EXPECT_FALSE(XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(XMLHelper::Serialize(std::vector<std::string>{"a"})));
+  EXPECT_FALSE(XMLHelper::Deserialize<SaveToCloud::DataPlayerPerfs>(
+      XMLHelper::Serialize(std::vector<std::string>{"a"})));
 }
 
 TEST(SaveRecordsTest, a_saved_item_reads_back_with_missing_members_at_their_defaults) {
   const SaveItem item(301, 12, 7, 4);
   EXPECT_EQ(item.ToJsonValue().dump(), R"({"id":301,"amount":12,"durability":7,"index":4})");
-  auto back = JsonHelper::FromJson<SaveItem>(R"({"Items":[{"id":301,"amount":12,"durability":7,"index":4},{"index":2}]})");
+  auto back = JsonHelper::FromJson<SaveItem>(
+      R"({"Items":[{"id":301,"amount":12,"durability":7,"index":4},{"index":2}]})");
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 2u);
   EXPECT_EQ((*back)[0].id, 301u);

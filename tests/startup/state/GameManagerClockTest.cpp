@@ -60,10 +60,15 @@ TEST_F(GameManagerClockTest, a_stamp_far_in_the_past_fills_energy_instead_of_wra
   EXPECT_EQ(Start().Energy(), 100) << "a 32-bit difference would overflow and read as empty";
 }
 
-TEST_F(GameManagerClockTest, the_day_runs_in_1440_seconds_in_a_location_2880_on_the_map_and_stands_in_the_main_menu) {
+TEST_F(GameManagerClockTest,
+       the_day_runs_in_1440_seconds_in_a_location_2880_on_the_map_and_stands_in_the_main_menu) {
   GameManager& game = Start();
-  struct Case { const char* scene; float expected; };
-  for (const Case c : {Case{"Level01", 0.5f}, Case{"TentTown", 0.5f}, Case{"Locations", 0.25f}, Case{"MainMenu", 0.0f}}) {
+  struct Case {
+    const char* scene;
+    float expected;
+  };
+  for (const Case c :
+       {Case{"Level01", 0.5f}, Case{"TentTown", 0.5f}, Case{"Locations", 0.25f}, Case{"MainMenu", 0.0f}}) {
     game.CurrentTimeOfDay(0);
     for (int i = 0; i < 1440; ++i) game.AdvanceTimeOfDay(0.5f, c.scene);
     EXPECT_NEAR(game.CurrentTimeOfDay(), c.expected, 1e-4) << c.scene;
@@ -99,7 +104,8 @@ TEST_F(GameManagerClockTest, world_time_shows_hours_and_minutes_of_the_day) {
   EXPECT_FLOAT_EQ(GameManager::WorldTimeToInt(WorldTime{18, 30}), 18.5f / 24);
 }
 
-TEST_F(GameManagerClockTest, a_stored_time_of_day_is_clamped_when_loaded_and_a_full_day_ends_at_the_next_frame) {
+TEST_F(GameManagerClockTest,
+       a_stored_time_of_day_is_clamped_when_loaded_and_a_full_day_ends_at_the_next_frame) {
   GameManager& game = Start();
   store.SetFloat("LocalTime", 3.0f);
   game.LoadPlayerValues();
@@ -144,7 +150,10 @@ TEST_F(GameManagerClockTest, the_trader_opens_for_12_hours_of_each_day) {
   EXPECT_EQ(game.GetTrader("Trader"), 1) << "so a moment later a trading period may begin";
   game.SaveTrader("Trader", 17);
   EXPECT_EQ(store.GetInt("TraderBlueprintID"), 17);
-  struct Case { std::int64_t after; std::int32_t answer; };
+  struct Case {
+    std::int64_t after;
+    std::int32_t answer;
+  };
   std::int64_t passed = 0;
   for (const Case c : {Case{1000, 2}, Case{43200, 0}, Case{50000, -1}, Case{86400, 0}, Case{90000, 1}}) {
     Pass(std::chrono::seconds(c.after - passed));

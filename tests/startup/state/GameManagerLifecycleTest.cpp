@@ -19,11 +19,11 @@
 #include "platform/Services.h"
 #include "platform/culture/IntegerText.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
 #include "startup/state/GameManagerFixture.h"
-#include "startup/prefs/PlayerPrefsX.h"
-#include "support/PlatformSqliteServices.h"
 #include "store/Store.h"
+#include "support/PlatformSqliteServices.h"
 #include "support/inventory/TestItemContainer.h"
 
 namespace {
@@ -54,7 +54,8 @@ TEST_F(GameManagerLifecycleTest, a_scene_with_a_second_manager_leaves_only_the_f
   EXPECT_EQ(first.SceneOptionsList.size(), 18u);
 }
 
-TEST_F(GameManagerLifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order_ending_with_a_cyrillic_name) {
+TEST_F(GameManagerLifecycleTest,
+       the_scene_list_holds_the_bundle_scenes_in_order_ending_with_a_cyrillic_name) {
   GameManager& manager = Start();
   ASSERT_EQ(manager.SceneOptionsList.size(), 18u);
   EXPECT_EQ(manager.SceneOptionsList.front().name, "Adventurer");
@@ -65,7 +66,8 @@ TEST_F(GameManagerLifecycleTest, the_scene_list_holds_the_bundle_scenes_in_order
   for (const auto& scene : manager.SceneOptionsList) EXPECT_TRUE(scene.loadFromBundle) << scene.name;
 }
 
-TEST_F(GameManagerLifecycleTest, switching_scenes_saves_the_containers_stores_the_target_and_opens_the_loading_scene) {
+TEST_F(GameManagerLifecycleTest,
+       switching_scenes_saves_the_containers_stores_the_target_and_opens_the_loading_scene) {
   GameManager& manager = Start();
   auto* crate = engine.CreateObject("Crate");
   crate->AddComponent<vorlane::testing::TestItemContainer>()->items({nullptr, nullptr});
@@ -83,7 +85,8 @@ TEST_F(GameManagerLifecycleTest, switching_scenes_saves_the_containers_stores_th
   EXPECT_EQ(GameManager::Instance(), &manager) << "the manager is kept across the switch";
 }
 
-class GameManagerHintsAtStartTest : public GameManagerLifecycleTest, public ::testing::WithParamInterface<int> {};
+class GameManagerHintsAtStartTest : public GameManagerLifecycleTest,
+                                    public ::testing::WithParamInterface<int> {};
 
 TEST_P(GameManagerHintsAtStartTest, level_three_or_more_marks_every_tutorial_hint_done_at_start) {
   const int level = GetParam();
@@ -216,7 +219,8 @@ struct HomeCase {
   bool cleared;
 };
 
-class GameManagerHomeClearedTest : public GameManagerLifecycleTest, public ::testing::WithParamInterface<HomeCase> {
+class GameManagerHomeClearedTest : public GameManagerLifecycleTest,
+                                   public ::testing::WithParamInterface<HomeCase> {
  protected:
   // The home with its registry, the enemy that will die, the animals and other enemies.
   void BuildHome(int animals, int others) {

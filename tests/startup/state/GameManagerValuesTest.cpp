@@ -28,7 +28,8 @@ TEST_F(GameManagerValuesTest, a_fresh_store_gives_the_starting_player) {
   EXPECT_EQ(game.water(), 100);
   EXPECT_EQ(game.points(), 1);
   EXPECT_EQ(game.GetFuel(Transport::Moto) + game.GetFuel(Transport::CrossCountryVehicle) +
-                game.GetFuel(Transport::HangGlider), 0);
+                game.GetFuel(Transport::HangGlider),
+            0);
   EXPECT_EQ(game.Reputation(), 0);
   EXPECT_EQ(game.reanimator(), 1);
   EXPECT_EQ(game.travelTransport, Transport::None);
@@ -95,7 +96,11 @@ TEST_F(GameManagerValuesTest, save_operations_write_at_once_with_their_limits) {
 }
 
 TEST_F(GameManagerValuesTest, fuel_stays_between_empty_and_the_tank_size) {
-  struct Case { Transport vehicle; float start, change, stored; const char* key; };
+  struct Case {
+    Transport vehicle;
+    float start, change, stored;
+    const char* key;
+  };
   const std::vector<Case> cases = {
       {Transport::Moto, 10, 100, 64, "FuelMoto"},
       {Transport::CrossCountryVehicle, 2, -5, 0, "FuelCrossCountryVehicle"},
@@ -123,8 +128,12 @@ TEST_F(GameManagerValuesTest, a_new_level_grants_its_skill_points_and_tells_list
   GameManager& game = Start();
   auto* analytics = engine.CreateObject("Analytics")->AddComponent<RecordingAnalytics>();
   int recounts = 0;
-  auto subscription = services.Get().Events().StartListening("ChangeCountBlueprintsNotLearning", [&] { ++recounts; });
-  struct Case { float level; int granted; };
+  auto subscription =
+      services.Get().Events().StartListening("ChangeCountBlueprintsNotLearning", [&] { ++recounts; });
+  struct Case {
+    float level;
+    int granted;
+  };
   for (const Case c : {Case{6, 3}, Case{7, 1}, Case{120, 1}, Case{99, 1}, Case{88, 3}}) {
     const int before = game.points();
     game.SaveLVL(c.level, true);
@@ -152,7 +161,9 @@ TEST_F(GameManagerValuesTest, experience_doubles_inside_the_double_experience_pe
 
 class RecordingWindow : public Tessaro::Inventory::InventoryWindow {
  public:
-  void SetHP(float value, bool fireEvents) override { calls.push_back("HP " + std::to_string(int(value)) + (fireEvents ? " events" : "")); }
+  void SetHP(float value, bool fireEvents) override {
+    calls.push_back("HP " + std::to_string(int(value)) + (fireEvents ? " events" : ""));
+  }
   bool SetGold(float gold) override {
     calls.push_back("Gold " + std::to_string(int(gold)));
     return true;
@@ -212,14 +223,16 @@ TEST_F(GameManagerValuesTest, the_reputation_shop_offers_the_items_with_a_reputa
   game.GenarateReputationShop();
   EXPECT_TRUE(game.reputationShop.empty()) << "no item database: nothing drawn";
 
-  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = SmallDatabase();
+  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database =
+      SmallDatabase();
   for (int i = 0; i < 3; ++i) services.Random().QueueInt(0);
   game.GenarateReputationShop();
   EXPECT_EQ(store.GetString("ReputationShop"), "0=0;1=2;2=4");
 }
 
 TEST_F(GameManagerValuesTest, pending_raider_loot_takes_names_from_the_item_database) {
-  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = SmallDatabase();
+  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database =
+      SmallDatabase();
   store.SetString("RaiderItems", "ID=3&amount=2&durability=1;ID=40&amount=1&durability=0");
   GameManager& game = Start();
   ASSERT_EQ(game.raiderItems.size(), 2u);
