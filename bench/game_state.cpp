@@ -26,7 +26,7 @@ class BenchServices {
     config.version = "bench";
     config.reachability = platform::NetworkReachability::Mode::Offline;
     platform::Install(platform::MakeDesktopServices(config));
-    platform::Current().GetLog().Enabled(false);
+    platform::Current().Log().Enabled(false);
   }
   ~BenchServices() {
     platform::Uninstall();

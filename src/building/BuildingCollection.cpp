@@ -3,5 +3,5 @@
 #include "platform/Services.h"
 
 std::filesystem::path BuildingCollection::FilePath() {
-  return platform::Current().GetFiles().DataFolder() / kFileName;
+  return platform::Current().Files().DataFolder() / kFileName;
 }

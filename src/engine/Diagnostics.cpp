@@ -9,15 +9,6 @@ DiagnosticsSink& Sink() {
   static DiagnosticsSink sink;
   return sink;
 }
-const char* LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Verbose: return "verbose";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-  }
-  return "?";
-}
 }  // namespace
 
 void SetDiagnosticsSink(DiagnosticsSink sink) { Sink() = std::move(sink); }
@@ -27,7 +18,9 @@ void Report(LogLevel level, std::string_view line) {
     Sink()(level, line);
     return;
   }
-  std::fprintf(stderr, "[engine %s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+  const std::string_view name = LogLevelName(level);
+  std::fprintf(stderr, "[engine %.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace engine

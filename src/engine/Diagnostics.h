@@ -5,9 +5,9 @@
 #include <functional>
 #include <string_view>
 
-namespace engine {
+#include "engine/LogLevel.h"
 
-enum class LogLevel { Verbose, Info, Warning, Error };
+namespace engine {
 
 using DiagnosticsSink = std::function<void(LogLevel, std::string_view)>;
 

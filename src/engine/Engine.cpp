@@ -12,7 +12,7 @@ Engine* current_engine = nullptr;
 }  // namespace
 
 Engine::Engine()
-    : scenes_(std::make_unique<SceneManager>(*this)), templates_(std::make_unique<Templates>(*this)) {
+    : scenes_(std::make_unique<SceneManager>(*this)), templates_(std::make_unique<engine::Templates>(*this)) {
   previous_ = current_engine;
   current_engine = this;
 }
@@ -344,9 +344,9 @@ void Engine::MergeListed() {
 
 void Engine::RunPhysicsSteps() {
   int steps = 0;
-  while (time_.fixed_time_ + Time::kFixedDeltaTime <= time_.time_ + 1e-9 && steps < 20) {
+  while (time_.fixed_time_ + engine::Time::kFixedDeltaTime <= time_.time_ + 1e-9 && steps < 20) {
     ++steps;
-    time_.fixed_time_ += Time::kFixedDeltaTime;
+    time_.fixed_time_ += engine::Time::kFixedDeltaTime;
     time_.in_physics_step_ = true;
     ForEachListed([](Component& c) { c.OnPhysicsStep(); });
     RunHooks(Phase::PhysicsStep);
@@ -365,7 +365,7 @@ void Engine::Step(float frameSeconds) {
   in_frame_ = true;
   ++time_.frame_count_;
   time_.unscaled_delta_time_ = frameSeconds;
-  time_.delta_time_ = std::min(frameSeconds, Time::kMaximumDeltaTime) * time_.time_scale_;
+  time_.delta_time_ = std::min(frameSeconds, engine::Time::kMaximumDeltaTime) * time_.time_scale_;
   time_.unscaled_time_ += frameSeconds;
   time_.time_ += time_.delta_time_;
 

@@ -46,10 +46,10 @@ class Engine {
   // The engine objects are created in; null when none exists.
   static Engine* Current();
 
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
+  engine::Time& Time() { return time_; }
+  const engine::Time& Time() const { return time_; }
   SceneManager& Scenes() { return *scenes_; }
-  Templates& templates() { return *templates_; }
+  engine::Templates& Templates() { return *templates_; }
 
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // A copy of `original` and its children with every described field; references inside the
@@ -165,9 +165,9 @@ class Engine {
   void ForEachListed(F&& step);
   void ForEachCreatedOnActive(const std::function<void(Component&)>& call);
 
-  Time time_;
+  engine::Time time_;
   std::unique_ptr<SceneManager> scenes_;
-  std::unique_ptr<Templates> templates_;
+  std::unique_ptr<engine::Templates> templates_;
   Engine* previous_ = nullptr;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -222,4 +222,8 @@ bool GameObject::BroadcastMessage(std::string_view method, const MethodArg& arg)
   return any;
 }
 
+Component* AttachRegistered(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type) {
+  return object.Attach(std::move(component), type);
+}
+
 }  // namespace engine

@@ -90,6 +90,7 @@ class GameObject final : public Object {
 
  private:
   friend class Engine;
+  friend Component* AttachRegistered(GameObject&, std::unique_ptr<Component>, const TypeInfo&);
   Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -117,11 +118,6 @@ T* GameObject::AddComponent(A&&... args) {
   T* raw = component.get();
   Attach(std::move(component), TypeRegistry::Of<T>());
   return raw;
-}
-
-template <class T>
-Component* AddComponentForRegistry(GameObject& object) {
-  return object.AddComponent<T>();
 }
 
 template <class T>

@@ -120,7 +120,7 @@ GameObject* Templates::Clone(const GameObject& original, GameObject* parent) {
 
 GameObject* Instantiate(std::string_view path, GameObject* parent) {
   Engine* e = Engine::Current();
-  return e ? e->templates().Instantiate(path, parent) : nullptr;
+  return e ? e->Templates().Instantiate(path, parent) : nullptr;
 }
 
 }  // namespace engine

@@ -134,7 +134,10 @@ concept Describable = requires(TypeDescription& t) {
   T::Describe(t);
 };
 
-// Needs GameObject complete for AddComponent; defined in GameObject.h's companion.
+// Attaches a component made by the registry (defined with GameObject), so this header needs only
+// the declaration of GameObject.
+Component* AttachRegistered(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type);
+
 template <class T>
 Component* AddComponentForRegistry(GameObject& object);
 
@@ -156,6 +159,11 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
   return info;
 }
 
+template <class T>
+Component* AddComponentForRegistry(GameObject& object) {
+  return AttachRegistered(object, std::make_unique<T>(), TypeRegistry::Of<T>());
+}
+
 }  // namespace engine
 
 #define ENGINE_REGISTER_JOIN2(a, b) a##b
@@ -167,7 +175,3 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
 #define ENGINE_REGISTER_AS(Type, name)                                                                   \
   [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
       ::engine::TypeRegistry::Of<Type>(name)
-
-// Of<T>() refers to AddComponentForRegistry<T>, which needs GameObject complete; bring it in
-// here so a file that registers a type needs no other include.
-#include "engine/GameObject.h"  // IWYU pragma: keep

@@ -5,16 +5,6 @@
 
 namespace platform {
 
-std::string_view LogLevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Verbose: return "verbose";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-  }
-  return "?";
-}
-
 Log::Log()
     : Log([](LogLevel level, std::string_view line) {
         const auto name = LogLevelName(level);

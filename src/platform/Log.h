@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LogLevel.h"
 #include "platform/ListenerList.h"
 #include "platform/Subscription.h"
 
 namespace platform {
 
-enum class LogLevel { Verbose, Info, Warning, Error };
-
-std::string_view LogLevelName(LogLevel level);
+// The engine's levels: engine diagnostics and platform lines are one kind of line.
+using engine::LogLevel;
+using engine::LogLevelName;
 
 class Log {
  public:

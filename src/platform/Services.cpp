@@ -11,16 +11,6 @@ std::unique_ptr<Services>& Slot() {
   return installed;
 }
 
-LogLevel FromEngine(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::Verbose: return LogLevel::Verbose;
-    case engine::LogLevel::Info: return LogLevel::Info;
-    case engine::LogLevel::Warning: return LogLevel::Warning;
-    case engine::LogLevel::Error: return LogLevel::Error;
-  }
-  return LogLevel::Error;
-}
-
 Log& RequireLog(const Services::Parts& parts) {
   if (!parts.log) throw std::invalid_argument("platform services need a log");
   return *parts.log;
@@ -56,9 +46,8 @@ void Install(std::unique_ptr<Services> services) {
   auto previous = std::move(Slot());
   Slot() = std::move(services);
   if (Slot()) {
-    Log* log = &Slot()->GetLog();
-    engine::SetDiagnosticsSink(
-        [log](engine::LogLevel level, std::string_view line) { log->Write(FromEngine(level), line); });
+    Log* log = &Slot()->Log();
+    engine::SetDiagnosticsSink([log](LogLevel level, std::string_view line) { log->Write(level, line); });
   } else {
     engine::SetDiagnosticsSink({});
   }
@@ -73,5 +62,7 @@ Services& Current() {
   if (!Slot()) throw std::logic_error("no platform services installed");
   return *Slot();
 }
+
+void DevLog(std::string_view line) { Current().Log().Info(line); }
 
 }  // namespace platform

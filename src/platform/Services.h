@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/Log.h"
@@ -32,14 +33,14 @@ class Services {
  public:
   // Every part is required. The log comes first: the other parts may already hold it.
   struct Parts {
-    std::unique_ptr<Log> log;
+    std::unique_ptr<platform::Log> log;
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<DeviceClock> deviceClock;
-    std::unique_ptr<Random> random;
-    std::unique_ptr<Http> http;
-    std::unique_ptr<Reachability> reachability;
-    std::unique_ptr<Localisation> localisation;
-    std::unique_ptr<Files> files;
+    std::unique_ptr<platform::Random> random;
+    std::unique_ptr<platform::Http> http;
+    std::unique_ptr<platform::Reachability> reachability;
+    std::unique_ptr<platform::Localisation> localisation;
+    std::unique_ptr<platform::Files> files;
     std::unique_ptr<AppInfo> appInfo;
     // Optional: without them, both keep their data in the "cloud" folder of the data folder.
     std::unique_ptr<CloudSavedGames> cloud;
@@ -53,20 +54,20 @@ class Services {
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
-  Log& GetLog() { return *parts_.log; }
+  platform::Log& Log() { return *parts_.log; }
   PreferenceStore& Store() { return *parts_.store; }
   DeviceClock& Device() { return *parts_.deviceClock; }
   TamperResistantClock& Clock() { return clock_; }
-  Random& GetRandom() { return *parts_.random; }
-  Http& GetHttp() { return *parts_.http; }
-  Reachability& GetReachability() { return *parts_.reachability; }
-  Localisation& GetLocalisation() { return *parts_.localisation; }
-  Files& GetFiles() { return *parts_.files; }
+  platform::Random& Random() { return *parts_.random; }
+  platform::Http& Http() { return *parts_.http; }
+  platform::Reachability& Reachability() { return *parts_.reachability; }
+  platform::Localisation& Localisation() { return *parts_.localisation; }
+  platform::Files& Files() { return *parts_.files; }
   AppInfo& App() { return *parts_.appInfo; }
   CloudSavedGames& Cloud() { return *parts_.cloud; }
   CloudKeyValueStore& CloudKeyValues() { return *parts_.cloudKeyValues; }
   SocialSdk& Social() { return social_; }
-  Messenger& GetMessenger() { return messenger_; }
+  platform::Messenger& Messenger() { return messenger_; }
   EventManager& Events() { return events_; }
 
   // Process-wide state of the game's static classes, created empty on first use and gone with
@@ -84,7 +85,7 @@ class Services {
  private:
   Parts parts_;
   TamperResistantClock clock_;
-  Messenger messenger_;
+  platform::Messenger messenger_;
   EventManager events_;
   SocialSdk social_;
   std::map<std::type_index, std::shared_ptr<void>> state_;
@@ -96,5 +97,8 @@ void Uninstall();
 bool Installed();
 // The installed set; calling it with none installed is a programming error (std::logic_error).
 Services& Current();
+
+// A developer line (info level) on the installed log.
+void DevLog(std::string_view line);
 
 }  // namespace platform

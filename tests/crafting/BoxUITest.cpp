@@ -44,7 +44,7 @@ class BoxUITest : public vorlane::testing::InventoryTestScene {
     box->Resize(25, false);
     manager->box = boxWindow;
     player->gameObject().AddComponent<engine::SphereCollider>()->radius = 0.5f;
-    engine.templates().Register("MarkArrows", [](engine::GameObject&) {});
+    engine.Templates().Register("MarkArrows", [](engine::GameObject&) {});
   }
 
   // A chest 1 unit from the origin with a use range of 3 and these items.

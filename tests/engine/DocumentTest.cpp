@@ -125,9 +125,9 @@ TEST_F(DocumentTest, a_copy_points_inside_at_its_own_copies_and_outside_at_the_s
 }
 
 TEST_F(DocumentTest, templates_come_from_code_documents_or_files_by_resource_path) {
-  engine.templates().Register("Enemy/Zombie",
+  engine.Templates().Register("Enemy/Zombie",
                               [](engine::GameObject& root) { root.AddComponent<Door>()->angle = 7; });
-  engine.templates().RegisterDocument(
+  engine.Templates().RegisterDocument(
       "Props/Crate", engine::Json::parse(R"({"object": {"name": "Crate", "tag": "Resource"}})"));
   auto* zombie = engine::Instantiate("Enemy/Zombie");
   ASSERT_NE(zombie, nullptr);

@@ -150,12 +150,12 @@ TEST_F(EngineLifecycleTest, pause_and_quit_reach_every_component_of_an_active_ob
 
 TEST_F(EngineLifecycleTest, time_follows_the_scale_while_unscaled_time_and_frame_count_do_not) {
   Frames(10, 0.1f);
-  engine.time().TimeScale(0.5f);
+  engine.Time().TimeScale(0.5f);
   Frames(10, 0.1f);
-  EXPECT_NEAR(engine.time().Now(), 1.5f, 1e-4);
-  EXPECT_NEAR(engine.time().UnscaledNow(), 2.0f, 1e-4);
-  EXPECT_NEAR(engine.time().DeltaTime(), 0.05f, 1e-6);
-  EXPECT_EQ(engine.time().FrameCount(), 20);
+  EXPECT_NEAR(engine.Time().Now(), 1.5f, 1e-4);
+  EXPECT_NEAR(engine.Time().UnscaledNow(), 2.0f, 1e-4);
+  EXPECT_NEAR(engine.Time().DeltaTime(), 0.05f, 1e-6);
+  EXPECT_EQ(engine.Time().FrameCount(), 20);
 }
 
 struct PhysicsCounter : engine::Component {
@@ -176,7 +176,7 @@ TEST_F(EngineLifecycleTest, time_since_level_load_restarts_with_each_scene) {
   Frames(30, 0.1f);
   engine.Scenes().LoadScene("S");
   Frames(5, 0.1f);
-  EXPECT_NEAR(engine.time().TimeSinceLevelLoad(), 0.5f, 1e-4);
+  EXPECT_NEAR(engine.Time().TimeSinceLevelLoad(), 0.5f, 1e-4);
 }
 
 }  // namespace

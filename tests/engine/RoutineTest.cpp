@@ -13,7 +13,7 @@ namespace {
 
 struct Runner : engine::Component {
   std::vector<std::string> steps;
-  int64_t FrameNow() const { return engine().time().FrameCount(); }
+  int64_t FrameNow() const { return engine().Time().FrameCount(); }
   void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(FrameNow())); }
 };
 
@@ -49,7 +49,7 @@ engine::Routine WaitReal(Runner& r, float s) {
 }
 
 TEST_F(RoutineTest, game_time_waits_follow_the_time_scale_and_real_time_waits_do_not) {
-  engine.time().TimeScale(0.5f);
+  engine.Time().TimeScale(0.5f);
   runner->StartRoutine(WaitScaled(*runner, 1.0f));
   runner->StartRoutine(WaitReal(*runner, 1.0f));
   Frames(10, 0.1f);  // frames 2..11: 1 s real, 0.5 s game

@@ -51,14 +51,14 @@ TEST(ServicesTest, the_desktop_set_keeps_its_store_in_the_data_folder) {
     Install(MakeDesktopServices(config));
     Current().Store().SetString("VersionApp", "2.0.0");
     EXPECT_TRUE(Current().Store().Flush());
-    EXPECT_FALSE(Current().GetReachability().Reachable());
+    EXPECT_FALSE(Current().Reachability().Reachable());
     EXPECT_EQ(Current().App().Version(), "2.0.0");
     Uninstall();
   }
   DesktopConfig config{folder / "data", folder / "l10n", "2.0.0", NetworkReachability::Mode::Online};
   Install(MakeDesktopServices(config));
   EXPECT_EQ(Current().Store().GetString("VersionApp"), "2.0.0");
-  EXPECT_TRUE(Current().GetReachability().Reachable());
+  EXPECT_TRUE(Current().Reachability().Reachable());
   Uninstall();
 }
 

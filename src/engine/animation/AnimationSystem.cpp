@@ -13,7 +13,7 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 }
 
 void AnimationSystem::Step() {
-  const float dt = engine_.time().DeltaTime();
+  const float dt = engine_.Time().DeltaTime();
   for (Animator* a : engine_.FindObjectsOfType<Animator>()) {
     if (a->IsAlive()) a->Advance(dt);
   }

@@ -69,7 +69,7 @@ void Audio::PlayClipAtPoint(const AudioClipPtr& clip, const glm::vec3& position,
 }
 
 void Audio::Submit(AudioEvent event) {
-  event.at = engine_.time().PreciseUnscaledNow();
+  event.at = engine_.Time().PreciseUnscaledNow();
   backend_->Submit(event);
 }
 

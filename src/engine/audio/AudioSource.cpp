@@ -29,7 +29,7 @@ void AudioSource::Describe(TypeDescription& t) {
 }
 ENGINE_REGISTER(AudioSource);
 
-double AudioSource::Now() const { return engine().time().PreciseUnscaledNow(); }
+double AudioSource::Now() const { return engine().Time().PreciseUnscaledNow(); }
 
 double AudioSource::Duration(const AudioClip& clip, float pitch) {
   float speed = std::abs(pitch);

@@ -30,7 +30,7 @@ bool AssetBundle::LoadTemplate(std::string_view path) {
   const std::string wanted = ResourcePath(path);
   for (const auto& e : entries_) {
     if (e.kind == BundleEntryKind::Template && ResourcePath(e.name) == wanted) {
-      engine_.templates().RegisterDocument(wanted, e.document);
+      engine_.Templates().RegisterDocument(wanted, e.document);
       return true;
     }
   }

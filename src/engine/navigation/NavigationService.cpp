@@ -14,7 +14,7 @@ NavigationService::NavigationService(Engine& engine) : engine_(engine) {
   auto none = std::make_unique<ScriptedNavigation>();
   none->NoSurface();
   backend_ = std::move(none);
-  engine.AddHook(Phase::Animate, [this] { Update(engine_.time().DeltaTime()); });
+  engine.AddHook(Phase::Animate, [this] { Update(engine_.Time().DeltaTime()); });
 }
 
 NavigationService::~NavigationService() = default;

@@ -30,7 +30,7 @@ void ParticleSystem::OnBegin() {
 void ParticleSystem::Play(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
     p.playing_ = true;
-    p.started_at_ = p.engine().time().PreciseNow();
+    p.started_at_ = p.engine().Time().PreciseNow();
   });
 }
 
@@ -48,7 +48,7 @@ void ParticleSystem::Emit(int32_t count) {
 
 bool ParticleSystem::IsPlaying() const {
   if (!playing_) return false;
-  return loop || engine().time().PreciseNow() - started_at_ < duration;
+  return loop || engine().Time().PreciseNow() - started_at_ < duration;
 }
 
 }  // namespace engine

@@ -46,12 +46,12 @@ Resources* Resources::Current() {
 }
 
 const std::filesystem::path& Resources::ContentRoot() const {
-  return root_.empty() ? engine_.templates().ContentRoot() : root_;
+  return root_.empty() ? engine_.Templates().ContentRoot() : root_;
 }
 
 void Resources::ContentRoot(std::filesystem::path root) {
   root_ = std::move(root);
-  engine_.templates().ContentRoot(root_);
+  engine_.Templates().ContentRoot(root_);
 }
 
 void Resources::RegisterText(std::string_view path, std::string text) {
@@ -156,7 +156,7 @@ AudioClipPtr Resources::LoadClip(std::string_view path) {
   return Reported(ReadClip(ResourcePath(path)), "audio clip", path);
 }
 
-bool Resources::HasTemplate(std::string_view path) const { return engine_.templates().Exists(path); }
+bool Resources::HasTemplate(std::string_view path) const { return engine_.Templates().Exists(path); }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, ResourceKind kind) {
   auto request = std::make_shared<ResourceRequest>();

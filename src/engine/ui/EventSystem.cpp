@@ -145,7 +145,7 @@ void EventSystem::PointerDown(const glm::vec2& position, int32_t pointerId, Poin
   GameObject* pressed =
       ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = EventHandlerOf<IPointerClickHandler>(current);
-  const float now = engine_.time().UnscaledNow();
+  const float now = engine_.Time().UnscaledNow();
   if (pressed != nullptr && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds)
     ++data.clickCount;
   else data.clickCount = 1;

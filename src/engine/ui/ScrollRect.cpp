@@ -156,7 +156,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnLateFrame() {
   RectTransform* c = content.Get();
   if (c == nullptr) return;
-  const float dt = engine().time().UnscaledDeltaTime();
+  const float dt = engine().Time().UnscaledDeltaTime();
   if (dragging_) {
     if (dt > 0 && inertia) {
       glm::vec2 frame_velocity = (c->anchoredPosition - previous_position_) / dt;

@@ -30,6 +30,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   friend class ToggleGroup;
+  static constexpr bool kNotify = true;
   void Set(bool on, bool notify);
   void ShowGraphic();
 

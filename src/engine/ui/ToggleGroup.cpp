@@ -51,7 +51,7 @@ void ToggleGroup::EnsureValidState() {
   if (allowSwitchOff || AnyTogglesOn()) return;
   for (const auto& ref : toggles_) {
     if (Toggle* t = ref.Get()) {
-      t->Set(true, true);
+      t->Set(true, Toggle::kNotify);
       return;
     }
   }

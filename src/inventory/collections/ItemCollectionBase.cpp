@@ -361,7 +361,7 @@ bool ItemCollectionBase::RemoveItemsThenAdd(const Items& itemsToAdd,
   for (const auto& row : rowsToRemove) {
     if (row.item) RemoveItem(row.item->ID(), row.amount);
   }
-  return AddItems(itemsToAdd, nullptr, true, true);
+  return AddItems(itemsToAdd, nullptr, kRepaint, kFireEvents);
 }
 
 uint32_t ItemCollectionBase::RemoveItem(uint32_t itemID, uint32_t amount) {
@@ -484,7 +484,7 @@ bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target
                          fr + other->layoutSizeRows() > tr && tr + source->layoutSizeRows() > fr;
     if (overlap) return false;
   }
-  if (!MoveItem(source, fromSlot, *target, toSlot, true, false)) return false;
+  if (!MoveItem(source, fromSlot, *target, toSlot, kClearOld, kNoEvents)) return false;
   const bool different = target != this;
   const bool neitherReferences = !_useReferences && !target->_useReferences;
   if (different && neitherReferences && fireEvents) {
@@ -492,7 +492,7 @@ bool ItemCollectionBase::SwapSlots(uint32_t fromSlot, ItemCollectionBase* target
     if (source) target->NotifyItemAdded(source, source->currentStackSize(), true);
   }
   if (_useReferences == target->_useReferences && other) {
-    if (!MoveItem(other, toSlot, *this, fromSlot, false, false))
+    if (!MoveItem(other, toSlot, *this, fromSlot, kKeepOld, kNoEvents))
       VelkinLogger::LogWarning("Couldn't move 2nd object.");
   }
   if (different && neitherReferences && fireEvents) {
@@ -585,7 +585,7 @@ void ItemCollectionBase::SortCollection() {
     slot->item(nullptr);
   }
   MarkDirty();
-  for (auto& item : BasicCollectionSorter::Sort(taken)) AddItem(item, nullptr, false, false);
+  for (auto& item : BasicCollectionSorter::Sort(taken)) AddItem(item, nullptr, kNoRepaint, kNoEvents);
   for (auto& slot : _items) slot->Repaint();
   NotifySorted();
   VelkinLogger::LogVerbose("Sorting collection: " + collectionName);

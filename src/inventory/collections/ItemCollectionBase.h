@@ -33,6 +33,13 @@ class ItemCollectionBase : public engine::Component {
   using SlotFactory = std::function<std::unique_ptr<ICollectionItem>()>;
   using AddConditional = std::function<bool(const InventoryItemBase&)>;
   static constexpr uint32_t kNoSlot = UINT32_MAX;
+  // Names for the flags of the changes below, so call sites read.
+  static constexpr bool kRepaint = true, kNoRepaint = false;
+  static constexpr bool kFireEvents = true, kNoEvents = false;
+  static constexpr bool kClearOld = true, kKeepOld = false;
+  static constexpr bool kSetParent = true, kKeepParent = false;
+  static constexpr bool kForce = true, kNoForce = false;
+  static constexpr bool kNotify = true;
 
   ItemCollectionBase();
   ~ItemCollectionBase() override;

@@ -16,7 +16,7 @@
 namespace Velkin::Pallimor {
 namespace {
 
-using Json = platform::codec::Json;
+using engine::Json;
 
 struct LoadError {
   std::string message;

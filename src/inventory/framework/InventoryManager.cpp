@@ -204,7 +204,8 @@ bool InventoryManager::AddItem(const ItemPtr& item, Items* storedItems, bool) {
     return false;
   }
   for (const ItemPtr& stack : stacks) {
-    if (!best->AddItem(stack, nullptr, true, true)) return false;
+    if (!best->AddItem(stack, nullptr, ItemCollectionBase::kRepaint, ItemCollectionBase::kFireEvents))
+      return false;
     if (storedItems != nullptr) storedItems->push_back(stack);
   }
   return true;

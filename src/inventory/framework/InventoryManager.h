@@ -100,6 +100,8 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
 
   // Currency (no conversion in counts; removals never take from banks).
   static float GetCurrencyCount(uint32_t currencyID, bool checkBank);
+  static constexpr bool kAllowConversions = true, kNoConversions = false;
+  static constexpr bool kCheckBank = true, kSkipBank = false;
   static bool CanRemoveCurrency(const CurrencyDecorator& decorator, bool allowConversions, bool checkBank);
   static bool CanRemoveCurrency(uint32_t currencyID, float amount, bool allowConversions, bool checkBank);
   static bool CanRemoveCurrency(uint32_t currencyID, float amount, bool allowConversions);

@@ -76,7 +76,7 @@ bool InventoryManager::AddCurrency(const CurrencyDecorator& decorator, float mul
 }
 
 bool InventoryManager::RemoveCurrency(uint32_t currencyID, float amount) {
-  if (!CanRemoveCurrency(currencyID, amount, true, false)) return false;
+  if (!CanRemoveCurrency(currencyID, amount, kAllowConversions, kSkipBank)) return false;
   if (amount <= 0) return true;
   float left = amount;
   for (ItemCollectionBase* c : Collections(false)) {

@@ -81,7 +81,7 @@ int32_t EquippableInventoryItem::Use() {
     if (ICollectionItem* spare = (*grid)[last]; spare != nullptr && spare->item() && from.Get() == grid) {
       grid->SwapOrMerge(last, grid, fromIndex, true);
     }
-    grid->RemoveSlots(lent, false, true);
+    grid->RemoveSlots(lent, ItemCollectionBase::kNoForce, ItemCollectionBase::kNotify);
   }
   if (!equipped) return -1;
   NotifyItemUsed(currentStackSize(), false);

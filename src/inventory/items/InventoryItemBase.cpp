@@ -35,7 +35,7 @@ ItemClassState& ClassState() {
 
 float TimeSinceLevelLoad() {
   engine::Engine* e = engine::Engine::Current();
-  return e ? e->time().TimeSinceLevelLoad() : 0.0f;
+  return e ? e->Time().TimeSinceLevelLoad() : 0.0f;
 }
 
 int32_t RoundToWhole(float value) { return static_cast<int32_t>(std::nearbyint(value)); }

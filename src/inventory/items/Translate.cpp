@@ -6,7 +6,7 @@ namespace Velkin::Pallimor {
 
 std::optional<std::string> TranslateTerm(std::string_view term) {
   if (term.empty() || !platform::Installed()) return std::nullopt;
-  return platform::Current().GetLocalisation().Translate(term);
+  return platform::Current().Localisation().Translate(term);
 }
 
 std::string TranslateOr(std::string_view term, std::string_view fallback) {

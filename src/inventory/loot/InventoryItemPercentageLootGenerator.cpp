@@ -43,7 +43,7 @@ float TotalWeight(const std::vector<Row>& rows) {
 // The first row the draw falls in, walking the rows in order; rows.size() when none.
 template <class Row>
 size_t WeightedPick(const std::vector<Row>& rows) {
-  float r = TotalWeight(rows) * platform::Current().GetRandom().Value();
+  float r = TotalWeight(rows) * platform::Current().Random().Value();
   for (size_t i = 0; i < rows.size(); ++i) {
     if (r < rows[i].probabilityWeight) return i;
     r -= rows[i].probabilityWeight;
@@ -64,7 +64,7 @@ InventoryItemPercentageLootGenerator::Items InventoryItemPercentageLootGenerator
   if (countCells <= 0) return {};
   probs = items;
   toReturn.clear();
-  platform::Random& random = platform::Current().GetRandom();
+  platform::Random& random = platform::Current().Random();
   for (int32_t i = 0; i < countCells; ++i) {
     const size_t chosen = WeightedPick(probs);
     if (chosen >= probs.size()) continue;
@@ -102,7 +102,7 @@ InventoryItemPercentageLootGenerator::Items InventoryItemPercentageLootGenerator
 
 InventoryItemPercentageLootGenerator::Items& InventoryItemPercentageLootGenerator::SetRandomDurability(
     Items& source) {
-  platform::Random& random = platform::Current().GetRandom();
+  platform::Random& random = platform::Current().Random();
   for (const auto& item : source) {
     if (!item || item->MaxDurability() == 0) continue;
     LootDraws::Wear(*item, random.Range(0.0f, 51.0f) / 100.0f);

@@ -7,8 +7,8 @@
 namespace Tessaro::Inventory {
 
 uint32_t LootDraws::StackSize(const Velkin::Pallimor::InventoryItemGeneratorItem& row) {
-  const float drawn = platform::Current().GetRandom().Range(static_cast<float>(row.minStackSize),
-                                                            static_cast<float>(row.maxStackSize));
+  const float drawn = platform::Current().Random().Range(static_cast<float>(row.minStackSize),
+                                                         static_cast<float>(row.maxStackSize));
   const auto stack = drawn > 0 ? static_cast<uint32_t>(drawn) : 0u;
   return stack == 0 ? 1 : stack;
 }

@@ -12,7 +12,7 @@ namespace Tessaro::Inventory {
 std::vector<PercentageItemLootGenerator::ItemPtr> PercentageItemLootGenerator::Generate(
     int32_t minAmount, int32_t maxAmount, bool createInstances) {
   RandomizeSeed();
-  platform::Random& random = platform::Current().GetRandom();
+  platform::Random& random = platform::Current().Random();
   const int32_t amount = random.Range(minAmount, maxAmount + 1);
   std::vector<float> keys(items.size());
   for (float& key : keys) key = random.Value();

@@ -60,7 +60,7 @@ void CollectionSaverLoaderBase::Load() {
       ItemCollectionBase* target =
           record.collectionName.empty() ? nullptr : ItemCollectionBase::FindByName(record.collectionName);
       if (target == nullptr) target = c;
-      target->AddItem(item, nullptr, true, true);
+      target->AddItem(item, nullptr, ItemCollectionBase::kRepaint, ItemCollectionBase::kFireEvents);
     }
   }
   const bool isCharacter = dynamic_cast<CharacterUI*>(c) != nullptr;

@@ -43,15 +43,15 @@ struct ItemContainerSerializationModel {
   std::vector<InventoryItemSerializationModel> items;
 };
 
-void to_json(platform::codec::Json& j, const StatDecoratorSerializationModel& m);
-void from_json(const platform::codec::Json& j, StatDecoratorSerializationModel& m);
-void to_json(platform::codec::Json& j, const InventoryItemSerializationModel& m);
-void from_json(const platform::codec::Json& j, InventoryItemSerializationModel& m);
-void to_json(platform::codec::Json& j, const CurrencyDecoratorSerializationModel& m);
-void from_json(const platform::codec::Json& j, CurrencyDecoratorSerializationModel& m);
-void to_json(platform::codec::Json& j, const ItemCollectionSerializationModel& m);
-void from_json(const platform::codec::Json& j, ItemCollectionSerializationModel& m);
-void to_json(platform::codec::Json& j, const ItemContainerSerializationModel& m);
-void from_json(const platform::codec::Json& j, ItemContainerSerializationModel& m);
+void to_json(engine::Json& j, const StatDecoratorSerializationModel& m);
+void from_json(const engine::Json& j, StatDecoratorSerializationModel& m);
+void to_json(engine::Json& j, const InventoryItemSerializationModel& m);
+void from_json(const engine::Json& j, InventoryItemSerializationModel& m);
+void to_json(engine::Json& j, const CurrencyDecoratorSerializationModel& m);
+void from_json(const engine::Json& j, CurrencyDecoratorSerializationModel& m);
+void to_json(engine::Json& j, const ItemCollectionSerializationModel& m);
+void from_json(const engine::Json& j, ItemCollectionSerializationModel& m);
+void to_json(engine::Json& j, const ItemContainerSerializationModel& m);
+void from_json(const engine::Json& j, ItemContainerSerializationModel& m);
 
 }  // namespace Velkin::Pallimor

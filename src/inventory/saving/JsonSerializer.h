@@ -20,7 +20,7 @@ class JsonSerializer {
   static std::string Serialize(const T& value, std::string_view typeName) {
     std::lock_guard lock(Mutex());
     try {
-      return platform::codec::WriteJson(platform::codec::Json(value));
+      return platform::codec::WriteJson(engine::Json(value));
     } catch (const std::exception& e) {
       VelkinLogger::LogError("Couldn't serialize type " + std::string(typeName) + " - " + e.what());
       return {};

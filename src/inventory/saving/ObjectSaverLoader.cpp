@@ -34,10 +34,9 @@ using Velkin::Pallimor::ItemManager;
 
 namespace {
 
-void DevLog(const std::string& line) { platform::Current().GetLog().Info(line); }
 void Skip(const std::string& key, std::string_view entry, const std::string& why) {
-  platform::Current().GetLog().Warning("Skipped saved entry \"" + std::string(entry) + "\" of " + key + ": " +
-                                       why);
+  platform::Current().Log().Warning("Skipped saved entry \"" + std::string(entry) + "\" of " + key + ": " +
+                                    why);
 }
 
 std::string Blanks(std::string_view name) { return Velkin::Pallimor::BlanksAsUnderscores(name); }
@@ -100,7 +99,7 @@ std::string SlotEntries(const ItemCollectionBase& collection, bool filledOnly) {
 
 void Write(const std::string& key, const std::string& text) {
   GP_PlayerPrefs::SetString(key, text);
-  DevLog("Saved " + key + "  :  " + text);
+  platform::DevLog("Saved " + key + "  :  " + text);
 }
 
 // Whether the last blank-separated part is a whole 64-bit number.
@@ -121,7 +120,7 @@ std::string Named(const std::string& current, const std::string& emptyPrefix, Ta
   const std::string seconds = std::to_string(GameManager::CurrentDate());
   std::string candidate;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    const std::string suffix = seconds + std::to_string(platform::Current().GetRandom().Range(0, 1000));
+    const std::string suffix = seconds + std::to_string(platform::Current().Random().Range(0, 1000));
     candidate = current.empty() ? emptyPrefix + suffix : current + " " + suffix;
     if (!taken(candidate)) break;
   }
@@ -243,7 +242,8 @@ void ObjectSaverLoader::LoadCollection() {
     if (!item) continue;
     const bool could = target->canPutItemsInCollection;
     target->canPutItemsInCollection = true;
-    const bool added = target->AddItem(item, nullptr, true, true);
+    const bool added =
+        target->AddItem(item, nullptr, ItemCollectionBase::kRepaint, ItemCollectionBase::kFireEvents);
     target->canPutItemsInCollection = could;
     if (!added) Skip(key, entryText, "the collection has no room for it");
   }
@@ -253,7 +253,7 @@ void ObjectSaverLoader::LoadCollection() {
       worn->equippedToCollection = isCharacter ? c : nullptr;
     }
   }
-  DevLog("Loaded " + key + "  :  " + text);
+  platform::DevLog("Loaded " + key + "  :  " + text);
 }
 
 void ObjectSaverLoader::LoadContainer() {
@@ -403,7 +403,7 @@ bool ObjectSaverLoader::CutItemFromSaved(const std::string& uniqueName, std::int
     }
     if (!cut) continue;
     GP_PlayerPrefs::SetString(key, rebuilt);
-    DevLog("CutItemFromSaved " + key + "  :  " + rebuilt);
+    platform::DevLog("CutItemFromSaved " + key + "  :  " + rebuilt);
     return true;
   }
   return false;

@@ -8,6 +8,7 @@
 
 namespace Tessaro::Inventory {
 
+// "Extention" as scene documents name the type.
 class AreaStatAffectorExtention : public Velkin::Pallimor::AreaStatAffector {
  public:
   static void Describe(engine::TypeDescription& t);

@@ -7,7 +7,7 @@ namespace Velkin::Pallimor {
 Stat::Stat(std::shared_ptr<StatDefinition> def) : definition(std::move(def)) {
   if (!definition) return;
   currentMaxValueRaw = definition->_maxValue;
-  SetLevel(definition->_startLevel, true, false);
+  SetLevel(definition->_startLevel, kUpdateMaxValue, kNoEvents);
   SetCurrentValueRaw(definition->_baseValue, false);
 }
 

@@ -35,6 +35,7 @@ class Stat {
   void ChangeMaxValueRaw(float delta, bool fireEvents = true);
   void SetExperience(float value, bool fireEvents = true);
   void ChangeExperience(float delta, bool fireEvents = true);
+  static constexpr bool kUpdateMaxValue = true, kFireEvents = true, kNoEvents = false;
   void SetLevel(int32_t index, bool updateMaxValue = true, bool fireEvents = true);
   void IncreaseLevel(bool fireEvents = true);
   void DecreaseLevel(bool fireEvents = true);

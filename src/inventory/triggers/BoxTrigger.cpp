@@ -67,7 +67,7 @@ bool BoxTrigger::OnTriggerUsed(General::Player*) {
   if (box == nullptr) return false;
   box->Clear();
   _items.resize(static_cast<size_t>(std::max(BoxSize, 0)));
-  box->SetItems(_items, false, true);
+  box->SetItems(_items, ItemCollectionBase::kKeepParent, ItemCollectionBase::kRepaint);
   for (const CurrencyDecorator& currency : currencies) box->AddCurrency(currency.currency, currency.amount());
   CopyItemsFromBoxCollection();
   Listen(true);

@@ -27,7 +27,7 @@ std::optional<std::string> CloudKeyValueStore::GetString(const std::string& key)
 }
 
 bool CloudKeyValueStore::Synchronize() {
-  codec::Json root = codec::Json::object();
+  engine::Json root = engine::Json::object();
   for (const auto& [key, value] : values_) root[key] = value;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);

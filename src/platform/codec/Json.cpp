@@ -4,15 +4,15 @@
 
 namespace platform::codec {
 
-std::optional<Json> ParseJson(std::string_view text) {
+std::optional<engine::Json> ParseJson(std::string_view text) {
   const std::string clean = text::ReplaceInvalidUtf8(text);
-  Json value = Json::parse(clean, nullptr, /*allow_exceptions=*/false);
+  engine::Json value = engine::Json::parse(clean, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) return std::nullopt;
   return value;
 }
 
-std::string WriteJson(const Json& value, int indent) {
-  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+std::string WriteJson(const engine::Json& value, int indent) {
+  return value.dump(indent, ' ', false, engine::Json::error_handler_t::replace);
 }
 
 }  // namespace platform::codec

@@ -15,7 +15,7 @@ struct CloudSaveState {
 };
 
 void Log(const std::string& line) {
-  if (platform::Installed()) platform::Current().GetLog().Info(line);
+  if (platform::Installed()) platform::Current().Log().Info(line);
 }
 
 const std::string kMain(CloudSaveController::SaveName);
@@ -73,7 +73,7 @@ bool GPG_LoadSaveController::Authenticated() const { return Cloud().IsAuthentica
 
 void GPG_LoadSaveController::Save(bool) {
   Log("Start Save...");
-  if (!platform::Current().GetReachability().Reachable()) {
+  if (!platform::Current().Reachability().Reachable()) {
     Log("Not Internet Connection");
     savingStatus = SavingStatus::Error;
     return;

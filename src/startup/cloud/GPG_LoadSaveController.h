@@ -15,6 +15,7 @@
 
 namespace SaveToCloud {
 
+// GPG_: the controller of the Android games service's saved games; scene documents name it so.
 class GPG_LoadSaveController : public engine::SingleInstance<GPG_LoadSaveController> {
  public:
   // The controller, created when none exists (null only without an engine).

@@ -8,7 +8,7 @@
 namespace SaveToCloud {
 namespace {
 void Log(const std::string& line) {
-  if (platform::Installed()) platform::Current().GetLog().Info(line);
+  if (platform::Installed()) platform::Current().Log().Info(line);
 }
 const std::string kKey(CloudSaveController::SaveNameIOS);
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace SaveToCloud {
 
+// IOS_: the controller of the iOS key-value cloud; scene documents name it so.
 class IOS_LoadSaveController : public engine::SingleInstance<IOS_LoadSaveController> {
  public:
   static IOS_LoadSaveController* Instance();

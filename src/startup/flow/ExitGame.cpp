@@ -43,7 +43,7 @@ void ExitGame::Back() {
 }
 
 void ExitGame::Exit() {
-  platform::Current().GetLog().Info("Quit game.");
+  platform::Current().Log().Info("Quit game.");
   platform::Current().App().RequestQuit();
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->ExitTap("Exit");
 }

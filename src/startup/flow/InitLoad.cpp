@@ -12,15 +12,13 @@ namespace {
 
 constexpr const char* kBundleFolder = "AssetBundles";
 
-void DevLog(const std::string& line) { platform::Current().GetLog().Info(line); }
-
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
 
 std::string Term(const std::string& term) {
-  return platform::Current().GetLocalisation().Translate(term).value_or(term);
+  return platform::Current().Localisation().Translate(term).value_or(term);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -64,7 +62,7 @@ void ProcessAnimaionController::OnEndAnimationError() {
     animator->SetBool("IsError", false);
     if (loadScript) loadScript->SetActiveCloudPanels(parent);
   } else {
-    DevLog("OnEndAnimationError: no error to end");
+    platform::DevLog("OnEndAnimationError: no error to end");
   }
 }
 
@@ -115,7 +113,7 @@ void InitLoad::UseSaveCloud(bool value) {
 }
 
 bool InitLoad::IsGameNew() { return !GP_PlayerPrefs::HasKey("PlayerName"); }
-bool InitLoad::InternetAvailable() const { return platform::Current().GetReachability().Reachable(); }
+bool InitLoad::InternetAvailable() const { return platform::Current().Reachability().Reachable(); }
 
 void InitLoad::OnBegin() {
   Show(root, false);
@@ -151,7 +149,7 @@ void InitLoad::LoadAssetBundles() {
     Show(errorPopUp, true);
     return;
   }
-  auto& files = platform::Current().GetFiles();
+  auto& files = platform::Current().Files();
   pathFolder = (files.DataFolder() / kBundleFolder).string();
   const std::string& version = platform::Current().App().Version();
   if (version != GP_PlayerPrefs::GetString("VersionApp", "") && files.Exists(kBundleFolder)) {
@@ -162,7 +160,7 @@ void InitLoad::LoadAssetBundles() {
 }
 
 void InitLoad::StartNewLoad() {
-  auto& files = platform::Current().GetFiles();
+  auto& files = platform::Current().Files();
   while (true) {
     ++index;
     if (index >= static_cast<int32_t>(nameAssetArray.size())) {
@@ -172,7 +170,7 @@ void InitLoad::StartNewLoad() {
     }
     const std::string& name = nameAssetArray[static_cast<size_t>(index)];
     if (!IsPlainFileName(name)) {
-      DevLog("InitLoad: bundle name refused: " + name);
+      platform::DevLog("InitLoad: bundle name refused: " + name);
       Show(errorPopUp, true);
       return;
     }
@@ -183,14 +181,14 @@ void InitLoad::StartNewLoad() {
     }
     StartRoutine(DownloadAsset(name));
     if (progress) progress->gameObject().SetActive(true);
-    auto translated = platform::Current().GetLocalisation().Translate("InitLoad/DownloadingFile");
+    auto translated = platform::Current().Localisation().Translate("InitLoad/DownloadingFile");
     SetText(currentDownload, translated ? *translated : "Downloading file: " + name);
     return;
   }
 }
 
 engine::Routine InitLoad::DownloadAsset(std::string fileName) {
-  auto& files = platform::Current().GetFiles();
+  auto& files = platform::Current().Files();
   files.CreateFolder(kBundleFolder);
   const std::string temp_name = BundleName("temp_" + fileName);
   auto temp = files.Resolve(temp_name);
@@ -198,19 +196,19 @@ engine::Routine InitLoad::DownloadAsset(std::string fileName) {
     Show(errorPopUp, true);
     co_return;
   }
-  auto request = platform::Current().GetHttp().GetFile(urlServer + fileName, *temp);
+  auto request = platform::Current().Http().GetFile(urlServer + fileName, *temp);
   while (!request->Done()) {
     if (progress) progress->Value(request->Progress());
     co_await engine::NextFrame{};
   }
   if (!request->Succeeded()) {
-    DevLog("Error while Downloading Data: " + request->Error());
+    platform::DevLog("Error while Downloading Data: " + request->Error());
     Show(errorPopUp, true);
     co_return;
   }
   files.Remove(BundleName(fileName));
   if (!files.Move(temp_name, BundleName(fileName))) {
-    DevLog("Error while Downloading Data: cannot move " + temp_name);
+    platform::DevLog("Error while Downloading Data: cannot move " + temp_name);
     Show(errorPopUp, true);
     co_return;
   }
@@ -307,7 +305,7 @@ void InitLoad::LoadNextScene() {
   if (!_chosenSaveLocal) {
     if (!_useSaveCloud || cloud == nullptr || !cloud->Authenticated()) return;
     if (cloud->loadingStatus == SaveToCloud::LoadingStatus::Error) {
-      DevLog("InitLoad: the cloud save could not be loaded");
+      platform::DevLog("InitLoad: the cloud save could not be loaded");
       return;
     }
     if (cloud->loadingStatus != SaveToCloud::LoadingStatus::Ok) return;

@@ -80,7 +80,7 @@ class InitLoad : public engine::Component {
   engine::Routine CheckCloudSave_Corot();
   std::string BundleName(const std::string& fileName) const;
 
-  bool _assetBundelWasLoaded = false;
+  bool _assetBundelWasLoaded = false;  // "Bundel" as documents spell the field
   bool _chosenSaveLocal = false;
   bool _useSaveCloud = false;
   bool finished_ = false;

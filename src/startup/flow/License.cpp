@@ -14,8 +14,6 @@
 
 namespace {
 
-void DevLog(const std::string& line) { platform::Current().GetLog().Info(line); }
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -53,7 +51,7 @@ void License::Describe(engine::TypeDescription& t) {
 void License::OnCreate() {
   // Developer lines stay off in play; VORLANE_DEV_LOG=1 keeps them for development.
   const char* keep = std::getenv("VORLANE_DEV_LOG");
-  if (keep == nullptr || std::string_view(keep) != "1") platform::Current().GetLog().Enabled(false);
+  if (keep == nullptr || std::string_view(keep) != "1") platform::Current().Log().Enabled(false);
   Show(CanvasGP, false);
   licenseAgree = PlayerPrefsX::GetBool("LicenseAgree", false);
   StartRoutine(AgreementPoll(0.5f));
@@ -84,7 +82,7 @@ void License::LicenseReject() {
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->LicenseAgreement("Reject");
 }
 
-bool License::InternetAvailable() const { return platform::Current().GetReachability().Reachable(); }
+bool License::InternetAvailable() const { return platform::Current().Reachability().Reachable(); }
 
 void License::OnFrame() {
   if (!InternetAvailable()) {
@@ -99,13 +97,12 @@ void License::OnFrame() {
 }
 
 engine::Routine License::GetParams(std::string fileName) {
-  float draw = platform::Current().GetRandom().Range(0.0f, 1.0f) * 100000000.0f;
-  auto request =
-      platform::Current().GetHttp().GetText(fileName + "?r=" + platform::culture::FormatFloat(draw));
+  float draw = platform::Current().Random().Range(0.0f, 1.0f) * 100000000.0f;
+  auto request = platform::Current().Http().GetText(fileName + "?r=" + platform::culture::FormatFloat(draw));
   auto answered = [request] { return request->Done(); };
   co_await engine::WaitUntil{answered};
   if (!request->Succeeded()) {
-    DevLog(request->Error());
+    platform::DevLog(request->Error());
     Show(errorPopUp, true);
     co_return;
   }
@@ -114,8 +111,8 @@ engine::Routine License::GetParams(std::string fileName) {
     auto need = NeedUpdate(platform::Current().App().Version(), *minimum);
     if (!need) {
       // An unreadable version keeps the gate closed.
-      DevLog("License: cannot compare versions '" + platform::Current().App().Version() + "' and '" +
-             *minimum + "'");
+      platform::DevLog("License: cannot compare versions '" + platform::Current().App().Version() +
+                       "' and '" + *minimum + "'");
       co_return;
     }
     if (*need) {

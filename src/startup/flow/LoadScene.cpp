@@ -16,12 +16,12 @@ void LoadScene::Describe(engine::TypeDescription& t) {
 }
 
 void LoadScene::OnCreate() {
-  tempPath = (platform::Current().GetFiles().DataFolder() / "AssetBundles" / assetBundleName).string();
+  tempPath = (platform::Current().Files().DataFolder() / "AssetBundles" / assetBundleName).string();
   StartRoutine(loadScene(tempPath, sceneName));
 }
 
 engine::Routine LoadScene::loadScene(std::string path, std::string name) {
-  auto& log = platform::Current().GetLog();
+  auto& log = platform::Current().Log();
   log.Info("LoadScene: " + name + " from " + path);
   auto request = engine().Module<engine::AssetBundles>().LoadFromFileAsync(path);
   while (!request->IsDone()) co_await engine::NextFrame{};

@@ -7,6 +7,7 @@
 
 class InitLoad;
 
+// "Animaion" as scene documents name the type.
 // Brings a cloud panel back from its error animation.
 class ProcessAnimaionController : public engine::Component {
  public:

@@ -23,7 +23,7 @@ constexpr const char* kFailureEnglish =
     "The game data could not be read. The game will close; start it again to download the data anew.";
 
 std::string Translated(std::string_view term, std::string_view fallback) {
-  return Services().GetLocalisation().Translate(term).value_or(std::string(fallback));
+  return Services().Localisation().Translate(term).value_or(std::string(fallback));
 }
 
 void SetTerm(engine::Text* label, std::string_view term) {
@@ -65,7 +65,7 @@ void ScenePreloading::OnBegin() {
   if (manager != nullptr && manager->isFirstScreen) {
     ShowLoadingMessageScreen();
     manager->isFirstScreen = false;
-  } else if (Services().GetRandom().Range(0, 2) == 1) {
+  } else if (Services().Random().Range(0, 2) == 1) {
     ShowRandomText();
   } else {
     ShowRandomWeapon();
@@ -77,7 +77,7 @@ void ScenePreloading::OnBegin() {
       std::any_of(manager->SceneOptionsList.begin(), manager->SceneOptionsList.end(),
                   [&](const SceneOptions& o) { return o.name == nameNextScene && o.loadFromBundle; });
   if (fromBundle) {
-    tempPath = (Services().GetFiles().DataFolder() / kBundleFolder / kScenesBundle).string();
+    tempPath = (Services().Files().DataFolder() / kBundleFolder / kScenesBundle).string();
     StartRoutine(loadScene(tempPath, nameNextScene));
   } else {
     StartRoutine(SceneLoadingAsync());
@@ -102,15 +102,15 @@ void ScenePreloading::ShowText(std::int32_t number) {
 
 void ScenePreloading::ShowRandomText() {
   SetShown(GameObjectText.Get(), true);
-  const int count = Services().GetLocalisation().TermCount(kHintSection);
+  const int count = Services().Localisation().TermCount(kHintSection);
   if (count < 1) return;
-  ShowText(std::clamp(Services().GetRandom().Range(1, count + 1), 1, count));
+  ShowText(std::clamp(Services().Random().Range(1, count + 1), 1, count));
 }
 
 void ScenePreloading::ShowNextText() {
   SetShown(GameObjectWeaponText.Get(), false);
   SetShown(GameObjectText.Get(), true);
-  const int count = Services().GetLocalisation().TermCount(kHintSection);
+  const int count = Services().Localisation().TermCount(kHintSection);
   if (count < 1) return;
   if (_TextNumber < 1 || _TextNumber > count) _TextNumber = 1;
   ShowText(_TextNumber);
@@ -128,7 +128,7 @@ void ScenePreloading::ShowRandomWeapon() {
   SetShown(GameObjectWeaponText.Get(), true);
   if (VariationWeaponsTips.empty()) return;
   const auto count = static_cast<std::int32_t>(VariationWeaponsTips.size());
-  ShowWeapon(static_cast<std::size_t>(std::clamp(Services().GetRandom().Range(0, count), 0, count - 1)));
+  ShowWeapon(static_cast<std::size_t>(std::clamp(Services().Random().Range(0, count), 0, count - 1)));
 }
 
 void ScenePreloading::ShowNextWeapon() {
@@ -176,7 +176,7 @@ engine::Routine ScenePreloading::loadScene(std::string path, std::string sceneNa
     if (manager != nullptr) manager->AssetBundleScenes = bundle;
   }
   if (manager == nullptr || !manager->AssetBundleScenes) {
-    Services().GetLog().Info("Failed to load AssetBundle!");
+    Services().Log().Info("Failed to load AssetBundle!");
     StartRoutine(FailLoading(unreadable));
     co_return;
   }
@@ -221,13 +221,13 @@ engine::Routine ScenePreloading::SceneLoadingAsync2() {
 }
 
 engine::Routine ScenePreloading::FailLoading(std::string bundleFile) {
-  Services().GetLog().Error("ScenePreloading: cannot open \"" + nameNextScene + "\"" +
-                            (bundleFile.empty() ? std::string() : " from the bundle " + bundleFile));
+  Services().Log().Error("ScenePreloading: cannot open \"" + nameNextScene + "\"" +
+                         (bundleFile.empty() ? std::string() : " from the bundle " + bundleFile));
   if (!bundleFile.empty()) {
     // A damaged file would be kept for ever: the start panel only downloads missing bundles.
     const std::string name = std::filesystem::path(bundleFile).filename().string();
-    if (Services().GetFiles().Exists(std::string(kBundleFolder) + "/" + name)) {
-      Services().GetFiles().Remove(std::string(kBundleFolder) + "/" + name);
+    if (Services().Files().Exists(std::string(kBundleFolder) + "/" + name)) {
+      Services().Files().Remove(std::string(kBundleFolder) + "/" + name);
     }
   }
   SetShown(GameObjectWeaponText.Get(), false);

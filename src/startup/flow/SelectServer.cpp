@@ -51,7 +51,7 @@ void SelectServer::PickServer() {
   GP_PlayerPrefs::SetString("NameNextScene", SceneName);
   if (progress) progress->gameObject().SetActive(true);
   StartRoutine(
-      loadBundleScenes((platform::Current().GetFiles().DataFolder() / "AssetBundles" / "scenes").string()));
+      loadBundleScenes((platform::Current().Files().DataFolder() / "AssetBundles" / "scenes").string()));
 }
 
 engine::Routine SelectServer::loadBundleScenes(std::string path) {
@@ -66,7 +66,7 @@ engine::Routine SelectServer::loadBundleScenes(std::string path) {
       if (progress) progress->Value(bundle->Progress());
       co_await engine::NextFrame{};
     }
-    if (!bundle->AssetBundle()) platform::Current().GetLog().Info("Failed to load AssetBundle!");
+    if (!bundle->AssetBundle()) platform::Current().Log().Info("Failed to load AssetBundle!");
     if (manager != nullptr) manager->AssetBundleScenes = bundle->AssetBundle();
   }
   StartRoutine(SceneLoadingAsync2());

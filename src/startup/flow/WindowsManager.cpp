@@ -43,7 +43,7 @@ void WindowsManager::SetPlayerName() {
   engine::Text* typed = field ? field->GetComponent<engine::Text>() : nullptr;
   if (typed == nullptr) return;
   std::string name(platform::culture::Trim(typed->text));
-  if (name.empty()) name = "Survivor" + std::to_string(platform::Current().GetRandom().Range(0, 999999));
+  if (name.empty()) name = "Survivor" + std::to_string(platform::Current().Random().Range(0, 999999));
   GP_PlayerPrefs::SetString("PlayerName", name);
   WindowActivate("server_pick_server_popup");
   if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {

@@ -85,7 +85,7 @@ void Crypt::KeyPiece(std::string_view piece) {
       std::all_of(piece.begin(), piece.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
   if (piece.size() != 4 || !ascii) {
     // Another length would leave every later key unusable.
-    platform::Current().GetLog().Error(
+    platform::Current().Log().Error(
         "Crypt: the key piece must be four ASCII characters; kept the current one");
     return;
   }

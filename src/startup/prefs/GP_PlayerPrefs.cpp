@@ -81,11 +81,11 @@ void GP_PlayerPrefs::Save() {
     Store().SetString(kListOfKeyInt, XMLHelper::Serialize(ListOfKeyInt()));
     Store().SetString(kListOfKeyString, XMLHelper::Serialize(ListOfKeyString()));
   } catch (const std::exception& error) {
-    platform::Current().GetLog().Error(std::string("GP_PlayerPrefs.Save: key lists not written: ") +
-                                       error.what());
+    platform::Current().Log().Error(std::string("GP_PlayerPrefs.Save: key lists not written: ") +
+                                    error.what());
   }
   if (!Store().Flush())
-    platform::Current().GetLog().Error("GP_PlayerPrefs.Save: the store could not be flushed");
+    platform::Current().Log().Error("GP_PlayerPrefs.Save: the store could not be flushed");
 }
 
 void GP_PlayerPrefs::AddKey(std::string_view key, std::vector<std::string>& list, bool isRead) {
@@ -113,8 +113,8 @@ void GP_PlayerPrefs::InitKeysCollection(std::string_view storeKey, std::vector<s
   const auto stored = XMLHelper::Deserialize<std::vector<std::string>>(Store().GetString(storeKey));
   if (!stored) {
     // Later gets and sets rebuild the list; the broken text is replaced at the next Save.
-    platform::Current().GetLog().Error("GP_PlayerPrefs: the key list " + std::string(storeKey) +
-                                       " is not a string array; starting it empty");
+    platform::Current().Log().Error("GP_PlayerPrefs: the key list " + std::string(storeKey) +
+                                    " is not a string array; starting it empty");
     return;
   }
   for (const std::string& key : *stored) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+// GP_: the game's gateway to the preference store (its name in the rest of the game).
 class GP_PlayerPrefs {
  public:
   GP_PlayerPrefs() = delete;

@@ -16,7 +16,7 @@ using ArrayType = PlayerPrefsX::ArrayType;
 
 constexpr std::size_t kMaxStringUnits = 255;
 
-void LogError(const std::string& line) { platform::Current().GetLog().Error(line); }
+void LogError(const std::string& line) { platform::Current().Log().Error(line); }
 
 void PutInt32(platform::Bytes& bytes, std::size_t& idx, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[idx++] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -432,6 +432,6 @@ void PlayerPrefsX::ShowArrayType(std::string_view key) {
   if (!bytes || bytes->empty()) return;
   const std::uint8_t code = (*bytes)[0];
   if (code > static_cast<std::uint8_t>(ArrayType::Color)) return;
-  platform::Current().GetLog().Info(std::string(key) + " is a " +
-                                    std::string(ArrayTypeName(static_cast<ArrayType>(code))) + " array");
+  platform::Current().Log().Info(std::string(key) + " is a " +
+                                 std::string(ArrayTypeName(static_cast<ArrayType>(code))) + " array");
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr std::size_t kMaxSnapshotBytes = 64u * 1024u * 1024u;
 
 void Log(const std::string& line) {
-  if (platform::Installed()) platform::Current().GetLog().Info(line);
+  if (platform::Installed()) platform::Current().Log().Info(line);
 }
 
 template <class V, class Format>
@@ -183,7 +183,7 @@ bool DataPlayerPerfs::RewritePlayerPerfs() const {
     for (const auto& [key, value] : listFloat) GP_PlayerPrefs::SetFloat(key, value);
     for (const auto& [key, value] : listSting) GP_PlayerPrefs::SetString(key, value);
     for (const auto& [key, value] : listInt) GP_PlayerPrefs::SetInt(key, value);
-    if (!platform::Current().GetFiles().WriteText(BuildingCollection::kFileName, buildingData))
+    if (!platform::Current().Files().WriteText(BuildingCollection::kFileName, buildingData))
       throw std::runtime_error("cannot write the building file");
     GP_PlayerPrefs::Save();
     return true;

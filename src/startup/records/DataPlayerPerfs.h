@@ -12,6 +12,7 @@
 
 namespace SaveToCloud {
 
+// "Perfs" as the snapshot's users know it.
 class DataPlayerPerfs {
  public:
   int32_t timeOfSave = 0;

@@ -6,37 +6,36 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/Json.h"
+
 namespace json_fields {
 
-using Json = nlohmann::ordered_json;
-
-inline const Json* Member(const Json& object, std::string_view name) {
+inline const engine::Json* Member(const engine::Json& object, std::string_view name) {
   if (!object.is_object()) return nullptr;
   auto it = object.find(name);
   return it == object.end() ? nullptr : &*it;
 }
 
-inline void Read(const Json& object, std::string_view name, std::string& out) {
-  if (const Json* m = Member(object, name); m && m->is_string()) out = m->get<std::string>();
+inline void Read(const engine::Json& object, std::string_view name, std::string& out) {
+  if (const engine::Json* m = Member(object, name); m && m->is_string()) out = m->get<std::string>();
 }
 
-inline void Read(const Json& object, std::string_view name, bool& out) {
-  if (const Json* m = Member(object, name); m && m->is_boolean()) out = m->get<bool>();
+inline void Read(const engine::Json& object, std::string_view name, bool& out) {
+  if (const engine::Json* m = Member(object, name); m && m->is_boolean()) out = m->get<bool>();
 }
 
-inline void Read(const Json& object, std::string_view name, float& out) {
-  if (const Json* m = Member(object, name); m && m->is_number()) out = m->get<float>();
+inline void Read(const engine::Json& object, std::string_view name, float& out) {
+  if (const engine::Json* m = Member(object, name); m && m->is_number()) out = m->get<float>();
 }
 
 // Whole numbers outside the field's range are refused rather than wrapped.
 template <class I>
 requires std::is_integral_v<I>
-void Read(const Json& object, std::string_view name, I& out) {
-  const Json* m = Member(object, name);
+void Read(const engine::Json& object, std::string_view name, I& out) {
+  const engine::Json* m = Member(object, name);
   if (m == nullptr || !m->is_number()) return;
   double v = m->get<double>();
   if (!std::isfinite(v) || v != std::trunc(v)) return;
@@ -46,16 +45,16 @@ void Read(const Json& object, std::string_view name, I& out) {
   out = static_cast<I>(v);
 }
 
-inline void Read(const Json& object, std::string_view name, glm::vec3& out) {
-  const Json* m = Member(object, name);
+inline void Read(const engine::Json& object, std::string_view name, glm::vec3& out) {
+  const engine::Json* m = Member(object, name);
   if (m == nullptr || !m->is_object()) return;
   Read(*m, "x", out.x);
   Read(*m, "y", out.y);
   Read(*m, "z", out.z);
 }
 
-inline void Read(const Json& object, std::string_view name, glm::quat& out) {
-  const Json* m = Member(object, name);
+inline void Read(const engine::Json& object, std::string_view name, glm::quat& out) {
+  const engine::Json* m = Member(object, name);
   if (m == nullptr || !m->is_object()) return;
   Read(*m, "x", out.x);
   Read(*m, "y", out.y);
@@ -63,7 +62,9 @@ inline void Read(const Json& object, std::string_view name, glm::quat& out) {
   Read(*m, "w", out.w);
 }
 
-inline Json Write(const glm::vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
-inline Json Write(const glm::quat& q) { return Json{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}; }
+inline engine::Json Write(const glm::vec3& v) { return engine::Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+inline engine::Json Write(const glm::quat& q) {
+  return engine::Json{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
+}
 
 }  // namespace json_fields

@@ -2,7 +2,7 @@
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 
-using json_fields::Json;
+using engine::Json;
 
 Json SaveItem::ToJsonValue() const {
   return Json{{"id", id}, {"amount", amount}, {"durability", durability}, {"index", index}};

@@ -3,9 +3,9 @@
 #include "platform/codec/Json.h"
 
 std::string SaverLoaderObjectBase::ToJson(const Dictionary& dictionary) {
-  platform::codec::Json items = platform::codec::Json::array();
+  engine::Json items = engine::Json::array();
   for (const auto& [key, value] : dictionary) items.push_back({{"key", key}, {"value", value}});
-  platform::codec::Json root;
+  engine::Json root;
   root["items"] = std::move(items);
   return platform::codec::WriteJson(root);
 }

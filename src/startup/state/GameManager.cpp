@@ -408,7 +408,7 @@ void GameManager::GenarateReputationShop() {
 
 void GameManager::GenarateReputationShop(std::vector<std::int32_t> candidates) {
   reputationShop.clear();
-  platform::Random& random = Services().GetRandom();
+  platform::Random& random = Services().Random();
   for (std::int32_t slot = 0; slot < 8 && !candidates.empty(); ++slot) {
     const auto count = static_cast<std::int32_t>(candidates.size());
     const std::int32_t drawn = std::clamp(random.Range(0, count), 0, count - 1);
@@ -441,8 +441,8 @@ void GameManager::RadioMsg(Tessaro::Inventory::RadioWave msg, std::int32_t send)
   std::string flags = GP_PlayerPrefs::GetString("RadioMsg", "0100011");
   const auto position = static_cast<std::int32_t>(msg);
   if (position < 1 || position > 7 || static_cast<std::size_t>(position) > flags.size()) {
-    Services().GetLog().Error("GameManager.RadioMsg: no radio flag " + std::to_string(position) + " in \"" +
-                              flags + "\"");
+    Services().Log().Error("GameManager.RadioMsg: no radio flag " + std::to_string(position) + " in \"" +
+                           flags + "\"");
     return;
   }
   flags[static_cast<std::size_t>(position - 1)] = send > 0 ? '1' : '0';

@@ -41,8 +41,8 @@ platform::DateTime GameManager::ReadTimestamp(std::string_view key, const platfo
   const std::string text = GP_PlayerPrefs::GetString(key, "0");
   const auto binary = platform::culture::ParseInt64(text);
   if (!binary) {
-    Services().GetLog().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" +
-                              text + "\"");
+    Services().Log().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" +
+                           text + "\"");
     return defaultValue;
   }
   if (*binary == 0) return defaultValue;

@@ -82,7 +82,7 @@ void GameManager::OnBegin() {
 }
 
 void GameManager::OnFrame() {
-  AdvanceTimeOfDay(engine().time().DeltaTime(), engine().Scenes().ActiveScene().name);
+  AdvanceTimeOfDay(engine().Time().DeltaTime(), engine().Scenes().ActiveScene().name);
 }
 
 void GameManager::OnPause(bool /*paused*/) {
@@ -161,9 +161,9 @@ void GameManager::scanRemainEnemys() {
 void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
   engine::GameObject* storeMain = engine::GameObject::Find("StoreMain");
   if (storeMain == nullptr) {
-    storeMain = engine().templates().Instantiate("UI/StoreMain");
+    storeMain = engine().Templates().Instantiate("UI/StoreMain");
     if (storeMain == nullptr) {
-      Services().GetLog().Error("GameManager.OpenStore: no template \"UI/StoreMain\"");
+      Services().Log().Error("GameManager.OpenStore: no template \"UI/StoreMain\"");
       return;
     }
     storeMain->Name("StoreMain");
@@ -172,7 +172,7 @@ void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
   }
   const std::int32_t category = section == "coins" ? 4 : section == "medicine" ? 5 : 0;
   if (auto* store = storeMain->GetComponentInChildren<Store>(true)) store->OpenShop(sourse, category);
-  else Services().GetLog().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
+  else Services().Log().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
 }
 
 void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter) {
@@ -188,10 +188,10 @@ void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter
   }
 }
 
-bool GameManager::IsInternetAvailable() { return Services().GetReachability().Reachable(); }
+bool GameManager::IsInternetAvailable() { return Services().Reachability().Reachable(); }
 
 std::string GameManager::EnglishName(std::string_view key) const {
-  return Services().GetLocalisation().EnglishText(key).value_or(std::string(key));
+  return Services().Localisation().EnglishText(key).value_or(std::string(key));
 }
 
 void GameManager::DisableHints() {
@@ -209,7 +209,7 @@ engine::Routine GameManager::LoadTerrainAssetBundle(std::string path) {
   auto loaded = [request] { return request->IsDone(); };  // named: see engine/Routine.h
   co_await engine::WaitUntil{loaded};
   if (!request->AssetBundle()) {
-    Services().GetLog().Info("Failed to load AssetBundle!");
+    Services().Log().Info("Failed to load AssetBundle!");
     co_return;
   }
   AssetBundleTerrain = request->AssetBundle();

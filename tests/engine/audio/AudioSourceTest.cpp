@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioPlayTimeTest,
                          }));
 
 TEST_F(AudioSourceTest, the_clip_plays_on_unscaled_time_while_the_game_is_paused) {
-  engine.time().TimeScale(0);
+  engine.Time().TimeScale(0);
   source->Play();
   Frames(5, 0.25f);
   EXPECT_TRUE(source->IsPlaying());
@@ -127,10 +127,10 @@ TEST_F(AudioSourceTest, the_output_group_and_exposed_mixer_volumes_shape_the_rec
 TEST_F(AudioSourceTest, a_mixer_defined_in_content_is_made_when_a_document_names_its_group) {
   engine.Module<engine::Resources>().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) /
                                                  "tests/engine/data");
-  engine.templates().RegisterDocument("AudioSettings", engine::Json::parse(R"({"object": {"components": [
+  engine.Templates().RegisterDocument("AudioSettings", engine::Json::parse(R"({"object": {"components": [
     {"type": "AudioSource", "fields": {"output": "AudioMixer/Steps", "clip": "Audio/Hit", "playOnAwake": false}}]}})"));
 
-  engine::GameObject* settings = engine.templates().Instantiate("AudioSettings");
+  engine::GameObject* settings = engine.Templates().Instantiate("AudioSettings");
   ASSERT_NE(settings, nullptr);
   auto* routed = settings->GetComponent<engine::AudioSource>();
   ASSERT_NE(routed->outputAudioMixerGroup, nullptr);

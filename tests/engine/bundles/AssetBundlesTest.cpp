@@ -134,7 +134,7 @@ TEST_F(AssetBundlesTest, templates_in_a_bundle_become_instantiable_by_path) {
   ASSERT_NE(bundle, nullptr);
 
   ASSERT_TRUE(bundle->LoadTemplate("Enemy\\Raider"));
-  engine::GameObject* raider = engine.templates().Instantiate("Enemy/Raider");
+  engine::GameObject* raider = engine.Templates().Instantiate("Enemy/Raider");
   ASSERT_NE(raider, nullptr);
   EXPECT_EQ(raider->Name(), "Raider(Clone)");
   EXPECT_FALSE(bundle->LoadTemplate("Enemy/Ghost"));

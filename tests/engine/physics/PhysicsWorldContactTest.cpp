@@ -31,6 +31,7 @@ class PhysicsWorldContactTest : public vorlane::testing::EngineFixture {
  protected:
   static constexpr float kStep = 0.02f;  // one frame, one physics step
 
+  static constexpr bool kTrigger = true, kSolid = false, kRigidbody = true, kStatic = false;
   engine::GameObject* Body(const std::string& name, glm::vec3 at, bool trigger, bool rigidbody) {
     auto* o = engine.CreateObject(name);
     o->transform().Position(at);
@@ -52,8 +53,8 @@ class PhysicsWorldContactTest : public vorlane::testing::EngineFixture {
 using Lines = std::vector<std::string>;
 
 TEST_F(PhysicsWorldContactTest, trigger_contact_enters_stays_and_exits_across_steps) {
-  Body("zone", {0, 0, 0}, true, false);
-  auto* mover = Body("mover", {5, 0, 0}, false, true);
+  Body("zone", {0, 0, 0}, kTrigger, kStatic);
+  auto* mover = Body("mover", {5, 0, 0}, kSolid, kRigidbody);
   Step();
   EXPECT_EQ(Take(), Lines{});
   mover->transform().Position({1, 0, 0});
@@ -69,8 +70,8 @@ TEST_F(PhysicsWorldContactTest, trigger_contact_enters_stays_and_exits_across_st
 }
 
 TEST_F(PhysicsWorldContactTest, removed_collider_ends_its_contact_on_the_next_step_and_only_once) {
-  Body("zone", {0, 0, 0}, true, false);
-  auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
+  Body("zone", {0, 0, 0}, kTrigger, kStatic);
+  auto* mover = Body("mover", {0.5f, 0, 0}, kSolid, kRigidbody);
   Step();
   Take();
   engine.Remove(mover);
@@ -82,8 +83,8 @@ TEST_F(PhysicsWorldContactTest, removed_collider_ends_its_contact_on_the_next_st
 }
 
 TEST_F(PhysicsWorldContactTest, disabled_collider_ends_its_contact_and_enters_again_when_enabled) {
-  Body("zone", {0, 0, 0}, true, false);
-  auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
+  Body("zone", {0, 0, 0}, kTrigger, kStatic);
+  auto* mover = Body("mover", {0.5f, 0, 0}, kSolid, kRigidbody);
   Step();
   Take();
   mover->GetComponent<engine::SphereCollider>()->Enabled(false);
@@ -96,8 +97,8 @@ TEST_F(PhysicsWorldContactTest, disabled_collider_ends_its_contact_and_enters_ag
 }
 
 TEST_F(PhysicsWorldContactTest, deactivated_object_ends_its_contacts) {
-  Body("zone", {0, 0, 0}, true, false);
-  auto* mover = Body("mover", {0.5f, 0, 0}, false, true);
+  Body("zone", {0, 0, 0}, kTrigger, kStatic);
+  auto* mover = Body("mover", {0.5f, 0, 0}, kSolid, kRigidbody);
   Step();
   Take();
   mover->SetActive(false);
@@ -105,8 +106,8 @@ TEST_F(PhysicsWorldContactTest, deactivated_object_ends_its_contacts) {
 }
 
 TEST_F(PhysicsWorldContactTest, solid_colliders_touch_only_when_one_has_a_rigid_body) {
-  Body("wall", {0, 0, 0}, false, false);
-  auto* rock = Body("rock", {0.5f, 0, 0}, false, false);
+  Body("wall", {0, 0, 0}, kSolid, kStatic);
+  auto* rock = Body("rock", {0.5f, 0, 0}, kSolid, kStatic);
   Step();
   EXPECT_EQ(Take(), Lines{});
   rock->AddComponent<engine::Rigidbody>();
@@ -115,7 +116,7 @@ TEST_F(PhysicsWorldContactTest, solid_colliders_touch_only_when_one_has_a_rigid_
 }
 
 TEST_F(PhysicsWorldContactTest, colliders_under_one_rigid_body_never_touch_each_other) {
-  auto* body = Body("body", {0, 0, 0}, true, true);
+  auto* body = Body("body", {0, 0, 0}, kTrigger, kRigidbody);
   auto* limb = engine.CreateObject("limb", body);
   limb->AddComponent<engine::SphereCollider>()->isTrigger = true;
   limb->AddComponent<ContactProbe>()->log = &log;
@@ -130,7 +131,7 @@ TEST_F(PhysicsWorldContactTest, child_collider_contact_reaches_the_rigid_body_ob
   auto* feet = engine.CreateObject("feet", player);
   feet->AddComponent<engine::SphereCollider>();
   feet->AddComponent<ContactProbe>()->log = &log;
-  Body("zone", {0.5f, 0, 0}, true, false);
+  Body("zone", {0.5f, 0, 0}, kTrigger, kStatic);
   Step();
   EXPECT_EQ(Take(),
             (Lines{"feet Enter zone trigger", "player Enter zone trigger", "zone Enter feet trigger"}));
@@ -140,9 +141,9 @@ TEST_F(PhysicsWorldContactTest, a_receiver_removing_the_other_side_during_enter_
   struct Eater : engine::Component {
     void OnContactEnter(const engine::Contact& c) override { engine::Remove(c.other); }
   };
-  auto* zone = Body("zone", {0, 0, 0}, true, false);
+  auto* zone = Body("zone", {0, 0, 0}, kTrigger, kStatic);
   zone->AddComponent<Eater>();
-  Body("mover", {0.5f, 0, 0}, false, true);
+  Body("mover", {0.5f, 0, 0}, kSolid, kRigidbody);
   Step();
   EXPECT_EQ(Take(), (Lines{"zone Enter mover trigger", "zone Exit mover trigger"}));
   Step();

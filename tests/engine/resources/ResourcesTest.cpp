@@ -40,7 +40,7 @@ TEST_F(ResourcesTest, a_template_is_instantiated_by_a_path_with_a_backslash) {
 }
 
 TEST_F(ResourcesTest, a_template_built_in_code_is_found_by_either_separator) {
-  engine.templates().Register("NeighborPrefabs/Wall",
+  engine.Templates().Register("NeighborPrefabs/Wall",
                               [](engine::GameObject& root) { root.Tag("Decorations"); });
 
   engine::GameObject* wall = engine::Instantiate("NeighborPrefabs\\Wall");
@@ -71,7 +71,7 @@ TEST_F(ResourcesTest, texts_sprites_and_clips_load_by_path_and_stay_the_same_ass
 
 TEST(ResourcesRootTest, without_a_root_of_their_own_resources_use_the_templates_root) {
   engine::Engine engine;
-  engine.templates().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/engine/data");
+  engine.Templates().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/engine/data");
   EXPECT_NE(engine.Module<engine::Resources>().LoadSprite("Icons/icon_craft"), nullptr);
 }
 

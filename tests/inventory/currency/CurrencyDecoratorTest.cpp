@@ -132,8 +132,10 @@ class CollectionCurrenciesTest : public inventory_testing::PersistenceScene {
 TEST_F(CollectionCurrenciesTest, removal_checks_may_count_the_bank_but_removal_never_takes_from_it) {
   ASSERT_TRUE(InventoryManager::AddCurrency(kGold, 30));
   ASSERT_TRUE(CollectionCurrencies::AddCurrency(*bank, kGold, 20));
-  EXPECT_FALSE(InventoryManager::CanRemoveCurrency(kGold, 40, false, false));
-  EXPECT_TRUE(InventoryManager::CanRemoveCurrency(kGold, 40, false, true));
+  EXPECT_FALSE(InventoryManager::CanRemoveCurrency(kGold, 40, InventoryManager::kNoConversions,
+                                                   InventoryManager::kSkipBank));
+  EXPECT_TRUE(InventoryManager::CanRemoveCurrency(kGold, 40, InventoryManager::kNoConversions,
+                                                  InventoryManager::kCheckBank));
   EXPECT_FALSE(InventoryManager::RemoveCurrency(kGold, 40));
   EXPECT_TRUE(InventoryManager::RemoveCurrency(kGold, 25));
   EXPECT_FLOAT_EQ(InventoryManager::GetCurrencyCount(kGold, false), 5);
@@ -155,7 +157,8 @@ TEST_F(CollectionCurrenciesTest, a_collection_closed_to_currency_takes_and_gives
   EXPECT_FALSE(InventoryManager::CanAddCurrency(kGold, 5));
   EXPECT_FALSE(InventoryManager::AddCurrency(kGold, 5));
   EXPECT_FALSE(CollectionCurrencies::SetCurrencyAmount(*bag, kGold, 1));
-  EXPECT_FALSE(InventoryManager::CanRemoveCurrency(kGold, 1, true, false));
+  EXPECT_FALSE(InventoryManager::CanRemoveCurrency(kGold, 1, InventoryManager::kAllowConversions,
+                                                   InventoryManager::kSkipBank));
   EXPECT_FLOAT_EQ(InventoryManager::GetCurrencyCount(kGold, false), 7);
   bag->canContainCurrencies = true;
   EXPECT_TRUE(InventoryManager::CanAddCurrency(kGold, 1e30f));

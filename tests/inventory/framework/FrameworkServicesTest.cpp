@@ -122,8 +122,8 @@ TEST_F(FrameworkServicesTest, a_notice_takes_its_parameters_and_reaches_the_noti
   inventory->lang.itemCannotBeDropped.Show({"Rope", "A rope"});
   EXPECT_EQ(inventory->notices, std::vector<std::string>{"Inventory/NotDroppable|Rope|A rope"});
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.message(), "Inventory/NotDroppable");
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English",
-                                                         R"({"Inventory": {"NotDroppable": "{0} stays"}})"));
+  ASSERT_TRUE(
+      services.Get().Localisation().LoadTable("English", R"({"Inventory": {"NotDroppable": "{0} stays"}})"));
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.message(), "{0} stays");
   inventory->lang.itemCannotBeDropped.Show({});
   EXPECT_EQ(inventory->lang.itemCannotBeDropped.parameters, (std::vector<std::string>{"Rope", "A rope"}));
@@ -137,8 +137,8 @@ struct SavedBox {
   std::string name;
   int32_t count = 0;
 };
-void to_json(platform::codec::Json& j, const SavedBox& b) { j = {{"name", b.name}, {"count", b.count}}; }
-void from_json(const platform::codec::Json& j, SavedBox& b) {
+void to_json(engine::Json& j, const SavedBox& b) { j = {{"name", b.name}, {"count", b.count}}; }
+void from_json(const engine::Json& j, SavedBox& b) {
   j.at("name").get_to(b.name);
   j.at("count").get_to(b.count);
 }

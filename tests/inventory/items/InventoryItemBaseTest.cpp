@@ -73,7 +73,7 @@ TEST_F(InventoryItemBaseTest, texts_fall_back_to_the_plain_name_without_a_transl
   auto water = Item(ItemName::Food_Water);
   EXPECT_EQ(water->nameLocalize(), "Water");
   EXPECT_EQ(water->description2(), "");
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable(
+  ASSERT_TRUE(services.Get().Localisation().LoadTable(
       "English", R"({"Items_Name": {"Item_5": "Clean water"}, "Items_Desc2": {"Item_5": "Drink it"}})"));
   EXPECT_EQ(water->nameLocalize(), "Clean water");
   EXPECT_EQ(water->description2(), "Drink it");

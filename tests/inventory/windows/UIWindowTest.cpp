@@ -91,7 +91,7 @@ TEST_F(UIWindowTest, the_hide_clip_keeps_children_active_until_it_has_played_in_
   GiveHideClip(w, 0.5f);
   Frames(1);
   w->Show();
-  engine.time().TimeScale(0);
+  engine.Time().TimeScale(0);
   w->Hide();
   EXPECT_EQ(events.back(), "Box hidden");
   Frames(30, 0.01f);  // 0.3 s
@@ -116,7 +116,7 @@ TEST_F(UIWindowTest, showing_again_during_the_hide_clip_keeps_the_children_activ
 TEST_F(UIWindowTest, a_delayed_show_waits_real_time_even_while_game_time_is_paused) {
   UIWindow* w = MakeWindow("Notice");
   Frames(1);
-  engine.time().TimeScale(0);
+  engine.Time().TimeScale(0);
   w->Show(2.0f);
   Frames(19, 0.1f);
   EXPECT_FALSE(w->isVisible());

@@ -172,7 +172,7 @@ TEST(JsonTest, malformed_utf8_is_replaced_on_the_way_in_and_out) {
   EXPECT_EQ((*value)["name"].get<std::string>(),
             "a\xEF\xBF\xBD"
             "b");
-  Json built;
+  engine::Json built;
   built["bad"] = std::string("x\xC3");
   EXPECT_EQ(WriteJson(built), "{\"bad\":\"x\xEF\xBF\xBD\"}");
 }

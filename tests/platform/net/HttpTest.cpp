@@ -82,7 +82,7 @@ class HttpTest : public ::testing::Test {
         << "the request never ended";
     return request;
   }
-  Http& GetHttp() { return services_.Get().GetHttp(); }
+  Http& GetHttp() { return services_.Get().Http(); }
   fs::path Target() const { return services_.DataFolder() / "temp_scenes"; }
 
   fakes::PlatformTestServices services_;
@@ -209,7 +209,7 @@ TEST_F(HttpTest, reachability_follows_its_setting) {
   auto& reachability = services_.Reachability();
   EXPECT_TRUE(reachability.Reachable());
   reachability.SetMode(NetworkReachability::Mode::Offline);
-  EXPECT_FALSE(services_.Get().GetReachability().Reachable());
+  EXPECT_FALSE(services_.Get().Reachability().Reachable());
 }
 
 }  // namespace

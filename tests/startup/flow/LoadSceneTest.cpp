@@ -49,7 +49,7 @@ class LoadSceneTest : public startup_testing::GameManagerFixture {
   }
 
   std::filesystem::path BundleFile() const {
-    return platform::Current().GetFiles().DataFolder() / "AssetBundles" / "scenes";
+    return platform::Current().Files().DataFolder() / "AssetBundles" / "scenes";
   }
   void WriteBundle(const std::vector<std::string>& scenes) {
     std::vector<engine::BundleEntry> entries;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, LoadSceneFinishingTest,
 TEST_F(LoadSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_weapon_tip) {
   Start();
   engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable(
+  ASSERT_TRUE(services.Get().Localisation().LoadTable(
       "English", R"({"Loading":{"DontTurnOffDevice":"Do not switch off"},"UsefulHints":{"Hint_1":"Eat"}})"));
   GP_PlayerPrefs::SetString("NameNextScene", "Workshop");
   engine.Scenes().LoadScene("IntermediateScene");
@@ -209,7 +209,7 @@ TEST_F(LoadSceneTest, next_hint_runs_through_every_hint_and_starts_again) {
   std::string table = R"({"UsefulHints":{)";
   for (int i = 1; i <= 12; ++i)
     table += (i > 1 ? "," : "") + ("\"Hint_" + std::to_string(i) + "\":\"hint " + std::to_string(i) + "\"");
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", table + "}}"));
+  ASSERT_TRUE(services.Get().Localisation().LoadTable("English", table + "}}"));
   engine.Scenes().LoadScene("IntermediateScene");
   Frames(1);
   std::vector<std::string> seen;

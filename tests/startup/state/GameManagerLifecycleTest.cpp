@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, GameManagerHintsAtStartTest, ::testing::Values(
 
 TEST_F(GameManagerLifecycleTest, opening_the_store_twice_reuses_one_StoreMain_on_the_sections_tab) {
   GameManager& manager = Start();
-  engine.templates().Register("UI/StoreMain", [](engine::GameObject& root) {
+  engine.Templates().Register("UI/StoreMain", [](engine::GameObject& root) {
     engine::GameObject::Create("Panel", &root)->AddComponent<Store>();
   });
   manager.OpenStore("hud", "coins");
@@ -141,14 +141,14 @@ TEST_F(GameManagerLifecycleTest, a_badge_is_empty_for_zero_and_shows_a_positive_
 
 TEST_F(GameManagerLifecycleTest, an_English_name_falls_back_to_its_key) {
   GameManager& manager = Start();
-  ASSERT_TRUE(services.Get().GetLocalisation().LoadTable("English", R"({"Items":{"Axe":"Axe of stone"}})"));
+  ASSERT_TRUE(services.Get().Localisation().LoadTable("English", R"({"Items":{"Axe":"Axe of stone"}})"));
   EXPECT_EQ(manager.EnglishName("Items/Axe"), "Axe of stone");
   EXPECT_EQ(manager.EnglishName("Items/None"), "Items/None");
 }
 
 TEST_F(GameManagerLifecycleTest, a_terrain_bundle_is_kept_when_it_loads_and_left_empty_when_it_cannot) {
   GameManager& manager = Start();
-  const auto folder = services.Get().GetFiles().DataFolder();
+  const auto folder = services.Get().Files().DataFolder();
   std::string error;
   ASSERT_TRUE(engine::BundleFile::WriteFile(folder / "terrain", {}, error)) << error;
   manager.StartRoutine(manager.LoadTerrainAssetBundle((folder / "terrain").string()));
