@@ -6,6 +6,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -21,11 +22,6 @@ bool BoolMember(const Json& object, const char* name, bool fallback) {
   return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-struct PendingFields {
-  Component* component;
-  const Json* fields;
-};
-
 bool ReadVector(const Json& j, glm::vec3& out) {
   if (!j.is_array() || j.size() != 3) return false;
   for (const auto& e : j)
@@ -34,76 +30,237 @@ bool ReadVector(const Json& j, glm::vec3& out) {
   return true;
 }
 
-GameObject* CreateEntry(Engine& engine, const Json& entry, GameObject* parent, DocumentResolver& resolver,
-                        std::vector<PendingFields>& pending) {
-  if (!entry.is_object()) {
-    Report(LogLevel::Warning, "document: an object entry is not a JSON object");
-    return nullptr;
-  }
-  GameObject* o = engine.CreateObject(StringMember(entry, "name", "GameObject"), parent);
-  if (auto id = entry.find("id"); id != entry.end() && id->is_string())
-    resolver.Bind(id->get<std::string>(), o);
-  if (auto tag = entry.find("tag"); tag != entry.end() && tag->is_string()) o->Tag(tag->get<std::string>());
-  if (auto layer = entry.find("layer"); layer != entry.end() && layer->is_number_integer())
-    o->Layer(layer->get<int32_t>());
-  glm::vec3 v;
-  if (auto p = entry.find("position"); p != entry.end() && ReadVector(*p, v)) o->transform().LocalPosition(v);
-  if (auto e = entry.find("euler"); e != entry.end() && ReadVector(*e, v)) o->transform().LocalEulerAngles(v);
-  if (auto r = entry.find("rotation"); r != entry.end()) {
-    glm::quat q;
-    if (FieldCodec<glm::quat>::Read(*r, q, resolver)) o->transform().LocalRotation(q);
-  }
-  if (auto s = entry.find("scale"); s != entry.end() && ReadVector(*s, v)) o->transform().LocalScale(v);
-  if (BoolMember(entry, "kept", false)) engine.KeepAcrossScenes(*o);
+std::string Indexed(const std::string& where, const char* member, size_t index) {
+  return where + (where.empty() ? "" : ".") + member + "[" + std::to_string(index) + "]";
+}
 
-  if (auto comps = entry.find("components"); comps != entry.end() && comps->is_array()) {
-    for (const auto& c : *comps) {
+// Fields wait until every object of the document exists, so references can point anywhere.
+struct PendingFields {
+  Component* component;
+  const Json* fields;
+  std::string where;      // of the override, for its errors
+  bool override = false;  // a template instance's: a field it names must exist
+};
+
+struct PendingParent {
+  GameObject* object;
+  std::string parent;
+  std::string where;
+};
+
+class Loader {
+ public:
+  Loader(Engine& engine, std::string_view origin) : engine_(engine), origin_(origin), resolver_(engine) {}
+
+  GameObject* Entry(const Json& entry, GameObject* parent, const std::string& where, bool topLevel) {
+    if (!entry.is_object()) {
+      Warn(where, "an object entry is not a JSON object");
+      return nullptr;
+    }
+    if (auto t = entry.find("template"); t != entry.end())
+      return Instance(entry, *t, parent, where, topLevel);
+    GameObject* o = engine_.CreateObject(StringMember(entry, "name", "GameObject"), parent);
+    Common(*o, entry);
+    Components(*o, entry, where);
+    if (auto children = entry.find("children"); children != entry.end() && children->is_array()) {
+      for (size_t i = 0; i < children->size(); ++i)
+        Entry((*children)[i], o, Indexed(where, "children", i), false);
+    }
+    // Set last, so that children of an inactive object are created the same way.
+    Activity(*o, entry);
+    return o;
+  }
+
+  // Parents first: a field may name an object by a path through its new parent.
+  void Finish() {
+    for (const auto& p : parents_) Reparent(p);
+    for (const auto& p : pending_) SetFields(p);
+  }
+
+ private:
+  GameObject* Instance(const Json& entry, const Json& path, GameObject* parent, const std::string& where,
+                       bool topLevel) {
+    if (!path.is_string() || path.get_ref<const std::string&>().empty()) {
+      Error(where, "\"template\" must name a resource path");
+      return nullptr;
+    }
+    const std::string name = path.get<std::string>();
+    std::string error;
+    GameObject* root = engine_.Templates().Place(name, parent, error);
+    if (root == nullptr) {
+      Error(where, error);
+      return nullptr;
+    }
+    if (auto n = entry.find("name"); n != entry.end() && n->is_string()) root->Name(n->get<std::string>());
+    Common(*root, entry);
+    if (auto p = entry.find("parent"); p != entry.end()) {
+      if (!topLevel) Error(where, "\"parent\" belongs on top-level objects only");
+      else if (!p->is_string()) Error(where, "\"parent\" must name an id");
+      else parents_.push_back({root, p->get<std::string>(), where});
+    }
+    if (auto overrides = entry.find("overrides"); overrides != entry.end()) {
+      if (!overrides->is_array()) Error(where, "\"overrides\" must be an array");
+      else
+        for (size_t i = 0; i < overrides->size(); ++i)
+          Override(*root, name, (*overrides)[i], Indexed(where, "overrides", i));
+    }
+    Activity(*root, entry);
+    return root;
+  }
+
+  void Override(GameObject& root, const std::string& templatePath, const Json& o, const std::string& where) {
+    if (!o.is_object()) {
+      Error(where, "an override must be a JSON object");
+      return;
+    }
+    GameObject* target = &root;
+    if (auto path = o.find("object"); path != o.end()) {
+      if (!path->is_string()) {
+        Error(where, "\"object\" must be a path of names");
+        return;
+      }
+      const std::string& text = path->get_ref<const std::string&>();
+      target = text.empty() ? &root : root.FindChild(text);
+      if (target == nullptr) {
+        Error(where, "the template '" + templatePath + "' has no object '" + text + "'");
+        return;
+      }
+    }
+    const std::string type_name = StringMember(o, "component", "");
+    const TypeInfo* type = TypeRegistry::Global().Find(type_name);
+    if (type == nullptr) {
+      Error(where, "unknown component type '" + type_name + "'");
+      return;
+    }
+    Component* component = nullptr;
+    for (const auto& c : target->AllComponents()) {
+      if (c->IsAlive() && &c->Type() == type) {
+        component = c.get();
+        break;
+      }
+    }
+    if (component == nullptr) {
+      Error(where, "'" + target->Name() + "' of the template '" + templatePath + "' has no " + type_name);
+      return;
+    }
+    auto fields = o.find("fields");
+    if (fields == o.end() || !fields->is_object()) {
+      Error(where, "\"fields\" must be a JSON object");
+      return;
+    }
+    pending_.push_back({component, &*fields, where, true});
+  }
+
+  // What plain objects and template copies share.
+  void Common(GameObject& o, const Json& entry) {
+    if (auto id = entry.find("id"); id != entry.end() && id->is_string())
+      resolver_.Bind(id->get<std::string>(), &o);
+    if (auto tag = entry.find("tag"); tag != entry.end() && tag->is_string()) o.Tag(tag->get<std::string>());
+    if (auto layer = entry.find("layer"); layer != entry.end() && layer->is_number_integer())
+      o.Layer(layer->get<int32_t>());
+    glm::vec3 v;
+    if (auto p = entry.find("position"); p != entry.end() && ReadVector(*p, v))
+      o.transform().LocalPosition(v);
+    if (auto e = entry.find("euler"); e != entry.end() && ReadVector(*e, v))
+      o.transform().LocalEulerAngles(v);
+    if (auto r = entry.find("rotation"); r != entry.end()) {
+      glm::quat q;
+      if (FieldCodec<glm::quat>::Read(*r, q, resolver_)) o.transform().LocalRotation(q);
+    }
+    if (auto s = entry.find("scale"); s != entry.end() && ReadVector(*s, v)) o.transform().LocalScale(v);
+    if (BoolMember(entry, "kept", false)) engine_.KeepAcrossScenes(o);
+  }
+
+  static void Activity(GameObject& o, const Json& entry) {
+    if (auto active = entry.find("active"); active != entry.end() && active->is_boolean())
+      o.SetActive(active->get<bool>());
+  }
+
+  void Components(GameObject& o, const Json& entry, const std::string& where) {
+    auto comps = entry.find("components");
+    if (comps == entry.end() || !comps->is_array()) return;
+    for (size_t i = 0; i < comps->size(); ++i) {
+      const Json& c = (*comps)[i];
       std::string type_name = c.is_object() ? StringMember(c, "type", "") : std::string();
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
-        Report(LogLevel::Warning,
-               "document: unknown component type '" + type_name + "' on '" + o->Name() + "'");
+        Warn(Indexed(where, "components", i),
+             "unknown component type '" + type_name + "' on '" + o.Name() + "'");
         continue;
       }
-      Component* component = o->AddComponent(*type);
+      Component* component = o.AddComponent(*type);
       if (component == nullptr) continue;
       if (auto enabled = c.find("enabled"); enabled != c.end() && enabled->is_boolean())
         component->Enabled(enabled->get<bool>());
       if (auto order = c.find("order"); order != c.end() && order->is_number_integer())
         component->ExecutionOrder(order->get<int>());
       if (auto fields = c.find("fields"); fields != c.end() && fields->is_object())
-        pending.push_back({component, &*fields});
+        pending_.push_back({component, &*fields, Indexed(where, "components", i), false});
     }
   }
-  if (auto children = entry.find("children"); children != entry.end() && children->is_array()) {
-    for (const auto& child : *children) CreateEntry(engine, child, o, resolver, pending);
-  }
-  // Set last, so that children of an inactive object are created the same way.
-  if (auto active = entry.find("active"); active != entry.end() && active->is_boolean())
-    o->SetActive(active->get<bool>());
-  return o;
-}
 
-void SetFields(const PendingFields& p, DocumentResolver& resolver) {
-  const TypeDescription& description = p.component->Type().description;
-  for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-    const FieldInfo* field = description.FindField(it.key());
-    if (field == nullptr) {
-      Report(LogLevel::Warning, "document: " + p.component->Type().name + " has no field '" + it.key() + "'");
-      continue;
+  void Reparent(const PendingParent& p) {
+    GameObject* parent = resolver_.Find(p.parent);
+    if (parent == nullptr) {
+      Error(p.where, "\"parent\" names no object: '" + p.parent + "'");
+      return;
     }
-    if (!field->read(*p.component, it.value(), resolver)) {
-      Report(LogLevel::Warning, "document: bad value for " + p.component->Type().name + "." + it.key());
+    if (parent == p.object || parent->IsChildOf(*p.object)) {
+      Error(p.where, "\"parent\" '" + p.parent + "' lies inside the copy itself");
+      return;
+    }
+    p.object->SetParent(parent, false);
+  }
+
+  void SetFields(const PendingFields& p) {
+    const TypeDescription& description = p.component->Type().description;
+    const std::string& type = p.component->Type().name;
+    for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+      const FieldInfo* field = description.FindField(it.key());
+      if (field == nullptr) {
+        Report(p.override ? LogLevel::Error : LogLevel::Warning,
+               Line(p.where, type + " has no field '" + it.key() + "'"));
+        continue;
+      }
+      if (!field->read(*p.component, it.value(), resolver_)) {
+        Report(p.override ? LogLevel::Error : LogLevel::Warning,
+               Line(p.where, "bad value for " + type + "." + it.key()));
+      }
     }
   }
-}
+
+  std::string Line(const std::string& where, const std::string& what) const {
+    return origin_ + ": " + (where.empty() ? "" : where + ": ") + what;
+  }
+  void Error(const std::string& where, const std::string& what) const {
+    Report(LogLevel::Error, Line(where, what));
+  }
+  void Warn(const std::string& where, const std::string& what) const {
+    Report(LogLevel::Warning, Line(where, what));
+  }
+
+  Engine& engine_;
+  std::string origin_;
+  DocumentResolver resolver_;
+  std::vector<PendingFields> pending_;
+  std::vector<PendingParent> parents_;
+};
 
 }  // namespace
+
+GameObject* DocumentResolver::Find(const std::string& id) const {
+  if (auto it = ids_.find(id); it != ids_.end()) return it->second;
+  // "<id>/<path>": an object below an object of this document, a template's copy included.
+  const size_t slash = id.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == id.size()) return nullptr;
+  auto it = ids_.find(id.substr(0, slash));
+  return it == ids_.end() ? nullptr : it->second->FindChild(std::string_view(id).substr(slash + 1));
+}
 
 GameObject* DocumentResolver::Resolve(const Json& reference) {
   if (!reference.is_string()) return nullptr;
   const std::string& id = reference.get_ref<const std::string&>();
-  if (auto it = ids_.find(id); it != ids_.end()) return it->second;
+  if (GameObject* found = Find(id)) return found;
   if (!id.empty() && id[0] == '#') {
     uint64_t instance = 0;
     auto [end, error] = std::from_chars(id.data() + 1, id.data() + id.size(), instance);
@@ -117,30 +274,40 @@ Json DocumentResolver::Encode(const GameObject* object) {
   return object ? Json("#" + std::to_string(object->InstanceId())) : Json();
 }
 
-std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameObject* parent) {
+std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameObject* parent,
+                                     std::string_view origin) {
   std::vector<GameObject*> created;
   if (!objects.is_array()) {
-    Report(LogLevel::Warning, "document: \"objects\" is not an array");
+    Report(LogLevel::Warning, std::string(origin) + ": \"objects\" is not an array");
     return created;
   }
-  DocumentResolver resolver(engine);
-  std::vector<PendingFields> pending;
+  Loader loader(engine, origin);
   // Top-level objects are created by their "priority" (lower first, document order on ties),
   // since creation order decides who runs first in every lifecycle step.
-  std::vector<const Json*> ordered;
-  for (const auto& entry : objects) ordered.push_back(&entry);
-  auto priority = [](const Json* e) {
-    if (!e->is_object()) return 0;
-    auto p = e->find("priority");
-    return p != e->end() && p->is_number_integer() ? p->get<int>() : 0;
+  std::vector<size_t> ordered(objects.size());
+  for (size_t i = 0; i < ordered.size(); ++i) ordered[i] = i;
+  auto priority = [&](size_t i) {
+    const Json& e = objects[i];
+    if (!e.is_object()) return 0;
+    auto p = e.find("priority");
+    return p != e.end() && p->is_number_integer() ? p->get<int>() : 0;
   };
   std::stable_sort(ordered.begin(), ordered.end(),
-                   [&](const Json* a, const Json* b) { return priority(a) < priority(b); });
-  for (const Json* entry : ordered) {
-    if (GameObject* o = CreateEntry(engine, *entry, parent, resolver, pending)) created.push_back(o);
+                   [&](size_t a, size_t b) { return priority(a) < priority(b); });
+  for (size_t i : ordered) {
+    if (GameObject* o = loader.Entry(objects[i], parent, Indexed("", "objects", i), true))
+      created.push_back(o);
   }
-  for (const auto& p : pending) SetFields(p, resolver);
+  loader.Finish();
   return created;
+}
+
+GameObject* LoadObject(Engine& engine, const Json& entry, GameObject* parent, std::string_view origin,
+                       std::string_view where) {
+  Loader loader(engine, origin);
+  GameObject* o = loader.Entry(entry, parent, std::string(where), false);
+  loader.Finish();
+  return o;
 }
 
 Json ObjectToDocument(const GameObject& o) {

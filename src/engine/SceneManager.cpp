@@ -21,15 +21,18 @@ void SceneManager::RegisterDocument(std::string name, Json document) {
 }
 void SceneManager::AddSource(DocumentSource source) { sources_.push_back(std::move(source)); }
 
-std::optional<Json> SceneManager::FindDocument(std::string_view name) const {
-  if (auto it = documents_.find(name); it != documents_.end()) return it->second;
+std::optional<SourcedDocument> SceneManager::FindDocument(std::string_view name) const {
+  if (auto it = documents_.find(name); it != documents_.end())
+    return SourcedDocument{it->second, "scene '" + std::string(name) + "'"};
   for (const auto& source : sources_) {
     if (auto document = source(name)) return document;
   }
   if (content_root_.empty() || !IsSafeRelativePath(name)) return std::nullopt;
   std::filesystem::path file = content_root_ / "scenes" / (std::string(name) + ".json");
   if (!std::filesystem::exists(file)) return std::nullopt;
-  return ReadJsonFile(file);
+  auto document = ReadJsonFile(file);
+  if (!document) return std::nullopt;
+  return SourcedDocument{std::move(*document), file.string()};
 }
 
 bool SceneManager::Exists(std::string_view name) const {
@@ -46,7 +49,7 @@ bool SceneManager::LoadScene(std::string_view name) {
     return true;
   }
   bool from_builder = builders_.find(name) != builders_.end();
-  Activate(std::string(name), from_builder, from_builder ? Json() : *FindDocument(name));
+  Activate(std::string(name), from_builder, from_builder ? SourcedDocument{} : *FindDocument(name));
   return true;
 }
 
@@ -71,7 +74,7 @@ void SceneManager::AfterFrame() {
     std::string name = std::move(*requested_);
     requested_.reset();
     bool from_builder = builders_.find(name) != builders_.end();
-    auto document = from_builder ? std::optional<Json>(Json()) : FindDocument(name);
+    auto document = from_builder ? std::optional<SourcedDocument>(SourcedDocument{}) : FindDocument(name);
     if (document) Activate(name, from_builder, *document);
   }
   // One activation per frame, in request order.
@@ -91,14 +94,15 @@ void SceneManager::AfterFrame() {
   }
 }
 
-void SceneManager::Activate(const std::string& name, bool fromBuilder, const Json& document) {
+void SceneManager::Activate(const std::string& name, bool fromBuilder, const SourcedDocument& scene) {
+  const Json& document = scene.document;
   engine_.RemoveSceneObjects();
   active_ = Scene{name, false};
   engine_.HoldLifecycle();
   if (fromBuilder) {
     builders_[name](engine_);
   } else if (document.is_object() && document.contains("objects")) {
-    LoadObjects(engine_, document["objects"], nullptr);
+    LoadObjects(engine_, document["objects"], nullptr, scene.origin);
   } else {
     Report(LogLevel::Warning, "scene '" + name + "' has no \"objects\"");
   }

@@ -16,6 +16,7 @@
 
 #include "engine/Json.h"
 #include "engine/Signal.h"
+#include "engine/SourcedDocument.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ class SceneLoad {
  private:
   friend class SceneManager;
   std::string scene_;
-  Json document_;
+  SourcedDocument document_;
   bool from_builder_ = false;
   float progress_ = 0;
   bool allow_activation_ = true;
@@ -50,7 +51,7 @@ class SceneLoad {
 class SceneManager {
  public:
   using Builder = std::function<void(Engine&)>;
-  using DocumentSource = std::function<std::optional<Json>(std::string_view scene)>;
+  using DocumentSource = std::function<std::optional<SourcedDocument>(std::string_view scene)>;
 
   explicit SceneManager(Engine& engine) : engine_(engine) {}
 
@@ -73,8 +74,8 @@ class SceneManager {
   void AfterFrame();
 
  private:
-  std::optional<Json> FindDocument(std::string_view name) const;
-  void Activate(const std::string& name, bool fromBuilder, const Json& document);
+  std::optional<SourcedDocument> FindDocument(std::string_view name) const;
+  void Activate(const std::string& name, bool fromBuilder, const SourcedDocument& document);
 
   Engine& engine_;
   std::map<std::string, Builder, std::less<>> builders_;

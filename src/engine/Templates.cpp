@@ -53,12 +53,27 @@ void Templates::RegisterDocument(std::string path, Json document) {
   documents_[ResourcePath(path)] = std::move(document);
 }
 
-std::optional<Json> Templates::FindDocument(std::string_view path) const {
-  if (auto it = documents_.find(path); it != documents_.end()) return it->second;
+void Templates::AddSource(DocumentSource source) { sources_.push_back(std::move(source)); }
+
+void Templates::ContentRoot(std::filesystem::path root) {
+  content_root_ = std::move(root);
+  files_.clear();
+}
+
+std::optional<SourcedDocument> Templates::FindDocument(std::string_view path) const {
+  if (auto it = documents_.find(path); it != documents_.end())
+    return SourcedDocument{it->second, "template '" + std::string(path) + "'"};
+  for (const auto& source : sources_) {
+    if (auto found = source(path)) return found;
+  }
   if (content_root_.empty() || !IsSafeRelativePath(path)) return std::nullopt;
+  if (auto it = files_.find(path); it != files_.end()) return it->second;
   std::filesystem::path file = content_root_ / "resources" / (std::string(path) + ".json");
-  if (!std::filesystem::exists(file)) return std::nullopt;
-  return ReadJsonFile(file);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::optional<Json> document = ReadJsonFile(file);
+  if (!document) return std::nullopt;
+  return files_[std::string(path)] = SourcedDocument{std::move(*document), file.string()};
 }
 
 bool Templates::Exists(std::string_view rawPath) const {
@@ -66,36 +81,60 @@ bool Templates::Exists(std::string_view rawPath) const {
   return builders_.find(path) != builders_.end() || FindDocument(path).has_value();
 }
 
-GameObject* Templates::FromEntry(const Json& entry, GameObject* parent, std::string_view fallbackName) {
-  engine_.HoldLifecycle();
-  auto created = LoadObjects(engine_, Json::array({entry}), parent);
-  GameObject* root = created.empty() ? nullptr : created.front();
-  if (root != nullptr) {
-    if (!entry.contains("name")) root->Name(std::string(fallbackName));
-    root->Name(root->Name() + "(Clone)");
+GameObject* Templates::Place(std::string_view path, GameObject* parent, std::string& error) {
+  return Make(path, parent, "", error);
+}
+
+GameObject* Templates::Make(std::string_view rawPath, GameObject* parent, std::string_view suffix,
+                            std::string& error) {
+  const std::string path = ResourcePath(rawPath);
+  if (std::find(placing_.begin(), placing_.end(), path) != placing_.end()) {
+    std::string chain;
+    for (auto it = std::find(placing_.begin(), placing_.end(), path); it != placing_.end(); ++it)
+      chain += *it + " -> ";
+    error = "the template '" + path + "' would place itself (" + chain + path + ")";
+    return nullptr;
   }
+  const size_t slash = path.rfind('/');
+  const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+  auto builder = builders_.find(path);
+  std::optional<SourcedDocument> found;
+  if (builder == builders_.end()) {
+    found = FindDocument(path);
+    if (!found) {
+      error = "no template at resource path '" + path + "'";
+      return nullptr;
+    }
+    if (!found->document.is_object() || !found->document.contains("object")) {
+      error = found->origin + " holds no \"object\"";
+      return nullptr;
+    }
+  }
+  placing_.push_back(path);
+  engine_.HoldLifecycle();
+  GameObject* root = nullptr;
+  if (builder != builders_.end()) {
+    root = engine_.CreateObject(leaf, parent);
+    builder->second(*root);
+  } else {
+    const Json& entry = found->document["object"];
+    root = LoadObject(engine_, entry, parent, found->origin, "object");
+    if (root != nullptr && !(entry.is_object() && entry.contains("name")) && !entry.contains("template"))
+      root->Name(leaf);
+  }
+  // Named before the release: OnCreate may read the name.
+  if (root != nullptr) root->Name(root->Name() + std::string(suffix));
   engine_.ReleaseLifecycle();
+  placing_.pop_back();
+  if (root == nullptr) error = found ? found->origin + ": the template's object could not be made" : "";
   return root;
 }
 
-GameObject* Templates::Instantiate(std::string_view rawPath, GameObject* parent) {
-  const std::string normal = ResourcePath(rawPath);
-  const std::string_view path = normal;
-  std::string leaf(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
-  if (auto it = builders_.find(path); it != builders_.end()) {
-    engine_.HoldLifecycle();
-    GameObject* root = engine_.CreateObject(leaf, parent);
-    it->second(*root);
-    root->Name(root->Name() + "(Clone)");
-    engine_.ReleaseLifecycle();
-    return root;
-  }
-  std::optional<Json> document = FindDocument(path);
-  if (!document || !document->is_object() || !document->contains("object")) {
-    Report(LogLevel::Error, "no template at resource path '" + std::string(path) + "'");
-    return nullptr;
-  }
-  return FromEntry((*document)["object"], parent, leaf);
+GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
+  std::string error;
+  GameObject* root = Make(path, parent, "(Clone)", error);
+  if (root == nullptr) Report(LogLevel::Error, error);
+  return root;
 }
 
 GameObject* Templates::Clone(const GameObject& original, GameObject* parent) {

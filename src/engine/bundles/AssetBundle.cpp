@@ -25,16 +25,20 @@ std::optional<Json> AssetBundle::SceneDocument(std::string_view sceneName) const
   return std::nullopt;
 }
 
-bool AssetBundle::LoadTemplate(std::string_view path) {
-  if (!loaded_) return false;
+std::optional<Json> AssetBundle::TemplateDocument(std::string_view path) const {
+  if (!loaded_) return std::nullopt;
   const std::string wanted = ResourcePath(path);
   for (const auto& e : entries_) {
-    if (e.kind == BundleEntryKind::Template && ResourcePath(e.name) == wanted) {
-      engine_.Templates().RegisterDocument(wanted, e.document);
-      return true;
-    }
+    if (e.kind == BundleEntryKind::Template && ResourcePath(e.name) == wanted) return e.document;
   }
-  return false;
+  return std::nullopt;
+}
+
+bool AssetBundle::LoadTemplate(std::string_view path) {
+  auto document = TemplateDocument(path);
+  if (!document) return false;
+  engine_.Templates().RegisterDocument(ResourcePath(path), std::move(*document));
+  return true;
 }
 
 void AssetBundle::Unload() {

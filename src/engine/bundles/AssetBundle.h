@@ -26,8 +26,10 @@ class AssetBundle {
   std::vector<std::string> GetAllTemplatePaths() const { return PathsOf(BundleEntryKind::Template); }
   bool HasScene(std::string_view sceneName) const;
   std::optional<Json> SceneDocument(std::string_view sceneName) const;
-  // Makes the template instantiable by its path through the engine's templates; false when
-  // the bundle has no such template or is unloaded.
+  // The template at this resource path ("/" or "\" between folders).
+  std::optional<Json> TemplateDocument(std::string_view path) const;
+  // Keeps the template instantiable by its path through the engine's templates after the
+  // bundle is unloaded; false when the bundle has no such template or is unloaded.
   bool LoadTemplate(std::string_view path);
   // Keeps every object made from the bundle.
   void Unload();

@@ -4,6 +4,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "engine/bundles/SceneValidation.h"
 
 namespace engine {
@@ -28,9 +29,19 @@ std::optional<std::vector<BundleEntry>> ReadChecked(const std::filesystem::path&
 
 AssetBundles::AssetBundles(Engine& engine) : engine_(engine) {
   engine.AddHook(Phase::FrameStart, [this] { Poll(); });
-  engine.Scenes().AddSource([this](std::string_view scene) -> std::optional<Json> {
+  engine.Scenes().AddSource([this](std::string_view scene) -> std::optional<SourcedDocument> {
     for (const auto& bundle : loaded_) {
-      if (auto document = bundle->SceneDocument(scene)) return document;
+      if (auto document = bundle->SceneDocument(scene))
+        return SourcedDocument{std::move(*document),
+                               "bundle '" + bundle->Name() + "': " + BundleFile::ScenePath(scene)};
+    }
+    return std::nullopt;
+  });
+  // The templates a bundle's scenes place travel in the bundle with them.
+  engine.Templates().AddSource([this](std::string_view path) -> std::optional<SourcedDocument> {
+    for (const auto& bundle : loaded_) {
+      if (auto document = bundle->TemplateDocument(path))
+        return SourcedDocument{std::move(*document), "bundle '" + bundle->Name() + "': " + std::string(path)};
     }
     return std::nullopt;
   });

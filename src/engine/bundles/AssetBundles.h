@@ -1,6 +1,7 @@
 #pragma once
 // The loaded asset bundles of an engine. A bundle is named after its file; while loaded, its
-// scenes are found by the scene manager by name (before built-in scene files). A bundle of a
+// scenes are found by the scene manager by name and its templates by path (before built-in
+// scene and template files). A bundle of a
 // name already loaded is refused until that one is unloaded; so is one holding a document that
 // does not pass the scene or template checks.
 #include <filesystem>

@@ -3,6 +3,8 @@
 #include <functional>
 #include <set>
 
+#include "engine/Templates.h"
+
 namespace engine {
 namespace {
 
@@ -64,6 +66,9 @@ struct Checker {
       if (!ids.insert(id->get<std::string>()).second)
         return Fail(where, "the id '" + id->get<std::string>() + "' is used twice");
     }
+    if (e.contains("template")) return Instance(e, where, topLevel);
+    if (e.contains("overrides") || e.contains("parent"))
+      return Fail(where, "\"overrides\" and \"parent\" belong to template instances");
     if (auto comps = e.find("components"); comps != e.end()) {
       if (!comps->is_array()) return Fail(where, "\"components\" must be an array");
       for (size_t i = 0; i < comps->size(); ++i) {
@@ -91,10 +96,44 @@ struct Checker {
     return problem.empty();
   }
 
+  // A copy of a template: placed and overridden, not described.
+  bool Instance(const Json& e, const std::string& where, bool topLevel) {
+    const Json& path = e["template"];
+    if (!path.is_string() || !IsSafeRelativePath(ResourcePath(path.get<std::string>())))
+      return Fail(where, "\"template\" must name a resource path");
+    if (e.contains("components") || e.contains("children"))
+      return Fail(where, "a template instance takes \"overrides\", not \"components\" or \"children\"");
+    if (auto p = e.find("parent"); p != e.end()) {
+      if (!topLevel) return Fail(where, "\"parent\" belongs on top-level objects only");
+      if (!p->is_string() || p->get<std::string>().empty()) return Fail(where, "\"parent\" must name an id");
+      refs.push_back({where + ".parent", p->get<std::string>()});
+    }
+    auto overrides = e.find("overrides");
+    if (overrides == e.end()) return true;
+    if (!overrides->is_array()) return Fail(where, "\"overrides\" must be an array");
+    for (size_t i = 0; i < overrides->size(); ++i) {
+      const Json& o = (*overrides)[i];
+      const std::string at = where + ".overrides[" + std::to_string(i) + "]";
+      if (!o.is_object() || !o.contains("component") || !o["component"].is_string() ||
+          o["component"].get<std::string>().empty())
+        return Fail(at, "an override needs a \"component\" type name");
+      if (auto obj = o.find("object"); obj != o.end() && !obj->is_string())
+        return Fail(at, "\"object\" must be a path of names");
+      auto f = o.find("fields");
+      if (f == o.end() || !f->is_object()) return Fail(at, "\"fields\" must be a JSON object");
+      CollectRefs(*f, at + ".fields");
+    }
+    return true;
+  }
+
   std::string Finish() {
     if (!problem.empty()) return problem;
     for (const auto& [where, id] : refs) {
-      if (ids.count(id) == 0) return where + ": reference to unknown id '" + id + "'";
+      // "<id>/<path>" names an object below one with an id, a template's copy included; the path
+      // itself is checked when the scene loads.
+      const size_t slash = id.find('/');
+      if (ids.count(id) == 0 && (slash == std::string::npos || ids.count(id.substr(0, slash)) == 0))
+        return where + ": reference to unknown id '" + id + "'";
     }
     return {};
   }
