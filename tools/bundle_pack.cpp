@@ -1,6 +1,7 @@
-// Packs the content's scenes into the "scenes" and "terrain" bundles:
+// Packs the content's scenes and terrain templates, with the templates they place, into the
+// "scenes" and "terrain" bundles:
 //   bundle_pack <content folder> <output folder>
-// Exits with 1, naming the file and the reason, when a scene document is broken.
+// Exits with 1, naming the file and the reason, when a document is broken.
 #include <cstdio>
 #include <filesystem>
 

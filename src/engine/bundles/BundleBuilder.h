@@ -1,8 +1,11 @@
 #pragma once
-// Packs the content's scene documents into the game's bundles: every <content>/scenes/*.json
-// goes into the bundle its "bundle" member names ("scenes" when absent, "terrain", or "none"
-// for scenes that only ship built in). Both "scenes" and "terrain" are always written, empty
-// or not. Documents are checked first; the first broken one stops the packing.
+// Packs the content into the game's bundles: every <content>/scenes/*.json goes into the bundle
+// its "bundle" member names ("scenes" when absent, "terrain", or "none" for scenes that only ship
+// built in), and every terrain template <content>/terrain/<name>.json into "terrain" under its
+// name. Each bundle also carries the templates (<content>/resources/<path>.json) its documents
+// place, and those they place. Both "scenes" and "terrain" are always written, empty or not.
+// Documents are checked first; the first broken one, or a template that is missing or places
+// itself, stops the packing.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -140,6 +140,93 @@ TEST_F(AssetBundlesTest, templates_in_a_bundle_become_instantiable_by_path) {
   EXPECT_FALSE(bundle->LoadTemplate("Enemy/Ghost"));
 }
 
+// Templates for the packing tests: a street of two lamps, a rock, an unused bench, a loop.
+void WriteTemplates(const std::filesystem::path& content) {
+  WriteText(content / "resources/Props/Lamp.json",
+            R"({"object": {"name": "Lamp", "children": [{"name": "Bulb"}]}})");
+  WriteText(
+      content / "resources/Props/Street.json",
+      R"({"object": {"name": "Street", "children": [{"template": "Props/Lamp"}, {"template": "Props\\Lamp"}]}})");
+  WriteText(content / "resources/Props/Rock.json", R"({"object": {"name": "Rock"}})");
+  WriteText(content / "resources/Props/Bench.json", R"({"object": {"name": "Bench"}})");
+  WriteText(content / "resources/UI/Panel.json", R"({"object": {"name": "Panel"}})");
+  WriteText(content / "resources/Loop/A.json",
+            R"({"object": {"name": "A", "children": [{"template": "Loop/B"}]}})");
+  WriteText(content / "resources/Loop/B.json",
+            R"({"object": {"name": "B", "children": [{"template": "Loop/A"}]}})");
+  WriteText(content / "resources/Props/Bad.json", R"({"object": {"name": 5}})");
+}
+
+TEST_F(AssetBundlesTest, each_bundle_carries_the_templates_its_scenes_and_terrains_place) {
+  WriteTemplates(temp / "content");
+  WriteText(temp / "content/scenes/Camp.json",
+            R"({"objects": [{"name": "Campfire"}, {"id": "street", "template": "Props/Street"},
+                            {"template": "Props/Lamp", "parent": "street"}]})");
+  WriteText(temp / "content/scenes/Init.json",
+            R"({"bundle": "none", "objects": [{"template": "UI/Panel"}]})");
+  WriteText(temp / "content/terrain/Valley_Terrain.json",
+            R"({"object": {"name": "Terrain", "children": [{"template": "Props/Rock"}]}})");
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+  ASSERT_TRUE(built.ok) << built.error;
+
+  auto scenes = Load(temp / "bundles/scenes");
+  auto terrain = Load(temp / "bundles/terrain");
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_THAT(scenes->GetAllTemplatePaths(), ElementsAre("Props/Lamp", "Props/Street"))
+      << "each once, after what it places; nothing for built-in scenes or unused templates";
+  EXPECT_THAT(terrain->GetAllTemplatePaths(), ElementsAre("Valley_Terrain", "Props/Rock"));
+
+  // The terrain comes from its bundle by name, as the terrain loader takes it.
+  ASSERT_TRUE(terrain->LoadTemplate("Valley_Terrain"));
+  engine::GameObject* ground = engine::Instantiate("Valley_Terrain");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->Name(), "Terrain(Clone)");
+  EXPECT_NE(ground->FindChild("Rock"), nullptr) << "from the bundle, with no content folder set";
+}
+
+struct BrokenPacking {
+  const char* name;
+  const char* file;  // under content
+  const char* document;
+  const char* error;  // after the content folder
+};
+
+class TemplatePackingBrokenTest : public ::testing::TestWithParam<BrokenPacking> {};
+
+TEST_P(TemplatePackingBrokenTest, stops_the_packing_naming_the_file_and_the_entry) {
+  platform::fakes::PlatformTempFolder temp;
+  WriteTemplates(temp / "content");
+  WriteText(temp / "content" / GetParam().file, GetParam().document);
+
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+
+  EXPECT_FALSE(built.ok);
+  EXPECT_THAT(built.error, HasSubstr((temp / "content").string() + "/" + GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemplatePackingBrokenTest,
+    ::testing::ValuesIn(std::vector<BrokenPacking>{
+        {"missing_template", "scenes/Camp.json",
+         R"({"objects": [{"name": "A"}, {"template": "Props/Nowhere"}]})",
+         "scenes/Camp.json: objects[1]: no template at resource path 'Props/Nowhere'"},
+        {"missing_in_a_built_in_scene", "scenes/Init.json",
+         R"({"bundle": "none", "objects": [{"children": [{"template": "UI/Gone"}]}]})",
+         "scenes/Init.json: objects[0].children[0]: no template at resource path 'UI/Gone'"},
+        {"cycle", "scenes/Camp.json", R"({"objects": [{"template": "Loop/A"}]})",
+         "resources/Loop/B.json: object.children[0]: the template 'Loop/A' would place itself "
+         "(Loop/A -> Loop/B -> Loop/A)"},
+        {"broken_template", "scenes/Camp.json", R"({"objects": [{"template": "Props/Bad"}]})",
+         "resources/Props/Bad.json: object: \"name\" must be a text"},
+        {"terrain_placing_a_missing_template", "terrain/Hills.json",
+         R"({"object": {"name": "Hills", "children": [{"template": "Props/Tree"}]}})",
+         "terrain/Hills.json: object.children[0]: no template at resource path 'Props/Tree'"},
+        {"broken_terrain", "terrain/Hills.json", R"({"objects": []})",
+         "terrain/Hills.json: the document needs an \"object\""},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Damage {
   const char* name;
   std::function<void(std::string&)> apply;
@@ -241,6 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
         {R"({"objects": [{"position": [1, 2]}]})", "three numbers"},
         {R"({"objects": [{"children": [{"priority": 1}]}]})", "top-level objects only"},
         {R"({"bundle": "music", "objects": []})", "\"bundle\" must be"},
+        {R"({"objects": [{"template": "../Props/Lamp"}]})",
+         "objects[0]: \"template\" must name a resource path"},
+        {R"({"objects": [{"template": "Props/Lamp", "children": []}]})", "takes \"overrides\", not"},
+        {R"({"objects": [{"template": "Props/Lamp", "overrides": [{"fields": {}}]}]})",
+         "objects[0].overrides[0]: an override needs a \"component\""},
+        {R"({"objects": [{"template": "Props/Lamp", "overrides": [{"component": "Post"}]}]})",
+         "objects[0].overrides[0]: \"fields\" must be a JSON object"},
+        {R"({"objects": [{"children": [{"template": "Props/Lamp", "parent": "a"}]}]})",
+         "objects[0].children[0]: \"parent\" belongs on top-level objects only"},
+        {R"({"objects": [{"name": "Lamp", "parent": "a"}]})", "belong to template instances"},
+        {R"({"objects": [{"template": "Props/Lamp", "parent": "nowhere"}]})", "unknown id 'nowhere'"},
+        {R"({"objects": [{"components": [{"type": "Door", "fields": {"frame": {"ref": "nowhere/Frame"}}}]}]})",
+         "unknown id 'nowhere/Frame'"},
     }));
 
 TEST(SceneValidationTest, the_game_scenes_of_the_content_are_sound) {
