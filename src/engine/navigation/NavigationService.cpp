@@ -4,6 +4,7 @@
 
 #include "engine/navigation/DetourNavigation.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/ScriptedNavigation.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,6 +15,13 @@ NavigationService::NavigationService(Engine& engine) : engine_(engine) {
   auto none = std::make_unique<ScriptedNavigation>();
   none->NoSurface();
   backend_ = std::move(none);
+  engine.AddHook(Phase::FrameStart, [this] {
+    std::vector<Ref<NavMeshSurface>> due;
+    due.swap(updates_);
+    for (const auto& surface : due) {
+      if (NavMeshSurface* s = surface.Get()) s->RunPendingUpdate();
+    }
+  });
   engine.AddHook(Phase::Animate, [this] { Update(engine_.Time().DeltaTime()); });
 }
 
@@ -43,6 +51,14 @@ ScriptedNavigation& NavigationService::UseScripted() {
   Use(std::move(scripted));
   return ref;
 }
+
+void NavigationService::UseNone() {
+  auto none = std::make_unique<ScriptedNavigation>();
+  none->NoSurface();
+  Use(std::move(none));
+}
+
+void NavigationService::RequestUpdate(NavMeshSurface& surface) { updates_.emplace_back(&surface); }
 
 void NavigationService::Update(float deltaTime) {
   for (NavObstacle* o : std::vector<NavObstacle*>(obstacles_)) o->Sync();

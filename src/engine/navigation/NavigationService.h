@@ -1,12 +1,14 @@
 #pragma once
 // The navigation of one engine: the installed surface back end, the agents and the carving
-// obstacles. Each frame, after the routines and before animation, it moves obstacles that moved,
+// obstacles. At the start of each frame it builds the surfaces asked for (NavMeshSurface's
+// UpdateNavMesh); after the routines and before animation it moves obstacles that moved,
 // applies surface changes and steps every agent in the order they were enabled.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/navigation/NavBuildSettings.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/LayerMask.h"
@@ -15,6 +17,7 @@ namespace engine {
 
 class DetourNavigation;
 class NavAgent;
+class NavMeshSurface;
 class NavObstacle;
 class ScriptedNavigation;
 
@@ -30,6 +33,8 @@ class NavigationService : public EngineModule {
   DetourNavigation& UseDetour(const NavBuildSettings& settings = {},
                               uint32_t walkableLayers = LayerMask::kAll);
   ScriptedNavigation& UseScripted();
+  // Back to a surface with no walkable point.
+  void UseNone();
   // Counts installs, so agents notice a new back end even when its version repeats.
   uint64_t Generation() const { return generation_; }
 
@@ -41,6 +46,8 @@ class NavigationService : public EngineModule {
   void Remove(NavAgent& agent);
   void Add(NavObstacle& obstacle);
   void Remove(NavObstacle& obstacle);
+  // Used by NavMeshSurface: builds it at the start of the next frame.
+  void RequestUpdate(NavMeshSurface& surface);
 
  private:
   Engine& engine_;
@@ -48,6 +55,7 @@ class NavigationService : public EngineModule {
   uint64_t generation_ = 1;
   std::vector<NavAgent*> agents_;
   std::vector<NavObstacle*> obstacles_;
+  std::vector<Ref<NavMeshSurface>> updates_;
 };
 
 }  // namespace engine
