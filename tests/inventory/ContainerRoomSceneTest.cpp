@@ -6,7 +6,7 @@
 
 #include "crafting/BoxUI.h"
 #include "engine/SceneManager.h"
-#include "inventory/database/ItemDatabaseLoader.h"
+#include "engine/Templates.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -26,16 +26,13 @@ class ContainerRoomSceneTest : public vorlane::testing::EngineFixture {
  protected:
   ContainerRoomSceneTest() {
     const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    auto loaded =
-        Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-    database = loaded.database;
-    // The managers come before the scene: its loot rows and stats name database entries.
+    // The scene brings its item manager and database; these managers come before it.
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     engine.KeepAcrossScenes(*managers);
-    managers->AddComponent<Velkin::Pallimor::ItemManager>()->database = database;
     managers->AddComponent<Velkin::General::PlayerManager>();
     manager = managers->AddComponent<InventoryManager>();
     engine.Scenes().ContentRoot(content);
+    engine.Templates().ContentRoot(content);
   }
 
   void Load() {
@@ -43,6 +40,9 @@ class ContainerRoomSceneTest : public vorlane::testing::EngineFixture {
     // (pick 0.9 of the remaining weight 2, stack 4.2 -> 4), both new.
     for (float draw : {0.5f, 0.1f, 2.6f, 0.0f, 0.9f, 4.2f, 0.0f}) services.Random().QueueFloat(draw);
     ASSERT_TRUE(engine.Scenes().LoadScene("ContainerRoom"));
+    ASSERT_NE(Velkin::Pallimor::ItemManager::instance(), nullptr);
+    database = Velkin::Pallimor::ItemManager::instance()->database;
+    ASSERT_NE(database, nullptr);
     manager->box = engine::GameObject::Find("BoxWindow");
     hero = engine::GameObject::Find("Player");
     ASSERT_NE(hero, nullptr);
