@@ -1,0 +1,45 @@
+// A stored location value: the "Items" array of saved objects, each with its container items
+// and its per-object saver's parameter list (handed to a roof saver, the one saver so far).
+// Whatever reads writes again and reads the same.
+#include "FuzzInputs.h"
+#include "FuzzServices.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "startup/records/JsonHelper.h"
+#include "startup/records/SaveItem.h"
+#include "startup/records/SaveObject.h"
+#include "startup/records/SaverLoaderHospitalRoof.h"
+
+namespace fuzz {
+namespace {
+
+template <class R>
+void RoundTrip(const std::vector<R>& records, std::string_view what) {
+  const std::string text = JsonHelper::ToJson(records);
+  auto again = JsonHelper::FromJson<R>(text);
+  Check(again.has_value() && again->size() == records.size(), what);
+  Check(JsonHelper::ToJson(*again) == text, what);
+}
+
+}  // namespace
+
+void LocationRecords(std::string_view bytes) {
+  FuzzServices services;
+  auto objects = JsonHelper::FromJson<SaveObject>(bytes);
+  if (!objects) return;
+  RoundTrip(*objects, "a saved location changes when written again");
+  engine::Engine engine;
+  for (const SaveObject& object : *objects) {
+    if (auto items = JsonHelper::FromJson<SaveItem>(object.itemsJson))
+      RoundTrip(*items, "a saved container changes when written again");
+    if (!object.paramsJson.empty()) {
+      auto* roof = engine::GameObject::Create(object.name)->AddComponent<SaverLoaderHospitalRoof>();
+      roof->LoadData(object.paramsJson);
+      (void)roof->SavedDataJson();
+    }
+  }
+  engine.Step(1.0f / 60.0f);
+  engine.Clear();
+}
+
+}  // namespace fuzz

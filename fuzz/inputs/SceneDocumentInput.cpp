@@ -1,0 +1,32 @@
+// Scene and template documents, as shipped in content/scenes and inside downloaded bundles: a
+// document with "object" is instantiated as a template, any other loaded as a scene with the
+// game's component types, and a few frames run.
+#include "FuzzInputs.h"
+#include "FuzzServices.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "platform/codec/Json.h"
+
+namespace fuzz {
+
+void SceneDocument(std::string_view bytes) {
+  auto document = platform::codec::ParseJson(bytes);
+  if (!document || !document->is_object()) return;
+  FuzzServices services;
+  {
+    engine::Engine engine;
+    if (document->contains("object")) {
+      engine.Templates().RegisterDocument("Fuzzed/Template", *document);
+      engine::Instantiate("Fuzzed/Template");
+    } else {
+      engine.Scenes().RegisterDocument("Fuzzed", *document);
+      engine.Scenes().LoadScene("Fuzzed");
+    }
+    for (int frame = 0; frame < 3; ++frame) engine.Step(1.0f / 60.0f);
+    engine.Quit();
+    engine.Clear();
+  }
+}
+
+}  // namespace fuzz
