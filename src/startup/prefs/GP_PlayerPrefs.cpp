@@ -117,7 +117,8 @@ void GP_PlayerPrefs::InitKeysCollection(std::string_view storeKey, std::vector<s
                                     " is not a string array; starting it empty");
     return;
   }
+  // A damaged list may name a key twice; the list holds each key once, as every other path keeps it.
   for (const std::string& key : *stored) {
-    if (Store().HasKey(key)) list.push_back(key);
+    if (Store().HasKey(key) && std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
   }
 }

@@ -69,6 +69,15 @@ TEST_F(GP_PlayerPrefsTest, stored_lists_load_on_first_use_without_keys_whose_val
   EXPECT_EQ(GP_PlayerPrefs::ListOfKeyInt(), (Keys{"Gold", "Points", "Level"}));
 }
 
+TEST_F(GP_PlayerPrefsTest, a_stored_list_naming_a_key_twice_loads_it_once_so_a_delete_forgets_it) {
+  store.SetString(GP_PlayerPrefs::kListOfKeyString, XMLHelper::Serialize({"Name", "Name", "Town"}));
+  store.SetString("Name", "Mira");
+  store.SetString("Town", "Ash");
+  GP_PlayerPrefs::DeleteKey("Name");
+  // A key left on the list after its delete would come back in a snapshot as an empty text.
+  EXPECT_EQ(GP_PlayerPrefs::ListOfKeyString(), Keys{"Town"});
+}
+
 TEST_F(GP_PlayerPrefsTest, a_stored_list_that_is_not_a_string_array_loads_empty_with_a_log_line) {
   store.SetString(GP_PlayerPrefs::kListOfKeyFloat, "<ArrayOfInt><int>1</int></ArrayOfInt>");
   store.SetString(GP_PlayerPrefs::kListOfKeyInt, "not xml <");
