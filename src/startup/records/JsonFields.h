@@ -27,8 +27,12 @@ inline void Read(const engine::Json& object, std::string_view name, bool& out) {
   if (const engine::Json* m = Member(object, name); m && m->is_boolean()) out = m->get<bool>();
 }
 
+// Beyond float's range a number would read as infinity, which no JSON text can hold again.
 inline void Read(const engine::Json& object, std::string_view name, float& out) {
-  if (const engine::Json* m = Member(object, name); m && m->is_number()) out = m->get<float>();
+  const engine::Json* m = Member(object, name);
+  if (m == nullptr || !m->is_number()) return;
+  const double v = m->get<double>();
+  if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) out = static_cast<float>(v);
 }
 
 // Whole numbers outside the field's range are refused rather than wrapped.

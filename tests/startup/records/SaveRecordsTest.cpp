@@ -41,6 +41,19 @@ TEST(SaveRecordsTest, reading_back_keeps_defaults_for_missing_or_damaged_members
   EXPECT_EQ(item.index, 3);
 }
 
+TEST(SaveRecordsTest, a_position_beyond_the_float_range_keeps_its_default_and_saves_again_as_read) {
+  auto read = SaveObject::FromJsonValue(nlohmann::ordered_json::parse(
+      R"({"position":{"x":1e300,"y":-1e39,"z":3.4e38},"rotation":{"x":1e39,"w":0.5}})"));
+  EXPECT_FLOAT_EQ(read.position.x, 0);
+  EXPECT_FLOAT_EQ(read.position.y, 0);
+  EXPECT_FLOAT_EQ(read.position.z, 3.4e38f);
+  EXPECT_FLOAT_EQ(read.rotation.x, 0);
+  EXPECT_FLOAT_EQ(read.rotation.w, 0.5f);
+  // An infinity would have been written as null and come back as something else.
+  auto again = SaveObject::FromJsonValue(read.ToJsonValue());
+  EXPECT_EQ(again.ToJsonValue(), read.ToJsonValue());
+}
+
 TEST(SaveRecordsTest, the_array_wrapper_round_trips_and_answers_nothing_without_items) {
   std::vector<SaveObject> objects{
       SaveObject("A", "Enemy", {}, glm::quat(1, 0, 0, 0), {1, 1, 1}, TypeObject::Enemy),
