@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
   }
 
   const int status = RunFrames(engine, options, script);
+  // Marks the start of the quit and its flush, for whoever watches the run.
+  std::printf("vorlane: quits\n");
+  std::fflush(stdout);
   if (!engine.QuitRequested()) engine.Quit();
   platform::Current().Store().Flush();
   return status;
