@@ -18,6 +18,7 @@ const std::vector<Input>& Inputs() {
       {"key_lists", KeyLists},
       {"location_records", LocationRecords},
       {"culture_texts", CultureTexts},
+      {"cloud_slots", CloudSlots},
   };
   return inputs;
 }

@@ -32,5 +32,6 @@ void ParameterReply(std::string_view bytes);
 void KeyLists(std::string_view bytes);
 void LocationRecords(std::string_view bytes);
 void CultureTexts(std::string_view bytes);
+void CloudSlots(std::string_view bytes);
 
 }  // namespace fuzz

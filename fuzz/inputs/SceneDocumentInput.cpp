@@ -16,6 +16,9 @@ void SceneDocument(std::string_view bytes) {
   FuzzServices services;
   {
     engine::Engine engine;
+    // The shipped content, as the program has it: documents name its templates and files.
+    engine.Scenes().ContentRoot(VORLANE_SOURCE_DIR "/content");
+    engine.Templates().ContentRoot(VORLANE_SOURCE_DIR "/content");
     if (document->contains("object")) {
       engine.Templates().RegisterDocument("Fuzzed/Template", *document);
       engine::Instantiate("Fuzzed/Template");
