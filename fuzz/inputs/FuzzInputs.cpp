@@ -19,6 +19,7 @@ const std::vector<Input>& Inputs() {
       {"location_records", LocationRecords},
       {"culture_texts", CultureTexts},
       {"cloud_slots", CloudSlots},
+      {"resources", Resources},
   };
   return inputs;
 }

@@ -33,5 +33,6 @@ void KeyLists(std::string_view bytes);
 void LocationRecords(std::string_view bytes);
 void CultureTexts(std::string_view bytes);
 void CloudSlots(std::string_view bytes);
+void Resources(std::string_view bytes);
 
 }  // namespace fuzz
