@@ -5,7 +5,10 @@
 //   item       {"itemID","amount","durability","stats":[{"statID","value","actionEffect","isFactor"}...],
 //               "collectionName"}
 // An empty place is the item record with itemID -1, amount 0, durability 0, no stats and no
-// collection name. Missing members read as their defaults.
+// collection name. Missing members read as their defaults. A record holding a member its field
+// cannot hold (a fraction or an out-of-range number for a whole number, the wrong kind of value)
+// is skipped with a log line: an item record becomes an empty place, a currency record is left
+// out.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 #pragma once
 // Reading record members from stored JSON: a member that is missing or of the wrong kind leaves
 // the field as it was, so old or damaged values load with defaults instead of failing.
-#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Json.h"
+#include "engine/resources/JsonMember.h"
 
 namespace json_fields {
 
@@ -27,26 +27,16 @@ inline void Read(const engine::Json& object, std::string_view name, bool& out) {
   if (const engine::Json* m = Member(object, name); m && m->is_boolean()) out = m->get<bool>();
 }
 
-// Beyond float's range a number would read as infinity, which no JSON text can hold again.
-inline void Read(const engine::Json& object, std::string_view name, float& out) {
-  const engine::Json* m = Member(object, name);
-  if (m == nullptr || !m->is_number()) return;
-  const double v = m->get<double>();
-  if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) out = static_cast<float>(v);
-}
+// Numbers a field cannot hold (out of range, beyond float's range, a fraction for a whole number)
+// are refused rather than converted: they keep the field's default.
+template <class N>
+concept Number = std::is_arithmetic_v<N> && !std::is_same_v<N, bool>;
 
-// Whole numbers outside the field's range are refused rather than wrapped.
-template <class I>
-requires std::is_integral_v<I>
-void Read(const engine::Json& object, std::string_view name, I& out) {
+template <Number N>
+void Read(const engine::Json& object, std::string_view name, N& out) {
   const engine::Json* m = Member(object, name);
-  if (m == nullptr || !m->is_number()) return;
-  double v = m->get<double>();
-  if (!std::isfinite(v) || v != std::trunc(v)) return;
-  if (v < static_cast<double>(std::numeric_limits<I>::min()) ||
-      v > static_cast<double>(std::numeric_limits<I>::max()))
-    return;
-  out = static_cast<I>(v);
+  if (m == nullptr) return;
+  if (auto v = engine::JsonNumber<N>(*m)) out = *v;
 }
 
 inline void Read(const engine::Json& object, std::string_view name, glm::vec3& out) {

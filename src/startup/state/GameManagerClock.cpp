@@ -113,7 +113,10 @@ float GameManager::WorldTimeToInt(const WorldTime& time) {
 
 float GameManager::Energy() const {
   const std::int64_t elapsed = static_cast<std::int64_t>(CurrentDate()) - _timeChangedEnergy;
-  return std::clamp(_currentEnergy + static_cast<float>(elapsed) / timeOneEnergy, 0.0f, 100.0f);
+  const float energy = _currentEnergy + static_cast<float>(elapsed) / timeOneEnergy;
+  // A stored value that is not a number reads as empty (clamp would pass it through, and the
+  // whole-number form could not hold it).
+  return std::isnan(energy) ? 0.0f : std::clamp(energy, 0.0f, 100.0f);
 }
 
 std::int32_t GameManager::EnergyInt() const { return static_cast<std::int32_t>(Energy()); }

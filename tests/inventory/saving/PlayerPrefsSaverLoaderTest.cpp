@@ -251,6 +251,78 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"non-numeric amount", "ID=9&index=3&amount=lots&durability=0", "amount is not a number"},
         BadEntry{"empty entry", "", "empty entry"}));
 
+// ---- Older JSON records holding a number their field cannot hold (a fraction, a value out of
+// range, text): the record is skipped with a log line, never converted, and the others load.
+
+struct BadJsonRecord {
+  const char* what;
+  std::string record;
+  const char* logged;
+};
+
+class PlayerPrefsSaverLoaderBadJsonTest : public PlayerPrefsSaverLoaderTest,
+                                          public ::testing::WithParamInterface<BadJsonRecord> {
+ protected:
+  std::string Items() const {
+    return R"({"items":[{"itemID":5,"amount":3,"durability":2,"stats":[],"collectionName":""},)" +
+           GetParam().record + R"(,{"itemID":12,"amount":4,"durability":1}])";
+  }
+};
+
+TEST_P(PlayerPrefsSaverLoaderBadJsonTest, is_skipped_in_a_collection_while_the_others_load) {
+  GP_PlayerPrefs::SetString("Pallimor_Collection_inventory",
+                            Items() + R"(,"currencies":[{"currencyID":0,"amount":25}]})");
+  auto* c = MakeCollection("Inventory", 6);
+  c->gameObject().AddComponent<PlayerPrefsCollectionSaverLoader>();
+  Frames(1);
+  ASSERT_EQ(c->collectionSize(), 3u) << GetParam().what;
+  ExpectHolds((*c)[0]->item(), {ItemName::Food_Water, 3, 2}, std::string(GetParam().what) + ": slot 0");
+  ExpectHolds((*c)[1]->item(), {ItemName::Food_Soda, 4, 1}, std::string(GetParam().what) + ": slot 1");
+  EXPECT_FALSE((*c)[2]->item()) << GetParam().what;
+  EXPECT_TRUE(Logged(std::string("Skipped saved item record 1: ") + GetParam().logged)) << GetParam().what;
+  ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
+  EXPECT_FLOAT_EQ(c->currenciesGroup->Find(0)->amount(), 25);
+}
+
+TEST_P(PlayerPrefsSaverLoaderBadJsonTest, leaves_its_place_empty_in_a_box) {
+  GP_PlayerPrefs::SetString("Pallimor_Container_box_17", Items() + "}");
+  auto* box = MakeBox("Box 17", 0);
+  box->gameObject().AddComponent<PlayerPrefsContainerSaverLoader>();
+  Frames(1);
+  ASSERT_EQ(box->items().size(), 3u) << GetParam().what;
+  ExpectHolds(box->items()[0], {ItemName::Food_Water, 3, 2}, std::string(GetParam().what) + ": place 0");
+  EXPECT_FALSE(box->items()[1]) << GetParam().what;
+  ExpectHolds(box->items()[2], {ItemName::Food_Soda, 4, 1}, std::string(GetParam().what) + ": place 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PlayerPrefsSaverLoaderBadJsonTest,
+    ::testing::Values(
+        BadJsonRecord{"negative_fraction_amount", R"({"itemID":5,"amount":-1.5})",
+                      R"("amount" cannot be -1.5)"},
+        BadJsonRecord{"wear_past_int32", R"({"itemID":5,"amount":1,"durability":6e35})",
+                      R"("durability" cannot be 6e+35)"},
+        BadJsonRecord{"id_past_int32", R"({"itemID":4294967296,"amount":1})",
+                      R"("itemID" cannot be 4294967296)"},
+        BadJsonRecord{"amount_as_text", R"({"itemID":5,"amount":"3"})", R"("amount" cannot be "3")"},
+        BadJsonRecord{"fractional_stat_id", R"({"itemID":5,"amount":1,"stats":[{"statID":2.5,"value":"1"}]})",
+                      R"("statID" cannot be 2.5)"},
+        BadJsonRecord{"not_a_record", "7", R"("items" cannot be 7)"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PlayerPrefsSaverLoaderTest, an_older_json_currency_its_fields_cannot_hold_is_left_out) {
+  GP_PlayerPrefs::SetString("Pallimor_Collection_inventory",
+                            R"({"items":[],"currencies":[{"currencyID":-1,"amount":5},)"
+                            R"({"currencyID":0,"amount":1e300},{"currencyID":0,"amount":25}]})");
+  auto* c = MakeCollection("Inventory", 2);
+  c->gameObject().AddComponent<PlayerPrefsCollectionSaverLoader>();
+  Frames(1);
+  ASSERT_NE(c->currenciesGroup->Find(0), nullptr);
+  EXPECT_FLOAT_EQ(c->currenciesGroup->Find(0)->amount(), 25);
+  EXPECT_TRUE(Logged(R"(Skipped saved currency record 0: "currencyID" cannot be -1)"));
+  EXPECT_TRUE(Logged(R"(Skipped saved currency record 1: "amount" cannot be 1e+300)"));
+}
+
 TEST_F(PlayerPrefsSaverLoaderTest, a_collection_skips_unreadable_entries_and_loads_the_rest) {
   GP_PlayerPrefs::SetString("Collection_Inventory",
                             "ID=5&index=0&amount=2&durability=0;ID=999&index=1&amount=1&durability=0;;"

@@ -60,6 +60,14 @@ TEST_F(GameManagerClockTest, a_stamp_far_in_the_past_fills_energy_instead_of_wra
   EXPECT_EQ(Start().Energy(), 100) << "a 32-bit difference would overflow and read as empty";
 }
 
+TEST_F(GameManagerClockTest, stored_energy_that_is_not_a_number_reads_as_empty_and_its_whole_part_is_0) {
+  store.SetFloat("CurrentEnergy", std::numeric_limits<float>::quiet_NaN());
+  store.SetInt("TimeChangedEnergy", kStart);
+  GameManager& game = Start();
+  EXPECT_EQ(game.Energy(), 0);
+  EXPECT_EQ(game.EnergyInt(), 0);
+}
+
 TEST_F(GameManagerClockTest,
        the_day_runs_in_1440_seconds_in_a_location_2880_on_the_map_and_stands_in_the_main_menu) {
   GameManager& game = Start();
