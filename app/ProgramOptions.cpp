@@ -24,7 +24,7 @@ std::filesystem::path DefaultContentDir(const char* argv0) {
   // Built tree: <source>/build/<preset>/app/vorlane; installed: <prefix>/bin with share/vorlane.
   for (std::filesystem::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
        dir = dir.parent_path()) {
-    if (std::filesystem::exists(dir / "content" / "scenes")) return dir / "content";
+    if (std::filesystem::exists(dir / "content" / "scenes", ec)) return dir / "content";
   }
   return std::filesystem::current_path() / "content";
 }
@@ -88,8 +88,9 @@ void ApplyDefaults(ProgramOptions& options, const char* argv0) {
   if (options.content_dir.empty()) options.content_dir = DefaultContentDir(argv0);
   // With nothing else to do, the program plays the shipped start-up road as a player would.
   const std::filesystem::path shipped = options.content_dir / "scripts" / "start.txt";
+  std::error_code ec;
   if (options.script.empty() && options.frames < 0 && options.goto_scene.empty() &&
-      std::filesystem::exists(shipped))
+      std::filesystem::exists(shipped, ec))
     options.script = shipped.string();
 }
 

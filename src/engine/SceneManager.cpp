@@ -29,7 +29,6 @@ std::optional<SourcedDocument> SceneManager::FindDocument(std::string_view name)
   }
   if (content_root_.empty() || !IsSafeRelativePath(name)) return std::nullopt;
   std::filesystem::path file = content_root_ / "scenes" / (std::string(name) + ".json");
-  if (!std::filesystem::exists(file)) return std::nullopt;
   auto document = ReadJsonFile(file);
   if (!document) return std::nullopt;
   return SourcedDocument{std::move(*document), file.string()};

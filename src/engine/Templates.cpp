@@ -1,27 +1,31 @@
 #include "engine/Templates.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Diagnostics.h"
 #include "engine/Document.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/resources/FileRead.h"
 
 namespace engine {
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  Json parsed = Json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded()) {
-    Report(LogLevel::Error, "not valid JSON: " + file.string());
+  FileRead read = ReadFile(file, kMaxContentFileBytes);
+  if (!read) {
+    if (!read.missing) ReportContentError(file, "cannot be read: " + read.error);
     return std::nullopt;
   }
-  return parsed;
+  try {
+    return Json::parse(*read.bytes);
+  } catch (const Json::exception& e) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without the tag.
+    std::string_view what = e.what();
+    if (const auto tag = what.find("] "); what.front() == '[' && tag != std::string_view::npos)
+      what.remove_prefix(tag + 2);
+    ReportContentError(file, "is not valid JSON: " + std::string(what));
+    return std::nullopt;
+  }
 }
 
 bool IsSafeRelativePath(std::string_view path) {

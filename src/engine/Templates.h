@@ -61,7 +61,8 @@ class Templates {
 // On the current engine.
 GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 
-// Reads a JSON file; nothing (and a log line) when it is missing or not valid JSON.
+// Reads a JSON file of the content; nothing when it is missing, and nothing with a content error
+// (ReportContentError) when it cannot be read or is not valid JSON.
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
 // Resource paths may use "\" between folders ("Enemy\Zombie"); this gives the "/" form.
 std::string ResourcePath(std::string_view path);

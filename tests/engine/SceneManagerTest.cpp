@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
+#include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "support/EngineFixture.h"
+#include "support/PlatformNoFileOverride.h"
+#include "support/PlatformTempFolder.h"
 
 namespace vorlane::testing {
 namespace {
@@ -99,6 +105,67 @@ TEST_F(SceneManagerTest, a_single_instance_made_on_first_use_is_reused_and_clear
   engine.Remove(&made.gameObject());
   Frames(1);
   EXPECT_EQ(Service::Instance(), nullptr);
+}
+
+// A scene file of the content that is there but cannot be used is named, with the reason, to
+// the content-error sink (the program tells the player), not only to the developer log.
+struct BrokenSceneFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  const char* reason;
+};
+
+class SceneContentTest : public EngineFixture {
+ protected:
+  SceneContentTest() {
+    engine::SetDiagnosticsSink([](engine::LogLevel, std::string_view) {});
+    engine::SetContentErrorSink([this](const std::filesystem::path& file, std::string_view reason) {
+      reported.emplace_back(file.filename().string() + " " + std::string(reason));
+    });
+    std::filesystem::create_directories(folder / "scenes");
+    engine.Scenes().ContentRoot(folder.Path());
+  }
+  ~SceneContentTest() override {
+    engine::SetContentErrorSink({});
+    engine::SetDiagnosticsSink({});
+  }
+
+  platform::fakes::PlatformTempFolder folder;
+  std::vector<std::string> reported;
+};
+
+class SceneContentErrorTest : public SceneContentTest,
+                              public ::testing::WithParamInterface<BrokenSceneFile> {};
+
+TEST_P(SceneContentErrorTest, is_reported_with_the_file_and_the_reason_and_the_scene_does_not_load) {
+  GetParam().make(folder / "scenes/MainMenu.json");
+  platform::fakes::PlatformNoFileOverride held;
+  EXPECT_FALSE(engine.Scenes().LoadScene("MainMenu"));
+  ASSERT_FALSE(reported.empty());
+  EXPECT_THAT(reported.front(), ::testing::StartsWith("MainMenu.json "));
+  EXPECT_THAT(reported.front(), ::testing::HasSubstr(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SceneContentErrorTest,
+    ::testing::Values(BrokenSceneFile{"truncated",
+                                      [](const auto& p) {
+                                        std::ofstream(p) << R"({"objects": [{"name": "Can)";
+                                      },
+                                      "is not valid JSON: parse error at line 1"},
+                      BrokenSceneFile{"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+                                      "cannot be read: is a folder"},
+                      BrokenSceneFile{"no_permission",
+                                      [](const auto& p) {
+                                        std::ofstream(p) << R"({"objects": []})";
+                                        std::filesystem::permissions(p, std::filesystem::perms::none);
+                                      },
+                                      "cannot be read: Permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneContentTest, a_scene_without_a_file_is_unknown_but_no_content_error) {
+  EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
+  EXPECT_TRUE(reported.empty());
 }
 
 }  // namespace

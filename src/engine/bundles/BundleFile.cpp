@@ -2,7 +2,8 @@
 
 #include <array>
 #include <fstream>
-#include <sstream>
+
+#include "engine/resources/FileRead.h"
 
 namespace engine {
 namespace {
@@ -150,14 +151,13 @@ bool BundleFile::WriteFile(const std::filesystem::path& file, const std::vector<
 
 std::optional<std::vector<BundleEntry>> BundleFile::ReadFile(const std::filesystem::path& file,
                                                              std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + file.string();
+  // The size is checked before reading: a huge file is refused without costing its memory.
+  FileRead read = engine::ReadFile(file, kMaxFileBytes);
+  if (!read) {
+    error = "cannot read " + file.string() + ": " + read.error;
     return std::nullopt;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return Read(bytes.str(), error);
+  return Read(*read.bytes, error);
 }
 
 std::string BundleFile::ScenePath(std::string_view sceneName) {

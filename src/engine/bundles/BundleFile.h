@@ -12,7 +12,9 @@
 //                u32    document length D, then D bytes: the document as compact UTF-8 JSON
 //                u32    CRC-32 (IEEE 802.3, as zlib computes it) of the D document bytes
 // Nothing may follow the last entry. Readers refuse a wrong magic or version, lengths that run
-// past the end, a checksum that does not match and JSON that does not parse.
+// past the end, a checksum that does not match and JSON that does not parse. A bundle file is at
+// most kMaxFileBytes, many times what the game's scenes need: a larger file is refused before it
+// is read, and a download is cut there.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,6 +38,7 @@ class BundleFile {
  public:
   static constexpr std::string_view kMagic = "VLBUNDLE";
   static constexpr uint32_t kVersion = 1;
+  static constexpr uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
 
   static std::string Write(const std::vector<BundleEntry>& entries);
   // Nothing (with the reason) for bytes that are no valid bundle.

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/Diagnostics.h"
 #include "engine/Templates.h"
+#include "engine/resources/FileRead.h"
 #include "engine/resources/JsonMember.h"
 #include "engine/resources/MediaHeaders.h"
 
@@ -16,12 +15,11 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kTextSuffixes = {".txt", ".json", ".xml", ".bytes"};
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The bytes of a content file found to exist; a content error when they cannot be had.
+std::optional<std::string> ReadContent(const std::filesystem::path& file) {
+  FileRead read = ReadFile(file, kMaxContentFileBytes);
+  if (!read) ReportContentError(file, "cannot be read: " + read.error);
+  return std::move(read.bytes);
 }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
@@ -84,7 +82,7 @@ TextAssetPtr Resources::ReadText(const std::string& path) {
   for (std::string_view suffix : kTextSuffixes) {
     auto file = FileFor(path, suffix);
     if (!file) continue;
-    auto text = ReadFile(*file);
+    auto text = ReadContent(*file);
     if (!text) continue;
     auto asset = std::make_shared<TextAsset>(TextAsset{ResourceName(path), std::move(*text)});
     texts_[path] = asset;
@@ -97,7 +95,7 @@ SpritePtr Resources::ReadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   std::optional<Sprite> sprite;
   if (auto file = FileFor(path, ".png")) {
-    if (auto bytes = ReadFile(*file)) {
+    if (auto bytes = ReadContent(*file)) {
       if (auto size = PngSize(*bytes)) sprite = Sprite{ResourceName(path), path, size->first, size->second};
       else Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
     }
@@ -117,7 +115,7 @@ AudioClipPtr Resources::ReadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   std::optional<float> length;
   if (auto file = FileFor(path, ".wav")) {
-    if (auto bytes = ReadFile(*file)) {
+    if (auto bytes = ReadContent(*file)) {
       length = WavLength(*bytes);
       if (!length) Report(LogLevel::Warning, "resources: not a WAV sound: " + file->string());
     }
@@ -225,8 +223,11 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
   if (!root.empty() && (folder.empty() || IsSafeRelativePath(folder))) {
     std::error_code error;
     std::filesystem::path dir = root / "resources" / folder;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-      if (!entry.is_regular_file(error)) continue;
+    // Stepped with an error code: a folder that cannot be read lists nothing instead of throwing.
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+      const std::filesystem::directory_entry& entry = *it;
+      std::error_code entryError;
+      if (!entry.is_regular_file(entryError)) continue;
       std::string file = entry.path().filename().string();
       // The longest matching suffix names the kind (".sprite.json" is no template).
       std::string_view best;

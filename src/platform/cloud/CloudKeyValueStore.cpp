@@ -1,19 +1,21 @@
 #include "platform/cloud/CloudKeyValueStore.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/resources/FileRead.h"
 #include "platform/codec/Json.h"
 
 namespace platform {
 
 CloudKeyValueStore::CloudKeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = codec::ParseJson(text.str());
+  engine::FileRead read = engine::ReadFile(file_, kMaxFileBytes);
+  if (!read) {
+    // A file that is there but cannot be read is kept as it is: writing would lose its values.
+    unreadable_ = !read.missing;
+    return;
+  }
+  auto parsed = codec::ParseJson(*read.bytes);
   if (!parsed || !parsed->is_object()) return;  // a damaged file reads as empty
   for (auto it = parsed->begin(); it != parsed->end(); ++it) {
     if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
@@ -27,6 +29,7 @@ std::optional<std::string> CloudKeyValueStore::GetString(const std::string& key)
 }
 
 bool CloudKeyValueStore::Synchronize() {
+  if (unreadable_) return false;
   engine::Json root = engine::Json::object();
   for (const auto& [key, value] : values_) root[key] = value;
   std::error_code ec;
@@ -37,7 +40,11 @@ bool CloudKeyValueStore::Synchronize() {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << codec::WriteJson(root);
-    if (!out) return false;
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
   }
   std::filesystem::rename(temp, file_, ec);
   return !ec;

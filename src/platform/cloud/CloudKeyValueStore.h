@@ -1,6 +1,8 @@
 #pragma once
 // A cloud key–value store of texts. The desktop back end keeps the values in one JSON file,
-// written at Synchronize. External changes (another device) are announced to subscribers.
+// written at Synchronize. External changes (another device) are announced to subscribers. A
+// file that exists but cannot be read is never overwritten: Synchronize then answers false.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,7 +29,10 @@ class CloudKeyValueStore {
   void AnnounceExternalChange(int reason, const std::vector<std::string>& keys);
 
  private:
+  static constexpr std::uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
+
   std::filesystem::path file_;
+  bool unreadable_ = false;
   std::map<std::string, std::string> values_;
   std::map<int, ChangeListener> listeners_;
   int next_listener_ = 1;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/resources/FileRead.h"
 
 namespace platform {
 namespace {
@@ -18,18 +19,35 @@ bool ValidSlotName(const std::string& name) {
   return true;
 }
 
-bool ReadSlot(const std::filesystem::path& path, std::string& description, CloudSavedGames::Bytes& data) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::getline(in, description);
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+// A slot file can be no larger than a snapshot can be.
+constexpr std::uint64_t kMaxSlotBytes = 64ull * 1024 * 1024;
+
+enum class SlotRead { Read, Missing, Unreadable };
+
+SlotRead ReadSlot(const std::filesystem::path& path, std::string& description, CloudSavedGames::Bytes& data) {
+  engine::FileRead read = engine::ReadFile(path, kMaxSlotBytes);
+  if (!read) {
+    // A link to nothing is there all the same: it cannot be read, and it is not replaced.
+    std::error_code ec;
+    const bool there = std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+    return read.missing && !there ? SlotRead::Missing : SlotRead::Unreadable;
+  }
+  const std::string& bytes = *read.bytes;
+  const auto end = bytes.find('\n');
+  description = bytes.substr(0, end);
+  if (end == std::string::npos) {
+    data.clear();
+  } else {
+    data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(end) + 1, bytes.end());
+  }
+  return SlotRead::Read;
 }
 
 bool WriteSlot(const std::filesystem::path& path, const std::string& description,
                const CloudSavedGames::Bytes& data) {
   std::filesystem::path temp = path;
   temp += ".tmp";
+  std::error_code ec;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -39,10 +57,17 @@ bool WriteSlot(const std::filesystem::path& path, const std::string& description
     }
     out << line << '\n';
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out) return false;
+    out.close();  // a write that fails on the way to the disk shows here
+    if (!out) {
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
   }
-  std::error_code ec;
   std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+  }
   return !ec;
 }
 }  // namespace
@@ -101,8 +126,14 @@ void CloudSavedGames::Open(const std::string& name, std::function<void(CloudStat
       std::error_code ec;
       std::filesystem::create_directories(folder_, ec);
       Bytes data;
-      if (!ReadSlot(*path, meta.description, data) && !WriteSlot(*path, "", {}))
-        status = CloudStatus::InternalError;
+      // A slot that exists but cannot be read is an error for that slot; it is never replaced.
+      switch (ReadSlot(*path, meta.description, data)) {
+        case SlotRead::Read: break;
+        case SlotRead::Missing:
+          if (!WriteSlot(*path, "", {})) status = CloudStatus::InternalError;
+          break;
+        case SlotRead::Unreadable: status = CloudStatus::InternalError; break;
+      }
       meta.opened = status == CloudStatus::Success;
     }
     if (done) done(status, meta);
@@ -144,11 +175,13 @@ void CloudSavedGames::ListAll(std::function<void(CloudStatus, std::vector<SlotMe
         failure.value_or(authenticated_ ? CloudStatus::Success : CloudStatus::NotAuthenticated);
     std::error_code ec;
     if (status == CloudStatus::Success && std::filesystem::is_directory(folder_, ec)) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        if (entry.path().extension() != kSlotSuffix) continue;
-        SlotMetadata meta{entry.path().stem().string(), "", false};
+      // Stepped with an error code: a folder that cannot be read lists what was read so far.
+      for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        if (file.extension() != kSlotSuffix) continue;
+        SlotMetadata meta{file.stem().string(), "", false};
         Bytes ignored;
-        ReadSlot(entry.path(), meta.description, ignored);
+        ReadSlot(file, meta.description, ignored);  // an unreadable slot is listed without description
         slots.push_back(std::move(meta));
       }
       std::sort(slots.begin(), slots.end(),
@@ -167,8 +200,14 @@ void CloudSavedGames::Read(const SlotMetadata& slot, std::function<void(CloudSta
     auto path = SlotPath(slot.fileName);
     if (status == CloudStatus::Success && (!authenticated_ || !slot.opened))
       status = CloudStatus::NotAuthenticated;
-    if (status == CloudStatus::Success && (!path || !ReadSlot(*path, description, data)))
-      status = CloudStatus::NotFound;
+    if (status == CloudStatus::Success && !path) status = CloudStatus::NotFound;
+    if (status == CloudStatus::Success) {
+      switch (ReadSlot(*path, description, data)) {
+        case SlotRead::Read: break;
+        case SlotRead::Missing: status = CloudStatus::NotFound; break;
+        case SlotRead::Unreadable: status = CloudStatus::InternalError; break;
+      }
+    }
     if (done) done(status, std::move(data));
   });
 }

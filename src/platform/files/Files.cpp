@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/resources/FileRead.h"
 #include "platform/Log.h"
-#include "platform/files/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -52,10 +52,12 @@ bool Files::Exists(std::string_view name) const {
   return path && fs::exists(*path, error);
 }
 
-std::optional<std::string> Files::ReadText(std::string_view name) const {
+std::optional<std::string> Files::ReadText(std::string_view name, std::uint64_t maxBytes) const {
   const auto path = Resolve(name);
   if (!path) return std::nullopt;
-  return ReadWholeFile(*path);
+  engine::FileRead read = engine::ReadFile(*path, maxBytes);
+  if (!read && !read.missing) log_.Error("Cannot read " + path->string() + ": " + read.error);
+  return std::move(read.bytes);
 }
 
 bool Files::WriteText(std::string_view name, std::string_view text) const {
@@ -110,10 +112,11 @@ bool Files::DeleteFilesIn(std::string_view name) const {
   std::error_code error;
   if (!fs::is_directory(*folder, error)) return false;
   bool ok = true;
-  for (const auto& entry : fs::directory_iterator(*folder, error)) {
+  // Stepped with an error code: a folder that cannot be read answers false instead of throwing.
+  for (fs::directory_iterator it(*folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code entryError;
-    if (entry.is_regular_file(entryError) || entry.is_symlink(entryError)) {
-      fs::remove(entry.path(), entryError);
+    if (it->is_regular_file(entryError) || it->is_symlink(entryError)) {
+      fs::remove(it->path(), entryError);
       if (entryError) ok = false;
     }
   }

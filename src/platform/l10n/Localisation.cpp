@@ -2,9 +2,10 @@
 
 #include <system_error>
 
+#include "engine/Diagnostics.h"
+#include "engine/resources/FileRead.h"
 #include "platform/Log.h"
 #include "platform/codec/Json.h"
-#include "platform/files/TextFile.h"
 
 namespace platform {
 
@@ -14,11 +15,20 @@ Localisation::Localisation(Log& log, std::string systemLanguage)
 void Localisation::LoadFolder(const std::filesystem::path& folder) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() != ".json") continue;
-    const auto text = ReadWholeFile(entry.path());
-    if (!text || !LoadTable(entry.path().stem().string(), *text)) {
-      log_.Error("Localisation table " + entry.path().string() + " is unusable; skipped");
+  // Stepped with an error code: a folder that cannot be read loads what was read so far.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::filesystem::path& file = it->path();
+    if (file.extension() != ".json") continue;
+    const engine::FileRead read = engine::ReadFile(file, engine::kMaxContentFileBytes);
+    std::string problem;
+    if (!read) {
+      problem = "cannot be read: " + read.error;
+    } else if (!LoadTable(file.stem().string(), *read.bytes)) {
+      problem = "is not a JSON object of sections of texts";
+    }
+    if (!problem.empty()) {
+      log_.Error("Localisation table " + file.string() + " " + problem + "; skipped");
+      engine::ReportContentError(file, problem);
     }
   }
 }

@@ -20,9 +20,6 @@ class Http {
   virtual std::shared_ptr<HttpRequest> GetFile(std::string_view url, const std::filesystem::path& target,
                                                const HttpOptions& options) = 0;
   std::shared_ptr<HttpRequest> GetText(std::string_view url) { return GetText(url, HttpOptions{}); }
-  std::shared_ptr<HttpRequest> GetFile(std::string_view url, const std::filesystem::path& target) {
-    return GetFile(url, target, HttpOptions::ForFile());
-  }
 
   virtual void Poll() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/bundles/BundleFile.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
 #include "startup/cloud/GPG_LoadSaveController.h"
@@ -196,7 +197,10 @@ engine::Routine InitLoad::DownloadAsset(std::string fileName) {
     Show(errorPopUp, true);
     co_return;
   }
-  auto request = platform::Current().Http().GetFile(urlServer + fileName, *temp);
+  // A reply larger than any bundle can be is refused before its body is written.
+  platform::HttpOptions options;
+  options.maxBytes = static_cast<std::int64_t>(engine::BundleFile::kMaxFileBytes);
+  auto request = platform::Current().Http().GetFile(urlServer + fileName, *temp, options);
   while (!request->Done()) {
     if (progress) progress->Value(request->Progress());
     co_await engine::NextFrame{};

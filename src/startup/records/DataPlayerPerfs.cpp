@@ -1,9 +1,7 @@
 #include "startup/records/DataPlayerPerfs.h"
 
 #include <exception>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "building/BuildingCollection.h"
 #include "engine/Engine.h"
@@ -50,16 +48,6 @@ std::string TextOf(const pugi::xml_node& node) {
   return text;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 DataPlayerPerfs DataPlayerPerfs::CreateCurrentState() {
@@ -80,7 +68,7 @@ DataPlayerPerfs DataPlayerPerfs::CreateCurrentState() {
   for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyInt()))
     if (holds(key, platform::PreferenceKind::Int))
       record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
-  record.buildingData = ReadFile(BuildingCollection::FilePath()).value_or("");
+  record.buildingData = platform::Current().Files().ReadText(BuildingCollection::kFileName).value_or("");
   record.timeOfSave = GameManager::CurrentDate();
   return record;
 }

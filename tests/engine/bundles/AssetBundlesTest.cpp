@@ -279,7 +279,19 @@ TEST_F(AssetBundlesTest, a_missing_file_loads_as_nothing) {
   auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(temp / "bundles/absent");
   ASSERT_TRUE(WaitDone(request));
   EXPECT_EQ(request->AssetBundle(), nullptr);
-  EXPECT_THAT(request->Error(), HasSubstr("cannot open"));
+  EXPECT_THAT(request->Error(), HasSubstr("cannot read"));
+}
+
+TEST_F(AssetBundlesTest, a_file_over_the_size_cap_is_refused_before_it_is_read) {
+  // Sparse: 2 GiB on paper, nothing on the disk; reading it would take 2 GiB of memory.
+  const auto huge = temp / "bundles/huge";
+  WriteText(huge, "VLBUNDLE");
+  std::filesystem::resize_file(huge, 2ull << 30);
+  auto request = engine.Module<engine::AssetBundles>().LoadFromFileAsync(huge);
+  ASSERT_TRUE(WaitDone(request));
+  EXPECT_EQ(request->AssetBundle(), nullptr);
+  EXPECT_THAT(request->Error(),
+              HasSubstr("larger than " + std::to_string(engine::BundleFile::kMaxFileBytes)));
 }
 
 TEST_F(AssetBundlesTest, the_file_format_is_pinned) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/cloud/CloudKeyValueStore.h"
 #include "platform/cloud/CloudSavedGames.h"
+#include "support/PlatformNoFileOverride.h"
 
 namespace {
 
@@ -130,6 +133,72 @@ TEST_F(CloudSavedGamesTest, the_key_value_store_keeps_texts_across_a_synchronise
   store.Unsubscribe(id);
   store.AnnounceExternalChange(1, {"VorlaneSaveSlot"});
   EXPECT_EQ(heard, 1);
+}
+
+// A slot file that is there but cannot be read (a folder in its place, no permission) is an
+// error for that slot: never a crash, never replaced by an empty slot, the other slot unharmed.
+struct UnreadableSlot {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  std::function<bool(const fs::path&)> untouched;
+};
+
+class CloudUnreadableSlotTest : public CloudSavedGamesTest,
+                                public ::testing::WithParamInterface<UnreadableSlot> {};
+
+TEST_P(CloudUnreadableSlotTest, is_an_error_for_that_slot_and_is_left_as_it_is) {
+  fs::create_directories(folder);
+  const fs::path main = folder / "VorlaneSaveSlot.slot";
+  GetParam().make(main);
+  platform::CloudSavedGames cloud(folder);
+  SignIn(cloud);
+  platform::fakes::PlatformNoFileOverride held;
+
+  std::vector<platform::SlotMetadata> listed;
+  cloud.ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> slots) { listed = slots; });
+  cloud.Poll();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].fileName, "VorlaneSaveSlot");
+
+  platform::CloudStatus opened = platform::CloudStatus::Success;
+  platform::SlotMetadata meta;
+  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, platform::SlotMetadata m) {
+    opened = s;
+    meta = m;
+  });
+  cloud.Poll();
+  EXPECT_EQ(opened, platform::CloudStatus::InternalError);
+  EXPECT_FALSE(meta.opened);
+  EXPECT_TRUE(GetParam().untouched(main));
+  OpenSlot(cloud, "VorlaneSaveSlotAdded");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CloudUnreadableSlotTest,
+    ::testing::Values(UnreadableSlot{"folder", [](const fs::path& p) { fs::create_directory(p); },
+                                     [](const fs::path& p) { return fs::is_directory(p); }},
+                      UnreadableSlot{
+                          "link_to_nothing",
+                          [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
+                          [](const fs::path& p) { return fs::is_symlink(p); }},
+                      UnreadableSlot{"no_permission",
+                                     [](const fs::path& p) {
+                                       std::ofstream(p) << "Main|then\nsnapshot";
+                                       fs::permissions(p, fs::perms::none);
+                                     },
+                                     [](const fs::path& p) { return fs::file_size(p) == 18; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloudSavedGamesTest, a_slot_that_cannot_be_read_after_opening_answers_an_error) {
+  platform::CloudSavedGames cloud(folder);
+  SignIn(cloud);
+  auto slot = OpenSlot(cloud, "VorlaneSaveSlot");
+  fs::remove(folder / "VorlaneSaveSlot.slot");
+  fs::create_directory(folder / "VorlaneSaveSlot.slot");
+  platform::CloudStatus status = platform::CloudStatus::Success;
+  cloud.Read(slot, [&](platform::CloudStatus s, platform::CloudSavedGames::Bytes) { status = s; });
+  cloud.Poll();
+  EXPECT_EQ(status, platform::CloudStatus::InternalError);
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ TEST_F(FilesTest, a_missing_file_reads_as_nothing) {
   EXPECT_TRUE(files_.Remove("absent.xml"));
 }
 
+TEST_F(FilesTest, a_folder_in_place_of_a_file_reads_as_nothing_with_a_log_line_not_as_empty_text) {
+  fs::create_directories(files_.DataFolder() / "BuildingCollection.xml");
+  EXPECT_EQ(files_.ReadText("BuildingCollection.xml"), std::nullopt);
+  EXPECT_TRUE(recorder_.Contains("BuildingCollection.xml: is a folder"));
+}
+
+TEST_F(FilesTest, a_file_over_the_cap_reads_as_nothing) {
+  ASSERT_TRUE(files_.WriteText("big.xml", std::string(100, 'x')));
+  EXPECT_EQ(files_.ReadText("big.xml", 99), std::nullopt);
+  EXPECT_EQ(files_.ReadText("big.xml", 100), std::string(100, 'x'));
+}
+
 class FileNameTest : public FilesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FileNameTest, names_that_would_leave_the_data_folder_are_refused) {

@@ -100,7 +100,7 @@ TEST_F(HttpTest, gets_a_text_with_its_query) {
 }
 
 TEST_F(HttpTest, streams_a_file_with_rising_progress) {
-  auto request = GetHttp().GetFile(server_.Url("/bundle"), Target());
+  auto request = GetHttp().GetFile(server_.Url("/bundle"), Target(), HttpOptions{});
   std::vector<float> seen;
   ASSERT_TRUE(fakes::PollUntil(services_.Get(), [&] {
     seen.push_back(request->Progress());

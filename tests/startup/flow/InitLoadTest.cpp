@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/bundles/BundleFile.h"
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "platform/codec/Bytes.h"
 #include "startup/cloud/GPG_LoadSaveController.h"
@@ -147,6 +150,27 @@ TEST_F(InitLoadTest, offline_shows_the_error_and_a_failed_download_never_counts_
   broken->urlServer = server.Url("/nothing-here/");
   broken->errorPopUp->SetActive(false);
   ASSERT_TRUE(Until([&] { return broken->errorPopUp->ActiveSelf(); }));
+  EXPECT_FALSE(fs::exists(Bundle("scenes")));
+  EXPECT_FALSE(fs::exists(Bundle("temp_scenes")));
+  EXPECT_EQ(menu_loads, 0);
+}
+
+TEST_F(InitLoadTest, a_reply_announcing_more_than_any_bundle_can_be_is_refused_before_its_body_is_written) {
+  // Announces exactly 2 GiB and would stream it as fast as it can.
+  std::atomic<std::int64_t> sent{0};
+  server.Routes().Get(R"(/huge/(\w+))", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(2ull << 30, "application/octet-stream",
+                                  [&](size_t, size_t length, httplib::DataSink& sink) {
+                                    const std::string chunk(std::min<size_t>(length, 1 << 16), '\0');
+                                    sent += static_cast<std::int64_t>(chunk.size());
+                                    return sent < (64 << 20) && sink.write(chunk.data(), chunk.size());
+                                  });
+  });
+  engine::Ref<InitLoad> panel = MakePanel();
+  panel->urlServer = server.Url("/huge/");
+  ASSERT_TRUE(Until([&] { return panel->errorPopUp->ActiveSelf(); }));
+  EXPECT_TRUE(
+      services.LogLines().Contains("larger than " + std::to_string(engine::BundleFile::kMaxFileBytes)));
   EXPECT_FALSE(fs::exists(Bundle("scenes")));
   EXPECT_FALSE(fs::exists(Bundle("temp_scenes")));
   EXPECT_EQ(menu_loads, 0);
