@@ -1,5 +1,6 @@
 #include "inventory/database/ItemDatabaseFiles.h"
 
+#include "engine/Diagnostics.h"
 #include "engine/Templates.h"
 #include "engine/resources/Resources.h"
 #include "inventory/database/ItemDatabaseLoader.h"
@@ -15,9 +16,12 @@ std::shared_ptr<ItemDatabase> ItemDatabaseFiles::Load(std::string_view path) {
                                     "': not a path inside the content folder");
     return nullptr;
   }
-  ItemDatabaseLoader::Result result = ItemDatabaseLoader::FromFile(resources->ContentRoot() / path);
+  const std::filesystem::path file = resources->ContentRoot() / path;
+  ItemDatabaseLoader::Result result = ItemDatabaseLoader::FromFile(file);
   if (!result) {
     General::VelkinLogger::LogError("item database '" + std::string(path) + "': " + result.error);
+    // A scene names the file, so the game cannot go on without it.
+    engine::ReportContentError(file, "cannot be used: " + result.error);
     return nullptr;
   }
   loaded_[std::string(path)] = result.database;

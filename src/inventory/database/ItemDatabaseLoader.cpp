@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/resources/FileRead.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/BagInventoryItem.h"
 #include "inventory/items/ConsumableInventoryItem.h"
@@ -473,11 +472,9 @@ ItemDatabaseLoader::Result ItemDatabaseLoader::FromJson(std::string_view text) {
 }
 
 ItemDatabaseLoader::Result ItemDatabaseLoader::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, "item database: cannot read " + file.string()};
-  std::stringstream text;
-  text << in.rdbuf();
-  Result result = FromJson(text.str());
+  const engine::FileRead read = engine::ReadFile(file, engine::kMaxContentFileBytes);
+  if (!read) return {nullptr, "item database: cannot read " + file.string() + ": " + read.error};
+  Result result = FromJson(*read.bytes);
   if (!result) result.error = file.filename().string() + ": " + result.error;
   return result;
 }
