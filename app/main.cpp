@@ -8,7 +8,9 @@
 #include <system_error>
 #include <thread>
 
+#include "ContentErrors.h"
 #include "ProgramOptions.h"
+#include "SaveFlusher.h"
 #include "ScreenLog.h"
 #include "Script.h"
 #include "StartSettings.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr const char* kVersion = "1.0.0";
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr bool kFolder = true;
+
+// Exit statuses besides 0 (done), 1 (a scripted run failed) and 2 (bad options or script).
+constexpr int kSaveUnusable = 3;  // the data folder or the saved game in it cannot be used as it is
 
 // Set by SIGINT and SIGTERM; the frame loop then quits cleanly, so saved state is flushed.
 volatile std::sig_atomic_t stop_requested = 0;
@@ -71,8 +76,10 @@ app::StartSettings MakeStartSettings(const app::ProgramOptions& options) {
   return settings;
 }
 
-// The desktop services over the data folder, the content's localisation and the start settings.
-void InstallServices(const app::ProgramOptions& options, const app::StartSettings& settings) {
+// The desktop services over the data folder, the content's localisation and the start settings;
+// false, with the reason, when the saved game in the data folder cannot be used.
+bool InstallServices(const app::ProgramOptions& options, const app::StartSettings& settings,
+                     std::string& refusal) {
   platform::DesktopConfig config;
   config.dataFolder = options.data_dir;
   config.localisationFolder = options.content_dir / "localisation";
@@ -80,11 +87,15 @@ void InstallServices(const app::ProgramOptions& options, const app::StartSetting
   // Local files and servers need no network; any other address needs a working interface.
   config.reachability = settings.LocalOnly() ? platform::NetworkReachability::Mode::Online
                                              : platform::NetworkReachability::Mode::Detect;
-  platform::Install(platform::MakeDesktopServices(config));
+  auto services = platform::MakeDesktopServices(config, refusal);
+  if (!services) return false;
+  platform::Install(std::move(services));
+  return true;
 }
 
 // Frames until the game, the script, a signal or the frame count ends the run; the exit status.
-int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optional<app::Script>& script) {
+int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optional<app::Script>& script,
+              const app::ContentErrors& content, app::SaveFlusher& flusher) {
   int status = 0;
   for (long frame = 0;
        !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
@@ -102,6 +113,13 @@ int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optiona
       }
     }
     engine.Step(kFrame);
+    flusher.BetweenFrames();
+    // A scripted run cannot get where it is going without the content it needs.
+    if (script && content.First()) {
+      std::fprintf(stderr, "vorlane: %s: stopped: %s\n", options.script.c_str(), content.First()->c_str());
+      status = 1;
+      break;
+    }
     if (!options.goto_scene.empty()) {
       if (GameManager* manager = GameManager::Instance()) {
         manager->LoadScene(options.goto_scene);
@@ -133,7 +151,7 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "vorlane: cannot create the data folder %s: %s\n", options.data_dir.c_str(),
                  ec.message().c_str());
-    return 1;
+    return kSaveUnusable;
   }
   if (!options.headless) {
     std::fprintf(stderr, "vorlane: the desktop front end is not built yet; running headless\n");
@@ -149,7 +167,13 @@ int main(int argc, char** argv) {
   }
   const app::StartSettings settings = MakeStartSettings(options);
   InstallStopHandlers();
-  InstallServices(options, settings);
+  app::ContentErrors content(stderr);
+  content.Install();
+  std::string refusal;
+  if (!InstallServices(options, settings, refusal)) {
+    std::fprintf(stderr, "vorlane: the saved game cannot be used: %s\n", refusal.c_str());
+    return kSaveUnusable;
+  }
 
   engine::Engine engine;
   engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
@@ -158,12 +182,14 @@ int main(int argc, char** argv) {
   app::ScreenLog screens(stdout);
   screens.Attach(engine);
   settings.Apply(engine);
+  app::SaveFlusher flusher;
+  flusher.Attach(engine);
   if (!engine.Scenes().LoadScene("Init")) {
     std::fprintf(stderr, "vorlane: no first scene \"Init\" under %s\n", options.content_dir.c_str());
     return 1;
   }
 
-  const int status = RunFrames(engine, options, script);
+  const int status = RunFrames(engine, options, script, content, flusher);
   // Marks the start of the quit and its flush, for whoever watches the run.
   std::printf("vorlane: quits\n");
   std::fflush(stdout);

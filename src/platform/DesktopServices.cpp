@@ -11,13 +11,17 @@
 
 namespace platform {
 
-std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config) {
+std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config, std::string& refusal) {
   Services::Parts parts;
   parts.log = std::make_unique<Log>();
   Log& log = *parts.log;
   parts.files = std::make_unique<Files>(config.dataFolder, log);
-  parts.store =
-      std::make_unique<SqlitePreferenceStore>(parts.files->DataFolder() / config.storeFileName, log);
+  auto store = std::make_unique<SqlitePreferenceStore>(parts.files->DataFolder() / config.storeFileName, log);
+  if (store->Refusal()) {
+    refusal = *store->Refusal();
+    return nullptr;
+  }
+  parts.store = std::move(store);
   parts.deviceClock = std::make_unique<SystemDeviceClock>();
   parts.random = std::make_unique<SeededRandom>(std::random_device{}());
   parts.http = std::make_unique<CurlHttp>();

@@ -18,6 +18,8 @@ struct DesktopConfig {
   std::string storeFileName = "preferences.sqlite";
 };
 
-std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config);
+// Nothing, with `refusal` saying why, when the saved game in the data folder cannot be used as
+// it is (locked, unreadable, read-only, from a newer version): playing on would lose it.
+std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config, std::string& refusal);
 
 }  // namespace platform

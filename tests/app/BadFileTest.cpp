@@ -47,7 +47,7 @@ struct Folders {
 
 struct BadFile {
   const char* name;
-  std::function<void(const Folders&)> prepare;
+  std::function<void(Folders&)> prepare;
   int exit;            // the program's exit code on the shipped start-up script
   const char* said;    // a text the program prints, or "" for none
   bool reachesHome;    // the road still reaches "Level01"
@@ -103,6 +103,39 @@ const BadFile kRows[] = {
      },
      0, "is damaged", true, "preferences.sqlite", "preferences.sqlite.damaged"},
 };
+
+// A copy of the shipped content beside the data folder, with one file cut to its first bytes
+// (or made a folder), for the rows of broken content.
+void OwnContent(Folders& f) {
+  f.content = f.data.parent_path() / "content";
+  fs::copy(fs::path(VORLANE_SOURCE_DIR) / "content", f.content, fs::copy_options::recursive);
+}
+std::function<void(Folders&)> Truncated(const char* file, size_t keep) {
+  return [file, keep](Folders& f) {
+    OwnContent(f);
+    WriteBytes(f.content / file, ReadBytes(f.content / file).substr(0, keep));
+  };
+}
+
+const BadFile kContentRows[] = {
+    {"main_menu_cut_short", Truncated("scenes/MainMenu.json", 300), 1,
+     "scenes/MainMenu.json is not valid JSON: parse error at line", false, "", ""},
+    {"first_scene_a_folder",
+     [](Folders& f) {
+       OwnContent(f);
+       fs::remove(f.content / "scenes/Init.json");
+       fs::create_directory(f.content / "scenes/Init.json");
+     },
+     1, "scenes/Init.json cannot be read: is a folder", false, "", ""},
+    {"item_database_cut_short", Truncated("items/ItemDatabase.json", 200), 1,
+     "items/ItemDatabase.json cannot be used: ItemDatabase.json: item database: not valid JSON", true, "",
+     ""},
+    {"localisation_table_cut_short", Truncated("localisation/English.json", 200), 1,
+     "localisation/English.json is not a JSON object of sections of texts", false, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, BadFileTest, ::testing::ValuesIn(kContentRows),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });

@@ -132,12 +132,13 @@ TEST_P(KillTest, a_start_killed_at_the_point_recovers_on_the_next_start_with_the
   EXPECT_EQ(vorlane::testing::StoredText(store, "PlayerName"), "Mira");
 }
 
-// The answers are flushed only at quit and pause so far, so none survives a kill yet.
+// The agreement and the name reach the disk when they are given.
 const KillPoint kPoints[] = {
-    {"after_the_agreement", "vorlane: shows StartCanvas", false, false, false},
-    {"during_the_download", "vorlane: shows StartCanvas/Progress", true, false, false},
-    {"in_the_loading_scene", "vorlane: scene IntermediateScene", false, false, false},
-    {"during_the_quit_flush", "vorlane: quits", false, false, false},
+    {"after_the_agreement", "vorlane: shows StartCanvas", false, true, false},
+    {"during_the_download", "vorlane: shows StartCanvas/Progress", true, true, false},
+    {"after_the_name", "vorlane: shows Canvas/server_pick_server_popup", false, true, true},
+    {"in_the_loading_scene", "vorlane: scene IntermediateScene", false, true, true},
+    {"during_the_quit_flush", "vorlane: quits", false, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Points, KillTest, ::testing::ValuesIn(kPoints),

@@ -48,7 +48,9 @@ TEST(ServicesTest, the_desktop_set_keeps_its_store_in_the_data_folder) {
   fakes::PlatformTempFolder folder;
   {
     DesktopConfig config{folder / "data", folder / "l10n", "2.0.0", NetworkReachability::Mode::Offline};
-    Install(MakeDesktopServices(config));
+    std::string refusal;
+    Install(MakeDesktopServices(config, refusal));
+    ASSERT_TRUE(Installed()) << refusal;
     Current().Store().SetString("VersionApp", "2.0.0");
     EXPECT_TRUE(Current().Store().Flush());
     EXPECT_FALSE(Current().Reachability().Reachable());
@@ -56,7 +58,9 @@ TEST(ServicesTest, the_desktop_set_keeps_its_store_in_the_data_folder) {
     Uninstall();
   }
   DesktopConfig config{folder / "data", folder / "l10n", "2.0.0", NetworkReachability::Mode::Online};
-  Install(MakeDesktopServices(config));
+  std::string refusal;
+  Install(MakeDesktopServices(config, refusal));
+  ASSERT_TRUE(Installed()) << refusal;
   EXPECT_EQ(Current().Store().GetString("VersionApp"), "2.0.0");
   EXPECT_TRUE(Current().Reachability().Reachable());
   Uninstall();

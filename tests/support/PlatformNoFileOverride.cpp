@@ -41,7 +41,15 @@ PlatformNoFileOverride::~PlatformNoFileOverride() {
 std::vector<std::string> PlatformNoFileOverride::CommandPrefix() {
   __user_cap_data_struct data[2] = {};
   if (!Get(data) || (data[0].effective & kOverrides) == 0) return {};
-  return {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
+  // Started without a shell, so by its full path (util-linux, on every Debian system).
+  std::string setpriv = "setpriv";
+  for (const char* folder : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
+    if (::access((std::string(folder) + "setpriv").c_str(), X_OK) == 0) {
+      setpriv = std::string(folder) + "setpriv";
+      break;
+    }
+  }
+  return {setpriv, "--bounding-set=-dac_override,-dac_read_search", "--"};
 }
 
 }  // namespace platform::fakes

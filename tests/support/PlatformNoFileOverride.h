@@ -20,8 +20,8 @@ class PlatformNoFileOverride {
   PlatformNoFileOverride(const PlatformNoFileOverride&) = delete;
   PlatformNoFileOverride& operator=(const PlatformNoFileOverride&) = delete;
 
-  // The words to put before a command so the program it runs is held the same way
-  // (setpriv without the two capabilities); empty when not needed.
+  // The words to put before a command so the program it runs is held the same way (setpriv,
+  // by its full path, without the two capabilities); empty when not needed.
   static std::vector<std::string> CommandPrefix();
 
  private:

@@ -30,6 +30,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   std::optional<PreferenceKind> KindOf(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool HasUnflushedChanges() const override { return false; }
   bool Flush() override { return true; }
 
   // Makes every write raise PreferenceWriteError, as a full or broken store would.

@@ -35,6 +35,9 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
+  // Whether a change (write or delete) has not reached the disk yet; a write of the value a
+  // key already holds is no change.
+  virtual bool HasUnflushedChanges() const = 0;
   // False when the values could not be made durable; they stay in memory for the next try.
   virtual bool Flush() = 0;
 };

@@ -1,8 +1,10 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -23,60 +25,94 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
 }
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
-  std::string error;
-  if (Open(error) && Load(error)) return;
+namespace {
+// Only a file SQLite reads as broken is damaged; anything else (a lock, permissions, a read-only
+// folder, a newer format) leaves a sound save that must not be touched.
+bool IsDamage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Log& log, std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)), log_(log), busy_timeout_(busyTimeout) {
+  auto failure = Open();
+  if (!failure) failure = Load();
+  if (!failure) return;
   values_.DeleteAll();
-  MoveAside(error);
-  if (!Open(error)) {
-    log_.Error("Preference store " + file_.string() + " cannot be created (" + error +
-               "); values are kept in memory only");
-    connection_.reset();
+  connection_.reset();
+  if (!failure->damaged) {
+    Refuse(failure->reason);
+    return;
   }
+  if (!MoveAside(failure->reason)) return;
+  if (auto again = Open()) Refuse("cannot be created: " + again->reason);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-bool SqlitePreferenceStore::Open(std::string& error) {
+void SqlitePreferenceStore::Refuse(const std::string& reason) {
+  connection_.reset();
+  refusal_ = file_.string() + " " + reason;
+  log_.Error("Preference store " + *refusal_ + "; it is left as it is");
+}
+
+std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::Open() {
   std::error_code ignored;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
-  connection_ = std::make_unique<SqliteConnection>(file_);
+  const bool existed = fs::exists(file_, ignored);
+  connection_ = std::make_unique<SqliteConnection>(file_, busy_timeout_);
   auto& db = *connection_;
-  if (!db.Ok()) {
-    error = db.Error();
-    return false;
-  }
+  auto failed = [this, existed](const std::string& doing) { return Failed(doing, existed); };
+  if (!db.Ok()) return failed("cannot be opened");
   std::int64_t found = 0;
   {
     // Finished before the journal mode changes: an open statement holds a transaction.
     SqliteStatement version(db.Handle(), "PRAGMA user_version");
-    if (!version.Step()) {
-      error = db.LastError();
-      return false;
-    }
+    if (!version.Step()) return failed("cannot be read");
     found = version.ColumnInt(0);
   }
   if (found > kFormatVersion) {
-    error = "format version " + std::to_string(found) + " is newer than this program's";
-    return false;
+    return Failure{false, "was written by a newer version of the game (format " + std::to_string(found) +
+                              "; this version reads format " + std::to_string(kFormatVersion) + ")"};
+  }
+  {
+    // Before anything is written, so a damaged file is moved aside with the very bytes it had.
+    SqliteStatement check(db.Handle(), "PRAGMA quick_check");
+    if (!check.Step() || check.ColumnText(0) != "ok") {
+      if (!check.Failed()) return Failure{true, "integrity check failed: " + check.ColumnText(0)};
+      return failed("cannot be read");
+    }
   }
   if (!db.Execute("PRAGMA journal_mode=WAL") || !db.Execute("PRAGMA synchronous=FULL") ||
       !db.Execute("CREATE TABLE IF NOT EXISTS preferences ("
                   "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") ||
-      !db.Execute("PRAGMA user_version=" + std::to_string(kFormatVersion))) {
-    error = db.Error();
-    return false;
+      (found != kFormatVersion && !db.Execute("PRAGMA user_version=" + std::to_string(kFormatVersion)))) {
+    return failed("cannot be prepared");
   }
-  return true;
+  // A store that cannot take a write would lose every answer of the run: find out now, before
+  // anything is played, with a write that is rolled back (taking the lock alone succeeds on a
+  // read-only file).
+  const bool writable =
+      db.Execute("BEGIN IMMEDIATE") && db.Execute("PRAGMA user_version=" + std::to_string(kFormatVersion));
+  const std::optional<Failure> refused = writable ? std::nullopt : std::optional(failed("cannot be written"));
+  db.Execute("ROLLBACK");
+  return refused;
 }
 
-bool SqlitePreferenceStore::Load(std::string& error) {
+SqlitePreferenceStore::Failure SqlitePreferenceStore::Failed(const std::string& doing, bool existed) const {
+  const int code = connection_->LastCode();
+  const std::string why = connection_->LastError();
+  // SQLite names the last thing it tried; for a new file the folder is what refuses.
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  if (!existed && ::access(folder.c_str(), W_OK) != 0)
+    return {false, "cannot be created (" + std::generic_category().message(errno) + ")"};
+  if (IsDamage(code)) return {true, why};
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    return {false, "is locked by another program (" + why + ")"};
+  if (code == SQLITE_READONLY) return {false, "cannot be written (" + why + ")"};
+  return {false, doing + " (" + why + ")"};
+}
+
+std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::Load() {
   auto& db = *connection_;
-  SqliteStatement check(db.Handle(), "PRAGMA quick_check");
-  if (!check.Step() || check.ColumnText(0) != "ok") {
-    error = check.Failed() ? db.LastError() : "integrity check failed: " + check.ColumnText(0);
-    return false;
-  }
   SqliteStatement rows(db.Handle(), "SELECT key, type, value FROM preferences");
   int skipped = 0;
   while (rows.Step()) {
@@ -93,29 +129,30 @@ bool SqlitePreferenceStore::Load(std::string& error) {
       ++skipped;
     }
   }
-  if (rows.Failed()) {
-    error = db.LastError();
-    return false;
-  }
+  if (rows.Failed()) return Failed("cannot be read", true);
   if (skipped > 0) log_.Warning("Preference store skipped " + std::to_string(skipped) + " unreadable values");
-  return true;
+  return std::nullopt;
 }
 
-void SqlitePreferenceStore::MoveAside(const std::string& reason) {
+bool SqlitePreferenceStore::MoveAside(const std::string& reason) {
   connection_.reset();
   std::error_code error;
-  if (!fs::exists(file_, error)) {
-    log_.Error("Preference store " + file_.string() + " cannot be opened: " + reason);
-    return;
-  }
   std::string suffix = ".damaged";
   for (int n = 2; fs::exists(WithSuffix(file_, suffix), error); ++n) suffix = ".damaged-" + std::to_string(n);
+  // The file first, so a failure moves nothing; a journal left behind would be replayed into the
+  // new store, so then no new store is made either.
   for (const char* journal : {"", "-wal", "-shm"}) {
     const fs::path from = WithSuffix(file_, journal);
-    if (fs::exists(from, error)) fs::rename(from, WithSuffix(file_, suffix + journal), error);
+    if (*journal != '\0' && !fs::exists(from, error)) continue;
+    fs::rename(from, WithSuffix(file_, suffix + journal), error);
+    if (error) {
+      Refuse("is damaged (" + reason + ") and cannot be moved aside (" + error.message() + ")");
+      return false;
+    }
   }
   log_.Error("Preference store " + file_.string() + " is damaged (" + reason + "); moved aside to " +
              WithSuffix(file_, suffix).string() + ", starting with an empty store");
+  return true;
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -128,15 +165,28 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
   return values_.GetString(key, defaultValue);
 }
 
+// Writing a value a key already holds changes nothing that a flush would have to write.
+bool SqlitePreferenceStore::Holds(std::string_view key, const PreferenceValue& value) const {
+  const auto& values = values_.Values();
+  const auto found = values.find(key);
+  if (found == values.end() || found->second.index() != value.index()) return false;
+  if (const float* f = std::get_if<float>(&value))
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(found->second));
+  return found->second == value;
+}
+
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+  if (Holds(key, value)) return;
   values_.SetFloat(key, value);
   pending_.emplace(key);
 }
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  if (Holds(key, value)) return;
   values_.SetInt(key, value);
   pending_.emplace(key);
 }
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  if (Holds(key, std::string(value))) return;
   values_.SetString(key, value);
   pending_.emplace(key);
 }
@@ -158,6 +208,8 @@ void SqlitePreferenceStore::DeleteAll() {
   pending_.clear();
   cleared_ = true;
 }
+
+bool SqlitePreferenceStore::HasUnflushedChanges() const { return !pending_.empty() || cleared_; }
 
 bool SqlitePreferenceStore::Flush() {
   if (pending_.empty() && !cleared_) return true;

@@ -7,6 +7,7 @@
 #include "analytics/DevToDevVorlane.h"
 #include "engine/ui/Button.h"
 #include "platform/Services.h"
+#include "platform/codec/Json.h"
 #include "platform/culture/FloatText.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
@@ -72,6 +73,8 @@ engine::Routine License::AgreementPoll(float waitTime) {
 
 void License::LicenseAgree() {
   PlayerPrefsX::SetBool("LicenseAgree", true);
+  // An answer of the player reaches the disk at once: a crash must not ask for it again.
+  GP_PlayerPrefs::Save();
   Show(licensePopUp, false);
   licenseAgree = true;
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->LicenseAgreement("Agree");
@@ -103,6 +106,14 @@ engine::Routine License::GetParams(std::string fileName) {
   co_await engine::WaitUntil{answered};
   if (!request->Succeeded()) {
     platform::DevLog(request->Error());
+    Show(errorPopUp, true);
+    co_return;
+  }
+  // A reply that is not JSON at all (a proxy's error page, a cut-off file) says nothing about
+  // the minimum version: it fails like a request that failed, rather than passing the gate.
+  const auto reply = platform::codec::ParseJson(request->Text());
+  if (!reply || !reply->is_object()) {
+    platform::DevLog("License: the parameter reply is not a JSON object");
     Show(errorPopUp, true);
     co_return;
   }

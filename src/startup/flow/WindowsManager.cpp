@@ -45,6 +45,8 @@ void WindowsManager::SetPlayerName() {
   std::string name(platform::culture::Trim(typed->text));
   if (name.empty()) name = "Survivor" + std::to_string(platform::Current().Random().Range(0, 999999));
   GP_PlayerPrefs::SetString("PlayerName", name);
+  // An answer of the player reaches the disk at once: a crash must not ask for it again.
+  GP_PlayerPrefs::Save();
   WindowActivate("server_pick_server_popup");
   if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
     if (auto* launcher = canvas->GetComponent<SelectServer>()) launcher->PickServer();

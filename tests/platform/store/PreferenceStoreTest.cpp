@@ -3,14 +3,17 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "support/PlatformLogRecorder.h"
+#include "support/PlatformNoFileOverride.h"
 #include "support/PlatformTempFolder.h"
 
 namespace platform {
@@ -144,6 +147,9 @@ TEST(MemoryPreferenceStoreTest, refusing_writes_raises_and_keeps_the_old_value) 
 }
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
+ public:
+  const std::filesystem::path& File() const { return file_; }
+
  protected:
   fakes::PlatformTempFolder folder_;
   fakes::PlatformLogRecorder recorder_;
@@ -216,11 +222,27 @@ std::string HeaderThenGarbage() {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"text",
-                                                  "this is not a database at all, just some text........"},
-                                           Damage{"header", HeaderThenGarbage()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A sound store of several pages with 100 bytes of its second page overwritten: the header
+// still reads, so only the integrity check finds it.
+std::string StoreWithADamagedPage() {
+  fakes::PlatformTempFolder folder;
+  Log quiet([](LogLevel, std::string_view) {});
+  {
+    SqlitePreferenceStore store(folder / "sound.sqlite", quiet);
+    for (int i = 0; i < 400; ++i) store.SetString("Key" + std::to_string(i), std::string(40, 'v'));
+    store.Flush();
+  }
+  std::ifstream in(folder / "sound.sqlite", std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (bytes.size() > 8192) bytes.replace(4096, 100, std::string(100, '\x5A'));
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedStoreTest,
+    ::testing::Values(Damage{"text", "this is not a database at all, just some text........"},
+                      Damage{"header", HeaderThenGarbage()}, Damage{"page", StoreWithADamagedPage()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePreferenceStoreTest, a_second_damaged_file_does_not_replace_the_first_one_moved_aside) {
   WriteFile(file_, "broken one, long enough to be taken for a database header....");
@@ -231,16 +253,127 @@ TEST_F(SqlitePreferenceStoreTest, a_second_damaged_file_does_not_replace_the_fir
   EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged-2"));
 }
 
-TEST_F(SqlitePreferenceStoreTest, a_file_from_a_newer_format_is_moved_aside_not_overwritten) {
+// A sound save the store cannot use as it is right now: refused with the reason, left byte for
+// byte as it was, nothing moved aside, nothing written.
+struct Refused {
+  const char* name;
+  std::function<void(SqlitePreferenceStoreTest&)> make;  // the trouble, over a sound flushed store
+  const char* reason;
+};
+
+class RefusedStoreTest : public SqlitePreferenceStoreTest, public ::testing::WithParamInterface<Refused> {
+ protected:
+  ~RefusedStoreTest() override {
+    std::error_code ignored;
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all, ignored);
+    std::filesystem::permissions(
+        file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+  }
+  std::string Bytes() {
+    std::ifstream in(file_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ public:
+  std::unique_ptr<SqliteConnection> holder;  // another program's connection
+};
+
+TEST_P(RefusedStoreTest, is_refused_with_the_reason_and_left_untouched) {
   {
     auto store = Open();
     store->SetInt("x", 1);
     ASSERT_TRUE(store->Flush());
   }
-  { SqliteConnection(file_).Execute("PRAGMA user_version=99"); }
+  GetParam().make(*this);
+  std::string before;
+  if (!std::filesystem::is_directory(file_)) before = Bytes();
+  {
+    fakes::PlatformNoFileOverride held;
+    auto store = std::make_unique<SqlitePreferenceStore>(file_, log_, std::chrono::milliseconds(100));
+    ASSERT_TRUE(store->Refusal()) << GetParam().name;
+    EXPECT_NE(store->Refusal()->find(GetParam().reason), std::string::npos) << *store->Refusal();
+    EXPECT_NE(store->Refusal()->find(file_.string()), std::string::npos) << *store->Refusal();
+    EXPECT_FALSE(store->HasKey("x"));
+    store->SetInt("y", 2);
+    EXPECT_FALSE(store->Flush());
+  }
+  holder.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged"));
+  EXPECT_FALSE(recorder_.Contains("moved aside"));
+  if (!std::filesystem::is_directory(file_)) {
+    EXPECT_EQ(Bytes(), before) << "left byte for byte";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedStoreTest,
+    ::testing::Values(
+        Refused{"locked_by_another_program",
+                [](SqlitePreferenceStoreTest& t) {
+                  auto& self = static_cast<RefusedStoreTest&>(t);
+                  self.holder = std::make_unique<SqliteConnection>(self.File());
+                  ASSERT_TRUE(self.holder->Execute("BEGIN EXCLUSIVE"));
+                },
+                "is locked by another program (database is locked)"},
+        Refused{"newer_format",
+                [](SqlitePreferenceStoreTest& t) {
+                  ASSERT_TRUE(SqliteConnection(t.File()).Execute("PRAGMA user_version=99"));
+                },
+                "was written by a newer version of the game (format 99; this version reads format 1)"},
+        Refused{"no_permission",
+                [](SqlitePreferenceStoreTest& t) {
+                  std::filesystem::permissions(t.File(), std::filesystem::perms::none);
+                },
+                "Permission denied"},
+        Refused{"read_only_file",
+                [](SqlitePreferenceStoreTest& t) {
+                  std::filesystem::permissions(t.File(), std::filesystem::perms::owner_read);
+                },
+                "cannot be written"},
+        Refused{"read_only_folder",
+                [](SqlitePreferenceStoreTest& t) {
+                  std::filesystem::permissions(
+                      t.File().parent_path(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+                },
+                "cannot be"},
+        Refused{"folder_in_its_place",
+                [](SqlitePreferenceStoreTest& t) {
+                  std::filesystem::remove(t.File());
+                  std::filesystem::create_directory(t.File());
+                },
+                "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, a_lock_let_go_within_the_busy_timeout_is_waited_for) {
+  { Open()->SetInt("x", 1); }
+  SqliteConnection holder(file_);
+  ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    holder.Execute("ROLLBACK");
+  });
+  auto store = std::make_unique<SqlitePreferenceStore>(file_, log_, std::chrono::seconds(10));
+  release.join();
+  EXPECT_FALSE(store->Refusal()) << *store->Refusal();
+}
+
+TEST_F(SqlitePreferenceStoreTest, only_real_changes_wait_for_a_flush) {
   auto store = Open();
-  EXPECT_FALSE(store->HasKey("x"));
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite.damaged"));
+  EXPECT_FALSE(store->HasUnflushedChanges());
+  store->SetString("Name", "Mira");
+  EXPECT_TRUE(store->HasUnflushedChanges());
+  ASSERT_TRUE(store->Flush());
+  store->SetString("Name", "Mira");
+  store->SetFloat("Zero", 0.0f);
+  ASSERT_TRUE(store->Flush());
+  store->SetFloat("Zero", 0.0f);
+  EXPECT_FALSE(store->HasUnflushedChanges()) << "the same values again are no change";
+  store->SetFloat("Zero", -0.0f);
+  EXPECT_TRUE(store->HasUnflushedChanges()) << "-0 is another bit pattern";
+  ASSERT_TRUE(store->Flush());
+  store->DeleteKey("Name");
+  EXPECT_TRUE(store->HasUnflushedChanges());
 }
 
 }  // namespace

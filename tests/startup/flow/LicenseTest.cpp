@@ -146,14 +146,30 @@ TEST_F(LicenseTest, reject_closes_the_app_and_stores_nothing) {
 
 namespace {
 
-TEST_F(LicenseTest, a_reply_without_the_minimum_or_not_in_the_list_form_passes_the_gate) {
-  for (const char* body : {R"({"items":[{"key":"other","value":"1"}]})", "<html>not json</html>"}) {
+TEST_F(LicenseTest, a_json_reply_without_the_minimum_or_not_in_the_list_form_passes_the_gate) {
+  for (const char* body :
+       {R"({"items":[{"key":"other","value":"1"}]})", R"({"minversionandroid":"99.0.0"})", "{}"}) {
     reply = body;
     PlayerPrefsX::SetBool("LicenseAgree", true);
     engine.Clear();
     MakeGate("/params.json");
     ASSERT_TRUE(Until([&] { return canvas->ActiveSelf(); })) << body;
     EXPECT_FALSE(update->ActiveSelf()) << body;
+  }
+}
+
+// A reply that is no JSON object says nothing about the minimum version, as a failed request
+// says nothing: the gate stays closed behind the error popup.
+TEST_F(LicenseTest, a_reply_that_is_not_a_json_object_shows_the_error_popup_and_keeps_the_panel_closed) {
+  for (const char* body :
+       {"<html>not json</html>", R"({"items":[{"key":"minversionandroid","val)", "", "[]"}) {
+    reply = body;
+    PlayerPrefsX::SetBool("LicenseAgree", true);
+    engine.Clear();
+    MakeGate("/params.json");
+    ASSERT_TRUE(Until([&] { return error->ActiveSelf(); })) << body;
+    Until([] { return false; }, 5);
+    EXPECT_FALSE(canvas->ActiveSelf()) << body;
   }
 }
 
