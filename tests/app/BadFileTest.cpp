@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
+#include "platform/store/SqliteConnection.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "support/PlatformNoFileOverride.h"
 #include "support/PlatformTempFolder.h"
 #include "support/ProgramProcess.h"
 #include "support/StoreFileProbe.h"
@@ -40,15 +44,26 @@ void WriteStore(const fs::path& file) {
   ASSERT_TRUE(store.Flush());
 }
 
+// Agree, then take the device save from the save-source choice a cloud load error leaves open.
+constexpr const char* kChooseDevice =
+    "seconds 1\n"
+    "press Canvas/licensePopUp/AgreeButton\n"
+    "seconds 2\n"
+    "press StartCanvas/root/DevicePanel/LoadButton\n"
+    "until-scene MainMenu 30\n";
+
 struct Folders {
   fs::path data;
   fs::path content;
+  std::string script;             // empty: the shipped start-up script
+  bool held = false;              // the program runs held to file permissions, even as root
+  std::shared_ptr<void> holding;  // kept busy while the program runs (a lock on the store)
 };
 
 struct BadFile {
   const char* name;
   std::function<void(Folders&)> prepare;
-  int exit;            // the program's exit code on the shipped start-up script
+  int exit;            // the program's exit code
   const char* said;    // a text the program prints, or "" for none
   bool reachesHome;    // the road still reaches "Level01"
   const char* bad;     // the bad file in the data folder, or "" when it is elsewhere
@@ -59,8 +74,12 @@ void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
 
 class BadFileTest : public ::testing::TestWithParam<BadFile> {
  protected:
+  ~BadFileTest() override {
+    std::error_code ignored;
+    if (*GetParam().bad) fs::permissions(folders.data / GetParam().bad, fs::perms::owner_all, ignored);
+  }
   platform::fakes::PlatformTempFolder folder;
-  Folders folders{folder / "data", fs::path(VORLANE_SOURCE_DIR) / "content"};
+  Folders folders{folder / "data", fs::path(VORLANE_SOURCE_DIR) / "content", "", false, nullptr};
 };
 
 TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
@@ -69,12 +88,27 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   const std::string before = *row.bad ? ReadBytes(folders.data / row.bad) : "";
 
-  vorlane::testing::ProgramProcess run({VORLANE_PROGRAM, "--headless", "--data-dir", folders.data.string(),
-                                        "--content", folders.content.string(), "--bundle-url",
-                                        "file://" + std::string(VORLANE_BUNDLE_DIR) + "/", "--script",
-                                        std::string(VORLANE_SOURCE_DIR) + "/content/scripts/start.txt"});
+  std::string script = std::string(VORLANE_SOURCE_DIR) + "/content/scripts/start.txt";
+  if (!folders.script.empty()) {
+    script = (folder / "script.txt").string();
+    std::ofstream(script) << folders.script;
+  }
+  std::vector<std::string> command =
+      folders.held ? platform::fakes::PlatformNoFileOverride::CommandPrefix() : std::vector<std::string>{};
+  for (const std::string& word :
+       {std::string(VORLANE_PROGRAM), std::string("--headless"), std::string("--data-dir"),
+        folders.data.string(), std::string("--content"), folders.content.string(),
+        std::string("--bundle-url"), "file://" + std::string(VORLANE_BUNDLE_DIR) + "/",
+        std::string("--script"), script})
+    command.push_back(word);
+  vorlane::testing::ProgramProcess run(command);
   ASSERT_TRUE(run.Started());
   EXPECT_EQ(run.Finish(), row.exit) << run.Output();
+  folders.holding.reset();
+  if (*row.bad) {
+    std::error_code ignored;
+    fs::permissions(folders.data / row.keptAs, fs::perms::owner_read | fs::perms::owner_write, ignored);
+  }
   if (*row.said) {
     EXPECT_NE(run.Output().find(row.said), std::string::npos) << run.Output();
   }
@@ -102,6 +136,52 @@ const BadFile kRows[] = {
        WriteBytes(f.data / kStore, whole.substr(0, whole.size() / 2));
      },
      0, "is damaged", true, "preferences.sqlite", "preferences.sqlite.damaged"},
+    {"store_with_a_damaged_page",
+     [](Folders& f) {
+       WriteStore(f.data / kStore);
+       std::string bytes = ReadBytes(f.data / kStore);
+       // The header of the second page, where the table's tree starts.
+       for (size_t i = 4096; i < 4196 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+       WriteBytes(f.data / kStore, bytes);
+     },
+     0, "is damaged", true, "preferences.sqlite", "preferences.sqlite.damaged"},
+    {"store_locked_by_another_program",
+     [](Folders& f) {
+       WriteStore(f.data / kStore);
+       auto holder = std::make_shared<platform::SqliteConnection>(f.data / kStore);
+       ASSERT_TRUE(holder->Execute("BEGIN EXCLUSIVE"));
+       f.holding = holder;
+     },
+     3, "is locked by another program", false, "preferences.sqlite", "preferences.sqlite"},
+    {"store_that_cannot_be_read",
+     [](Folders& f) {
+       WriteStore(f.data / kStore);
+       fs::permissions(f.data / kStore, fs::perms::none);
+       f.held = true;
+     },
+     3, "Permission denied", false, "preferences.sqlite", "preferences.sqlite"},
+    {"store_written_by_a_newer_version",
+     [](Folders& f) {
+       WriteStore(f.data / kStore);
+       ASSERT_TRUE(platform::SqliteConnection(f.data / kStore).Execute("PRAGMA user_version=7"));
+     },
+     3, "was written by a newer version of the game", false, "preferences.sqlite", "preferences.sqlite"},
+    {"cloud_slot_that_is_a_folder",
+     [](Folders& f) {
+       fs::create_directories(f.data / "cloud/slots/VorlaneSaveSlot.slot");
+       f.script = kChooseDevice;
+     },
+     0, "vorlane: scene MainMenu", false, "cloud/slots/VorlaneSaveSlot.slot",
+     "cloud/slots/VorlaneSaveSlot.slot"},
+    {"cloud_slot_that_cannot_be_read",
+     [](Folders& f) {
+       WriteBytes(f.data / "cloud/slots/VorlaneSaveSlot.slot", "Main|01/01/2026 00:00:00\nnot read\n");
+       fs::permissions(f.data / "cloud/slots/VorlaneSaveSlot.slot", fs::perms::none);
+       f.held = true;
+       f.script = kChooseDevice;
+     },
+     0, "vorlane: scene MainMenu", false, "cloud/slots/VorlaneSaveSlot.slot",
+     "cloud/slots/VorlaneSaveSlot.slot"},
 };
 
 // A copy of the shipped content beside the data folder, with one file cut to its first bytes
