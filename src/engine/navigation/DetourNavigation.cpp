@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "engine/Diagnostics.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kQueryNodes = 8192;
+// As many tiles as the mesh can address (14 tile bits).
+constexpr double kMaxTiles = 1 << 14;
 
 dtQueryFilter FilterFor(uint32_t areaMask) {
   dtQueryFilter filter;
@@ -85,8 +90,17 @@ void DetourNavigation::Rebuild() {
   origin_ = geometry_.Min() - glm::vec3(0, 1, 0);
   top_ = geometry_.Max() + glm::vec3(0, 1, 0);
   tile_world_ = static_cast<float>(settings_.tileSize) * settings_.cellSize;
-  tiles_x_ = std::max(1, static_cast<int>(std::ceil((top_.x - origin_.x) / tile_world_)));
-  tiles_z_ = std::max(1, static_cast<int>(std::ceil((top_.z - origin_.z) / tile_world_)));
+  // Geometry from scene data may be huge or not finite: count the tiles before any cast.
+  const double across_x = std::ceil((static_cast<double>(top_.x) - origin_.x) / tile_world_);
+  const double across_z = std::ceil((static_cast<double>(top_.z) - origin_.z) / tile_world_);
+  if (!Finite(origin_) || !Finite(top_) || !(tile_world_ > 0) || !(across_x * across_z <= kMaxTiles)) {
+    Report(LogLevel::Error, "navigation: the walkable geometry needs more than " + std::to_string(kMaxTiles) +
+                                " tiles (or is not finite); no surface is built");
+    geometry_ = NavGeometry{};
+    return;
+  }
+  tiles_x_ = std::max(1, static_cast<int>(across_x));
+  tiles_z_ = std::max(1, static_cast<int>(across_z));
 
   int tile_bits = std::min(Log2(NextPowerOfTwo(static_cast<unsigned int>(tiles_x_ * tiles_z_))), 14);
   dtNavMeshParams params{};

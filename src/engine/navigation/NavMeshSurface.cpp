@@ -1,5 +1,10 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/navigation/DetourNavigation.h"
@@ -20,17 +25,39 @@ void NavMeshSurface::Describe(TypeDescription& t) {
   t.Method("UpdateNavMesh", &NavMeshSurface::UpdateNavMesh);
 }
 
-NavBuildSettings NavMeshSurface::Settings() const {
+namespace {
+
+// Recast divides by the cell sizes and turns the results into whole cells: a setting out of its
+// range would be undefined there, so it is held to the range (not a number takes the default).
+float Bounded(float value, float lo, float hi, float fallback, const char* name, std::string* problems) {
+  const float bounded = std::isfinite(value) ? std::clamp(value, lo, hi) : fallback;
+  if (problems != nullptr && bounded != value) {
+    *problems += std::string(problems->empty() ? "" : ", ") + name + " " + std::to_string(value) + " -> " +
+                 std::to_string(bounded);
+  }
+  return bounded;
+}
+
+}  // namespace
+
+NavBuildSettings NavMeshSurface::Checked(std::string* problems) const {
+  const NavBuildSettings d;
   NavBuildSettings s;
-  s.agentRadius = agentRadius;
-  s.agentHeight = agentHeight;
-  s.agentClimb = agentClimb;
-  s.maxSlope = maxSlope;
-  s.cellSize = cellSize;
-  s.cellHeight = cellHeight;
-  s.tileSize = tileSize;
+  s.agentRadius = Bounded(agentRadius, 0, 100, d.agentRadius, "agentRadius", problems);
+  s.agentHeight = Bounded(agentHeight, 0.01f, 100, d.agentHeight, "agentHeight", problems);
+  s.agentClimb = Bounded(agentClimb, 0, 100, d.agentClimb, "agentClimb", problems);
+  s.maxSlope = Bounded(maxSlope, 0, 90, d.maxSlope, "maxSlope", problems);
+  s.cellSize = Bounded(cellSize, 0.05f, 10, d.cellSize, "cellSize", problems);
+  s.cellHeight = Bounded(cellHeight, 0.01f, 10, d.cellHeight, "cellHeight", problems);
+  s.tileSize = std::clamp(tileSize, 8, 1024);
+  if (problems != nullptr && s.tileSize != tileSize) {
+    *problems += std::string(problems->empty() ? "" : ", ") + "tileSize " + std::to_string(tileSize) +
+                 " -> " + std::to_string(s.tileSize);
+  }
   return s;
 }
+
+NavBuildSettings NavMeshSurface::Settings() const { return Checked(nullptr); }
 
 bool NavMeshSurface::Installed() const {
   const auto* service = engine().FindModule<NavigationService>();
@@ -44,8 +71,13 @@ void NavMeshSurface::BuildNavMesh() {
   update_pending_ = false;
   if (built_) ++rebuilds_;
   built_ = true;
+  std::string problems;
+  const NavBuildSettings settings = Checked(&problems);
+  if (!problems.empty())
+    Report(LogLevel::Warning,
+           "NavMeshSurface on '" + gameObject().Name() + "': settings out of range: " + problems);
   // A fresh install each time: agents and carving obstacles move over to it.
-  surface_ = &service.UseDetour(Settings(), layerMask);
+  surface_ = &service.UseDetour(settings, layerMask);
   generation_ = service.Generation();
 }
 

@@ -6,6 +6,7 @@
 // build at the start of the next frame and returns without waiting. The installed surface goes
 // with its component (disabled or removed); a new scene starts with none until it builds one.
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
@@ -29,6 +30,9 @@ class NavMeshSurface final : public Component {
   float cellHeight = 0.1f;
   int32_t tileSize = 32;  // cells along a tile's side
 
+  // The settings the surface is built with, each held to a range Recast can work with: cells 0.05
+  // to 10 units wide and 0.01 to 10 high, agents up to 100 units, slopes of 0 to 90 degrees,
+  // tiles of 8 to 1024 cells. A value out of range is reported when the surface is built.
   NavBuildSettings Settings() const;
   void BuildNavMesh();
   void UpdateNavMesh();
@@ -49,6 +53,8 @@ class NavMeshSurface final : public Component {
   void RunPendingUpdate();
 
  private:
+  NavBuildSettings Checked(std::string* problems) const;
+
   DetourNavigation* surface_ = nullptr;
   uint64_t generation_ = 0;  // the service's install count when this surface went in
   bool built_ = false;

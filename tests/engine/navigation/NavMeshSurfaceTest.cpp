@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +9,13 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/physics/BoxCollider.h"
+#include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 // Makes its floor in its creation step, as a loader of downloaded ground does.
 struct GroundLoader : engine::Component {
@@ -149,6 +153,51 @@ TEST_F(NavMeshSurfaceTest, build_now_rebuilds_at_once_over_the_colliders_there_a
   Surface()->BuildNavMesh();
   EXPECT_TRUE(Walkable(20));
   EXPECT_EQ(Surface()->RebuildCount(), 1);
+}
+
+struct BadSettings {
+  const char* name;
+  const char* fields;
+  const char* reported;
+};
+
+class NavMeshSurfaceBadSettingsTest : public NavMeshSurfaceTest,
+                                      public ::testing::WithParamInterface<BadSettings> {
+ protected:
+  DiagnosticsRecorder log;
+};
+
+TEST_P(NavMeshSurfaceBadSettingsTest, are_held_to_their_range_with_a_line_and_the_surface_still_builds) {
+  Scene("Odd", std::string(R"({"name": "Navigation", "components": [{"type": "NavMeshSurface", "fields": )") +
+                   GetParam().fields + "}]}, " + Floor(0));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Odd"));
+  EXPECT_TRUE(Walkable(0));
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_THAT(log.lines.front().text, HasSubstr("NavMeshSurface on 'Navigation': settings out of range"));
+  EXPECT_THAT(log.lines.front().text, HasSubstr(GetParam().reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NavMeshSurfaceBadSettingsTest,
+    ::testing::ValuesIn(std::vector<BadSettings>{
+        {"zero_cells", R"({"cellSize": 0, "cellHeight": -1})", "cellSize 0.000000 -> 0.050000"},
+        {"negative_radius", R"({"agentRadius": -1})", "agentRadius -1.000000 -> 0.000000"},
+        {"huge_climb", R"({"agentClimb": 1e30})", "agentClimb"},
+        {"steep_slope", R"({"maxSlope": 720})", "maxSlope 720.000000 -> 90.000000"},
+        {"tiny_tiles", R"({"tileSize": -5})", "tileSize -5 -> 8"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavMeshSurfaceTest, geometry_too_large_for_the_mesh_builds_no_surface_with_an_error) {
+  DiagnosticsRecorder log;
+  Scene(
+      "Vast",
+      kSurface +
+          R"(, {"name": "Plain", "components": [{"type": "BoxCollider", "fields": {"size": [1e9, 1, 1e9]}}]})");
+  ASSERT_TRUE(engine.Scenes().LoadScene("Vast"));
+  EXPECT_FALSE(Walkable(0));
+  EXPECT_THAT(log.Errors(), ::testing::ElementsAre(HasSubstr("no surface is built")));
+  Frames(1);
 }
 
 }  // namespace
