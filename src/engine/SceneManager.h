@@ -75,7 +75,7 @@ class SceneManager {
 
  private:
   std::optional<SourcedDocument> FindDocument(std::string_view name) const;
-  void Activate(const std::string& name, bool fromBuilder, const SourcedDocument& document);
+  void Activate(const std::string& name, bool fromBuilder, const SourcedDocument& scene);
 
   Engine& engine_;
   std::map<std::string, Builder, std::less<>> builders_;
