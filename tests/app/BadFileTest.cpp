@@ -1,5 +1,7 @@
 // The built program started on a data folder or content pack with one bad file: for each, the
-// exit code, what it says, and which files it keeps aside or leaves untouched.
+// exit code, what it says, and which files it keeps aside or leaves untouched. A saved game it
+// cannot use as it is stops the program before any scene with the reason, the file left byte for
+// byte and nothing moved aside; one that is really damaged is kept aside whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Log.h"
@@ -72,10 +75,14 @@ struct BadFile {
 
 void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
 
+// The program's exit code for a data folder or saved game it cannot use as it is.
+constexpr int kSaveRefused = 3;
+
 class BadFileTest : public ::testing::TestWithParam<BadFile> {
  protected:
   ~BadFileTest() override {
     std::error_code ignored;
+    fs::permissions(folders.data, fs::perms::owner_all, ignored);
     if (*GetParam().bad) fs::permissions(folders.data / GetParam().bad, fs::perms::owner_all, ignored);
   }
   platform::fakes::PlatformTempFolder folder;
@@ -107,16 +114,28 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
   folders.holding.reset();
   if (*row.bad) {
     std::error_code ignored;
+    fs::permissions(folders.data, fs::perms::owner_all, ignored);
     fs::permissions(folders.data / row.keptAs, fs::perms::owner_read | fs::perms::owner_write, ignored);
   }
+  const std::string& output = run.Output();
   if (*row.said) {
-    EXPECT_NE(run.Output().find(row.said), std::string::npos) << run.Output();
+    EXPECT_NE(output.find(row.said), std::string::npos) << output;
   }
-  EXPECT_EQ(run.Printed("vorlane: scene Level01"), row.reachesHome) << run.Output();
+  if (row.exit == kSaveRefused) {
+    EXPECT_NE(
+        output.find("vorlane: the saved game cannot be used: " + (folders.data / row.bad).string() + " "),
+        std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("vorlane: scene"), std::string::npos) << "no scene opens\n" << output;
+  }
+  EXPECT_EQ(run.Printed("vorlane: scene Level01"), row.reachesHome) << output;
   if (*row.bad) {
-    ASSERT_TRUE(fs::exists(folders.data / row.keptAs)) << row.keptAs << "\n" << run.Output();
+    ASSERT_TRUE(fs::exists(folders.data / row.keptAs)) << row.keptAs << "\n" << output;
     EXPECT_TRUE(ReadBytes(folders.data / row.keptAs) == before)
         << row.bad << " is not kept as it was in " << row.keptAs;
+    if (std::string_view(row.bad) == row.keptAs) {
+      EXPECT_FALSE(fs::exists(folders.data / (std::string(row.bad) + ".damaged"))) << "nothing moved aside";
+    }
   }
   if (row.reachesHome) {
     EXPECT_EQ(vorlane::testing::StoreIntegrity(folders.data / "preferences.sqlite"), "ok") << run.Output();
@@ -152,26 +171,37 @@ const BadFile kRows[] = {
        ASSERT_TRUE(holder->Execute("BEGIN EXCLUSIVE"));
        f.holding = holder;
      },
-     3, "is locked by another program", false, "preferences.sqlite", "preferences.sqlite"},
+     kSaveRefused, "is locked by another program (database is locked)", false, "preferences.sqlite",
+     "preferences.sqlite"},
     {"store_that_cannot_be_read",
      [](Folders& f) {
        WriteStore(f.data / kStore);
        fs::permissions(f.data / kStore, fs::perms::none);
        f.held = true;
      },
-     3, "Permission denied", false, "preferences.sqlite", "preferences.sqlite"},
+     kSaveRefused, "cannot be opened (unable to open database file (Permission denied))", false,
+     "preferences.sqlite", "preferences.sqlite"},
+    {"store_in_a_read_only_folder",
+     [](Folders& f) {
+       WriteStore(f.data / kStore);
+       fs::permissions(f.data, fs::perms::owner_read | fs::perms::owner_exec);
+       f.held = true;
+     },
+     kSaveRefused, "cannot be written (attempt to write a readonly database)", false, "preferences.sqlite",
+     "preferences.sqlite"},
     {"store_written_by_a_newer_version",
      [](Folders& f) {
        WriteStore(f.data / kStore);
        ASSERT_TRUE(platform::SqliteConnection(f.data / kStore).Execute("PRAGMA user_version=7"));
      },
-     3, "was written by a newer version of the game", false, "preferences.sqlite", "preferences.sqlite"},
+     kSaveRefused, "was written by a newer version of the game (format 7; this version reads format 1)",
+     false, "preferences.sqlite", "preferences.sqlite"},
     {"cloud_slot_that_is_a_folder",
      [](Folders& f) {
        fs::create_directories(f.data / "cloud/slots/VorlaneSaveSlot.slot");
        f.script = kChooseDevice;
      },
-     0, "vorlane: scene MainMenu", false, "cloud/slots/VorlaneSaveSlot.slot",
+     0, "vorlane: shows StartCanvas/root", false, "cloud/slots/VorlaneSaveSlot.slot",
      "cloud/slots/VorlaneSaveSlot.slot"},
     {"cloud_slot_that_cannot_be_read",
      [](Folders& f) {
@@ -180,7 +210,7 @@ const BadFile kRows[] = {
        f.held = true;
        f.script = kChooseDevice;
      },
-     0, "vorlane: scene MainMenu", false, "cloud/slots/VorlaneSaveSlot.slot",
+     0, "vorlane: shows StartCanvas/root", false, "cloud/slots/VorlaneSaveSlot.slot",
      "cloud/slots/VorlaneSaveSlot.slot"},
 };
 

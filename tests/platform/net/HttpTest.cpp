@@ -41,6 +41,8 @@ class Gate {
 
 class HttpTest : public ::testing::Test {
  protected:
+  static constexpr std::size_t kHuge = 100u * 1000u * 1000u;
+  static constexpr std::size_t kPart = 1u << 20;
   void SetUp() override {
     auto& routes = server_.Routes();
     routes.Get("/params.json", [](const httplib::Request& request, httplib::Response& response) {
@@ -66,6 +68,26 @@ class HttpTest : public ::testing::Test {
                                       const std::size_t part = offset == 0 ? 1000 : bundle_.size() - offset;
                                       return sink.write(bundle_.data() + offset, part);
                                     });
+    });
+    // A hundred megabytes, announced ("/huge") or sent without a length ("/huge-chunked").
+    routes.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(
+          kHuge, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            const std::string part(std::min<std::size_t>(kPart, kHuge - offset), 'x');
+            return sink.write(part.data(), part.size());
+          });
+    });
+    routes.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider(
+          "text/plain", [sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+            if (sent >= kHuge) {
+              sink.done();
+              return true;
+            }
+            const std::string part(kPart, 'x');
+            sent += part.size();
+            return sink.write(part.data(), part.size());
+          });
     });
     routes.Get("/redirect-to-file", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/hostname");
@@ -166,6 +188,14 @@ TEST_F(HttpTest, a_body_over_the_size_cap_fails_and_leaves_no_file) {
   auto file = Finish(GetHttp().GetFile(server_.Url("/bundle"), Target(), options));
   EXPECT_FALSE(file->Succeeded());
   EXPECT_FALSE(fs::exists(Target()));
+}
+
+TEST_F(HttpTest, a_reply_of_a_hundred_megabytes_is_refused_at_32_mib_announced_or_not) {
+  for (const char* path : {"/huge", "/huge-chunked"}) {
+    auto text = Finish(GetHttp().GetText(server_.Url(path)));
+    EXPECT_FALSE(text->Succeeded()) << path;
+    EXPECT_NE(text->Error().find("larger than 33554432"), std::string::npos) << path << ": " << text->Error();
+  }
 }
 
 TEST_F(HttpTest, addresses_of_other_schemes_fail_at_once) {

@@ -93,6 +93,25 @@ TEST_F(DataPlayerPerfsTest, damaged_texts_yield_no_record) {
 
 namespace {
 
+TEST_F(DataPlayerPerfsTest, a_snapshot_that_inflates_past_64_mib_is_refused) {
+  GP_PlayerPrefs::SetString("Name", "Ada");
+  const auto compressed =
+      platform::codec::Base64Decode(DataPlayerPerfs::CreateCurrentState().SerializeToXML());
+  ASSERT_TRUE(compressed);
+  const auto xml = platform::codec::ZlibInflate(*compressed, 1 << 20);
+  ASSERT_TRUE(xml.data) << xml.error;
+  // A sound record followed by blanks the parser passes over, so only the size can be wrong.
+  const auto padded = [&](std::size_t size) {
+    std::string text = platform::ToText(*xml.data);
+    text.append(size - text.size(), ' ');
+    return platform::codec::Base64Encode(platform::codec::ZlibCompress(platform::ToBytes(text), 9));
+  };
+  EXPECT_TRUE(DataPlayerPerfs::CreateFromXML(padded(1u << 20))) << "blanks alone do not refuse a record";
+  const std::string huge = padded(64u * 1024u * 1024u + 1u);
+  ASSERT_LT(huge.size(), 1u << 20) << "a small text that inflates far";
+  EXPECT_FALSE(DataPlayerPerfs::CreateFromXML(huge));
+}
+
 TEST_F(DataPlayerPerfsTest, a_key_on_two_lists_restores_the_value_of_the_type_it_holds) {
   GP_PlayerPrefs::SetInt("Counter", 5);
   GP_PlayerPrefs::GetFloat("Counter");  // read once as the other type: now on both lists
