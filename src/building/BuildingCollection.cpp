@@ -1,7 +1,48 @@
 #include "building/BuildingCollection.h"
 
+#include <string>
+
 #include "platform/Services.h"
+#include "platform/codec/Xml.h"
+#include "platform/culture/FloatText.h"
+#include "platform/culture/IntegerText.h"
+
+namespace {
+
+// A number member the file lacks or holds badly reads as zero.
+int32_t IntOf(const pugi::xml_node& node) {
+  return platform::culture::ParseInt32(node.text().get()).value_or(0);
+}
+
+float FloatOf(const pugi::xml_node& node) {
+  return platform::culture::ParseFloat(node.text().get()).value_or(0.0f);
+}
+
+}  // namespace
 
 std::filesystem::path BuildingCollection::FilePath() {
   return platform::Current().Files().DataFolder() / kFileName;
+}
+
+BuildingCollection BuildingCollection::Load() {
+  BuildingCollection collection;
+  if (!platform::Installed()) return collection;
+  std::optional<std::string> text = platform::Current().Files().ReadText(kFileName);
+  if (!text || text->empty()) return collection;
+  pugi::xml_document document;
+  if (!platform::codec::ParseXml(document, *text).ok) return collection;
+  pugi::xml_node root = document.child("BuildingCollection");
+  if (!root) return collection;
+  for (pugi::xml_node entry : root.child("BuildingItems").children("BuildingItem")) {
+    BuildingItem item;
+    item.blueprintName = entry.child("blueprintName").text().get();
+    item.uniqueName = entry.child("uniqueName").text().get();
+    item.cellI = IntOf(entry.child("cellI"));
+    item.cellJ = IntOf(entry.child("cellJ"));
+    item.rotateAngle = FloatOf(entry.child("rotateAngle"));
+    item.position = entry.child("position").text().get();
+    item.durability = FloatOf(entry.child("durability"));
+    collection.buildingItems.push_back(std::move(item));
+  }
+  return collection;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The saved building of the home base, kept as a file in the persistent data folder. So far the
-// file's place; the building itself comes with base building.
+// The saved building of the home base, kept as an XML file in the persistent data folder. So
+// far its place and its reading; the building itself comes with base building.
 #include <filesystem>
 #include <string_view>
+#include <vector>
+
+#include "building/BuildingItem.h"
 
 class BuildingCollection {
  public:
@@ -10,4 +13,10 @@ class BuildingCollection {
   static constexpr std::string_view kFileName = "BuildingCollection.xml";
   // The persistent data folder + "BuildingCollection.xml".
   static std::filesystem::path FilePath();
+  // Reads the file anew; a missing, empty or unreadable file gives an empty collection and is
+  // left untouched.
+  static BuildingCollection Load();
+
+  // Every built item, in the order of building.
+  std::vector<BuildingItem> buildingItems;
 };
