@@ -15,3 +15,4 @@ void DevToDevVorlane::OpenLicenseAgreement() {}
 void DevToDevVorlane::LicenseAgreement(const std::string&) {}
 void DevToDevVorlane::ExitTap(const std::string&) {}
 void DevToDevVorlane::TutorialName() {}
+void DevToDevVorlane::GetObject(const std::string&, bool) {}

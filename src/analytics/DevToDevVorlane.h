@@ -23,6 +23,8 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   virtual void ExitTap(const std::string& decision);
   // Once only: the name step of the tutorial.
   virtual void TutorialName();
+  // "Object got": the item's name and "Ok" (check true) or "Inventories is full".
+  virtual void GetObject(const std::string& itemName, bool check);
 
   // The scene left and the scene visited, set by the main-menu launcher.
   std::string location1;
