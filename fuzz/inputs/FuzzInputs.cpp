@@ -20,6 +20,7 @@ const std::vector<Input>& Inputs() {
       {"culture_texts", CultureTexts},
       {"cloud_slots", CloudSlots},
       {"resources", Resources},
+      {"building_file", BuildingFile},
   };
   return inputs;
 }

@@ -34,5 +34,6 @@ void LocationRecords(std::string_view bytes);
 void CultureTexts(std::string_view bytes);
 void CloudSlots(std::string_view bytes);
 void Resources(std::string_view bytes);
+void BuildingFile(std::string_view bytes);
 
 }  // namespace fuzz
