@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/TypeRegistry.h"
+#include "inventory/framework/CharacterEquipmentHandler.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/EquippableInventoryItem.h"
@@ -160,7 +161,12 @@ void CharacterUI::OnItemsAdded(const Items& items) {
     if (equippable == nullptr || equippable->isEquipped()) continue;
     equippable->equippedToCollection = this;
     for (auto& decorator : equippable->_stats) decorator.actionEffect = ActionEffect::Add;
-    if (InventoryPlayer* wearer = character()) wearer->stats.SetAll(equippable->_stats, 1, true);
+    InventoryPlayer* wearer = character();
+    if (wearer == nullptr) continue;
+    wearer->stats.SetAll(equippable->_stats, 1, true);
+    if (!equippable->equipVisually) continue;
+    if (CharacterEquipmentHandler* handler = wearer->equipmentHandler())
+      handler->EquipItemVisually(*equippable, equippable->index);
   }
 }
 
@@ -171,6 +177,8 @@ void CharacterUI::OnItemRemoved(const ItemPtr& item) {
   InventoryPlayer* wearer = character();
   if (wearer == nullptr) return;
   wearer->stats.SetAll(equippable->_stats, -1, true);
+  if (CharacterEquipmentHandler* handler = wearer->equipmentHandler())
+    handler->UnEquipItemVisually(*equippable);
   // Items whose requirements leaned on what was just taken off cannot stay worn.
   const bool could = canUseFromCollection;
   canUseFromCollection = true;

@@ -1,5 +1,20 @@
 #include "inventory/framework/InventoryPlayer.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/GameObject.h"
+#include "inventory/framework/CharacterEquipmentHandler.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryPlayer, "Velkin.Pallimor.InventoryPlayer");
+
+namespace Velkin::Pallimor {
+
+void InventoryPlayer::Describe(engine::TypeDescription& t) {
+  t.Field("_equipmentBinders", &InventoryPlayer::_equipmentBinders);
+  t.Field("_equipmentHandler", &InventoryPlayer::_equipmentHandler);
+}
+
+CharacterEquipmentHandler* InventoryPlayer::equipmentHandler() {
+  if (!_equipmentHandler) _equipmentHandler = gameObject().GetComponent<CharacterEquipmentHandler>();
+  return _equipmentHandler.Get();
+}
+
+}  // namespace Velkin::Pallimor

@@ -38,6 +38,8 @@ class EquippableInventoryItem : public InventoryItemBase {
   glm::vec3 _equipmentRotation{0.0f};
   // The character collection wearing it; empty while not worn.
   engine::Ref<ItemCollectionBase> equippedToCollection;
+  // The character slot whose binder shows it; -1 while not shown.
+  int32_t visuallyEquippedToBinder = -1;
 
  protected:
   EquippableInventoryItem(const EquippableInventoryItem&) = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Templates.h"
+#include "inventory/framework/CharacterEquipmentHandler.h"
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/saving/PersistenceScene.h"
 
@@ -158,3 +160,58 @@ TEST_F(EquippableInventoryItemTest,
 }
 
 }  // namespace
+
+// Worn items show as copies of their model under the binder of their place.
+class VisibleEquipmentTest : public EquippableInventoryItemTest {
+ protected:
+  VisibleEquipmentTest() {
+    engine.Templates().RegisterDocument(
+        "ItemModels/Weapons_Katana",
+        engine::Json::parse(R"({"object": {"name": "KatanaModel", "children": [{"name": "Blade"}]}})"));
+    hand = engine::GameObject::Create("HandR", engine::GameObject::Create("Arm", &player->gameObject()));
+    player->gameObject().AddComponent<CharacterEquipmentHandler>();
+    CharacterEquipmentTypeBinder weapon;
+    weapon.equippableSlot = *character->FindEquippableSlot(0);
+    weapon.findDynamic = true;
+    weapon.equipTransformPath = "Arm/HandR";
+    CharacterEquipmentTypeBinder head;
+    head.equippableSlot = *character->FindEquippableSlot(1);
+    player->_equipmentBinders = {weapon, head};
+  }
+  engine::GameObject* hand = nullptr;
+};
+
+TEST_F(VisibleEquipmentTest, wearing_shows_the_model_under_the_binder_and_taking_it_off_removes_it) {
+  auto katana = Item(ItemName::Weapons_Katana);
+  Worn(katana)._equipmentPosition = {0, 0.1f, 0};
+  Worn(katana)._equipmentRotation = {0, 0, 90};
+  bag->SetItem(1, katana);
+  ASSERT_EQ(katana->Use(), 1);
+  auto& binder = player->_equipmentBinders[0];
+  ASSERT_TRUE(binder.currentItem);
+  EXPECT_EQ(binder.currentItem->Parent(), hand);
+  EXPECT_EQ(binder.currentItem->transform().LocalPosition(), glm::vec3(0, 0.1f, 0));
+  EXPECT_NEAR(binder.currentItem->transform().LocalEulerAngles().z, 90, 1e-3);
+  EXPECT_EQ(Worn(katana).visuallyEquippedToBinder, 0);
+  EXPECT_FALSE(player->_equipmentBinders[1].currentItem);
+
+  engine::GameObject* shown = binder.currentItem.Get();
+  ASSERT_EQ(katana->Use(), 1);
+  EXPECT_FALSE(binder.currentItem);
+  EXPECT_FALSE(shown->IsAlive());
+  EXPECT_EQ(Worn(katana).visuallyEquippedToBinder, -1);
+}
+
+TEST_F(VisibleEquipmentTest, an_item_without_a_model_or_not_shown_leaves_its_binder_empty) {
+  auto axe = Item(ItemName::Weapons_StoneAxe);  // no model template
+  bag->SetItem(0, axe);
+  ASSERT_EQ(axe->Use(), 1);
+  EXPECT_FALSE(player->_equipmentBinders[0].currentItem);
+  ASSERT_EQ(axe->Use(), 1);
+
+  auto katana = Item(ItemName::Weapons_Katana);
+  Worn(katana).equipVisually = false;
+  bag->SetItem(1, katana);
+  ASSERT_EQ(katana->Use(), 1);
+  EXPECT_FALSE(player->_equipmentBinders[0].currentItem);
+}
