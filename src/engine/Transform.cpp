@@ -70,4 +70,10 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& up) {
   Rotation(math::LookRotation(direction, up));
 }
 
+void Transform::RotateAround(const glm::vec3& worldPoint, const glm::vec3& axis, float degrees) {
+  const glm::quat turn = math::AngleAxis(degrees, axis);
+  Position(worldPoint + turn * (Position() - worldPoint));
+  Rotation(turn * Rotation());
+}
+
 }  // namespace engine

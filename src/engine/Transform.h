@@ -51,6 +51,9 @@ class Transform {
   void Translate(const glm::vec3& delta, Space relativeTo = Space::Self);
   void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
   void LookAt(const glm::vec3& worldPoint, const glm::vec3& up = math::kUp);
+  // Turns the object by `degrees` about the world axis through `worldPoint`: its position
+  // swings round the point and its rotation turns with it. A zero axis turns nothing.
+  void RotateAround(const glm::vec3& worldPoint, const glm::vec3& axis, float degrees);
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     Position(p);
     Rotation(q);

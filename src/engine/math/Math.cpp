@@ -59,6 +59,30 @@ float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
 
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Clamp01(t);
+  const float length_a = Magnitude(a);
+  const float length_b = Magnitude(b);
+  if (length_a <= kNormalizeEpsilon || length_b <= kNormalizeEpsilon) return Lerp(a, b, t);
+  const Vector3 from = a / length_a;
+  const Vector3 to = b / length_b;
+  const float length = length_a + (length_b - length_a) * t;
+  const float cosine = Clamp(glm::dot(from, to), -1.0f, 1.0f);
+  if (cosine > 1.0f - 1e-6f) return from * length;
+  Vector3 axis = glm::cross(from, to);
+  if (cosine < -1.0f + 1e-6f) {
+    axis = glm::cross(from, std::fabs(from.y) < 0.9f ? kUp : kRight);
+  }
+  const float angle = std::acos(cosine) * t;
+  return glm::angleAxis(angle, Normalize(axis)) * from * length;
+}
+
+float SmoothStep(float from, float to, float t) {
+  t = Clamp01(t);
+  t = t * t * (3.0f - 2.0f * t);
+  return to * t + from * (1.0f - t);
+}
+
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

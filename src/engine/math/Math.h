@@ -48,6 +48,13 @@ int Clamp(int value, int min, int max);
 float Clamp01(float value);
 float Lerp(float a, float b, float t);  // t clamped to 0..1
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
+// Turns `a` toward `b` as directions by the share t (clamped to 0..1) of the angle between them
+// while their lengths blend linearly. A zero vector has no direction, so with one the blend is
+// linear. Opposite directions turn about the cross of `a` with up (with right when `a` points
+// straight up or down).
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+// From `from` to `to` with an S-shaped ease: t clamped to 0..1, then 3t² - 2t³.
+float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
 // Wraps t into 0..length.
