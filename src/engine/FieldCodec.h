@@ -25,12 +25,26 @@ class ReferenceResolver {
   virtual Json Encode(const GameObject* object) = 0;
 };
 
+// For values that hold no references (settings, data grids): every reference reads as none.
+class NoReferences : public ReferenceResolver {
+ public:
+  GameObject* Resolve(const Json&) override { return nullptr; }
+  Json Encode(const GameObject*) override { return nullptr; }
+};
+
 // Defined in GameObject.cpp; avoid including it here.
 Component* FindComponentOf(GameObject& object, bool (*matches)(const Component*));
 GameObject* OwnerOf(const Component* component);
 
 template <class V, class = void>
 struct FieldCodec;
+
+// Whether a stored number can become a V without overflowing.
+template <class V>
+bool FitsFloat(double v) {
+  return v >= -static_cast<double>(std::numeric_limits<V>::max()) &&
+         v <= static_cast<double>(std::numeric_limits<V>::max());
+}
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V>>> {
@@ -55,6 +69,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
         if (!(v >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
               v <= static_cast<double>(std::numeric_limits<V>::max())))
           return false;
+      } else {
+        if (!FitsFloat<V>(v)) return false;
       }
       out = static_cast<V>(v);
     }
@@ -81,10 +97,12 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
   static bool Read(const Json& j, V& out, ReferenceResolver&) {
     if (!j.is_array() || j.size() != N) return false;
+    V read(0.0f);
     for (int i = 0; i < N; ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
+      if (!j[i].is_number() || !FitsFloat<float>(j[i].get<double>())) return false;
+      read[i] = j[i].get<float>();
     }
+    out = read;
     return true;
   }
   static Json Write(const V& v, ReferenceResolver&) {
@@ -100,7 +118,7 @@ struct FieldCodec<glm::quat> {
   static bool Read(const Json& j, glm::quat& out, ReferenceResolver&) {
     if (!j.is_array() || j.size() != 4) return false;
     for (const auto& e : j)
-      if (!e.is_number()) return false;
+      if (!e.is_number() || !FitsFloat<float>(e.get<double>())) return false;
     out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
   }

@@ -1,11 +1,13 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Diagnostics.h"
 #include "engine/Document.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
+#include "engine/render/SceneSettings.h"
 
 namespace engine {
 namespace {
@@ -96,7 +98,9 @@ void SceneManager::AfterFrame() {
 void SceneManager::Activate(const std::string& name, bool fromBuilder, const SourcedDocument& scene) {
   const Json& document = scene.document;
   engine_.RemoveSceneObjects();
-  active_ = Scene{name, false};
+  const Scene previous = std::exchange(active_, Scene{name, false});
+  if (previous.loaded) SceneUnloaded.Emit(previous);
+  ApplySceneSettings(engine_, document);
   engine_.HoldLifecycle();
   if (fromBuilder) {
     builders_[name](engine_);

@@ -1,6 +1,7 @@
 #pragma once
 // One scene is open at a time. Loading a scene removes every top-level object not kept across
-// scenes (their OnRemove runs), creates the new scene's objects (their OnCreate runs), raises
+// scenes (their OnRemove runs), raises SceneUnloaded for the scene they belonged to, applies the
+// new scene's settings (see SceneSettings), creates its objects (their OnCreate runs), raises
 // SceneLoaded, and the new objects' OnBegin runs before their first frame.
 //
 // Scenes come from registered builders, registered documents, document sources (asset
@@ -69,6 +70,8 @@ class SceneManager {
 
   const Scene& ActiveScene() const { return active_; }
   Signal<const Scene&> SceneLoaded;
+  // The scene that was open, once its objects are gone; not raised for the first scene.
+  Signal<const Scene&> SceneUnloaded;
 
   // Called by the engine after each frame.
   void AfterFrame();

@@ -19,6 +19,11 @@ class Time {
   float TimeSinceLevelLoad() const { return static_cast<float>(time_ - level_load_time_); }
   int64_t FrameCount() const { return frame_count_; }
   bool InPhysicsStep() const { return in_physics_step_; }
+  // The frame rate the program paces real-time runs at; -1 leaves it to the platform.
+  int32_t TargetFrameRate() const { return target_frame_rate_; }
+  void TargetFrameRate(int32_t framesPerSecond) {
+    target_frame_rate_ = framesPerSecond <= 0 ? -1 : framesPerSecond;
+  }
 
   // Precise forms for the engine's own bookkeeping.
   double PreciseNow() const { return time_; }
@@ -38,6 +43,7 @@ class Time {
   double level_load_time_ = 0;
   double fixed_time_ = 0;
   int64_t frame_count_ = 0;
+  int32_t target_frame_rate_ = -1;
   bool in_physics_step_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Diagnostics.h"
+#include "engine/localisation/Translations.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,10 @@ Services::Services(Parts parts)
   if (!parts_.cloudKeyValues)
     parts_.cloudKeyValues = std::make_unique<CloudKeyValueStore>(cloud_folder / "keyvalues.json");
   clock_.Start();
+  // The engine's localised texts hear of a new language only from the installed services.
+  language_relay_ = parts_.localisation->OnLanguageChanged([this] {
+    if (Installed() && &Current() == this) engine::LanguageChanged().Emit();
+  });
 }
 
 Services::~Services() = default;
@@ -48,10 +53,16 @@ void Install(std::unique_ptr<Services> services) {
   if (Slot()) {
     Log* log = &Slot()->Log();
     engine::SetDiagnosticsSink([log](LogLevel level, std::string_view line) { log->Write(level, line); });
+    platform::Localisation* localisation = &Slot()->Localisation();
+    engine::SetTranslationSource(
+        [localisation](std::string_view term) { return localisation->Translate(term); });
   } else {
     engine::SetDiagnosticsSink({});
+    engine::SetTranslationSource({});
   }
   previous.reset();
+  // Texts shown from the old tables follow the new ones.
+  engine::LanguageChanged().Emit();
 }
 
 void Uninstall() { Install(nullptr); }

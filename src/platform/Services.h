@@ -89,6 +89,7 @@ class Services {
   EventManager events_;
   SocialSdk social_;
   std::map<std::type_index, std::shared_ptr<void>> state_;
+  Subscription language_relay_;
 };
 
 // Replaces the installed set (the previous one is destroyed after the new one is in place).

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
@@ -37,6 +39,21 @@ TEST_F(SceneManagerTest, objects_kept_across_scenes_survive_a_load_and_the_other
   EXPECT_NE(engine::GameObject::Find("kept"), nullptr);
   EXPECT_NE(engine::GameObject::Find("kept/keptChild"), nullptr);
   EXPECT_NE(engine::GameObject::Find("fromB"), nullptr);
+}
+
+TEST_F(SceneManagerTest, the_scene_left_is_announced_once_its_objects_are_gone_and_before_the_next_loads) {
+  std::vector<std::string> heard;
+  engine.Scenes().SceneUnloaded.Connect([&](const engine::Scene& scene) {
+    heard.push_back("unloaded " + scene.name +
+                    (engine::GameObject::Find("fromA") ? " with its objects" : ""));
+  });
+  engine.Scenes().SceneLoaded.Connect(
+      [&](const engine::Scene& scene) { heard.push_back("loaded " + scene.name); });
+  engine.Scenes().LoadScene("A");
+  engine.Scenes().LoadScene("B");
+  engine.Scenes().LoadScene("B");
+  EXPECT_THAT(heard, ::testing::ElementsAre("loaded A", "unloaded A", "loaded B", "unloaded B", "loaded B"))
+      << "the first scene leaves nothing behind to unload";
 }
 
 TEST_F(SceneManagerTest, a_load_requested_during_a_frame_happens_at_its_end) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEvent.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -31,7 +31,7 @@ class AudioSource : public Component {
   float minDistance = 1;
   float maxDistance = 500;
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-  std::vector<glm::vec2> customRolloffCurve;  // (distance share, volume) keys
+  AnimationCurve customRolloffCurve;  // volume over the share of the maximum distance
   int32_t priority = 128;
   AudioMixerGroupPtr outputAudioMixerGroup;
 

@@ -17,6 +17,8 @@ void Camera::Describe(TypeDescription& t) {
   t.Field("orthographicSize", &Camera::orthographicSize);
   t.Field("cullingMask", &Camera::cullingMask);
   t.Field("depth", &Camera::depth);
+  t.Field("replacementShader", &Camera::replacementShader);
+  t.Field("replacementTag", &Camera::replacementTag);
 }
 ENGINE_REGISTER(Camera);
 

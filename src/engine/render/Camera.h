@@ -5,10 +5,12 @@
 // points scaled by the screen size.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/Ray.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -26,6 +28,19 @@ class Camera : public Component {
   float orthographicSize = 5;
   int32_t cullingMask = -1;  // every layer
   float depth = 0;
+  // While set, objects are drawn with this shader instead of their own; with a tag, only those
+  // whose shader carries that tag (the others are not drawn).
+  ShaderPtr replacementShader;
+  std::string replacementTag;
+
+  void SetReplacementShader(ShaderPtr shader, std::string tag) {
+    replacementShader = std::move(shader);
+    replacementTag = std::move(tag);
+  }
+  void ResetReplacementShader() {
+    replacementShader.reset();
+    replacementTag.clear();
+  }
 
   // Width over height of the screen.
   float Aspect() const;

@@ -53,6 +53,11 @@ class Resources : public EngineModule {
 
   std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, ResourceKind kind);
 
+  // Frees assets nothing uses any more. Headless assets are small descriptions that stay cached,
+  // so this only counts the asks.
+  void UnloadUnusedAssets() { ++unload_requests_; }
+  int32_t UnloadRequests() const { return unload_requests_; }
+
   // Names (last path parts) of the resources of this kind directly inside `folder`, sorted.
   std::vector<std::string> List(std::string_view folder, ResourceKind kind) const;
   int32_t Count(std::string_view folder, ResourceKind kind) const {
@@ -72,6 +77,7 @@ class Resources : public EngineModule {
   std::map<std::string, SpritePtr, std::less<>> sprites_;
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
   std::vector<std::shared_ptr<ResourceRequest>> pending_;
+  int32_t unload_requests_ = 0;
 };
 
 // The last part of a resource path ("Audio/Day" gives "Day").

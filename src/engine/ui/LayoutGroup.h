@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

@@ -1,7 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -77,6 +80,32 @@ void RectTransform::FillParent() {
   sizeDelta = {0, 0};
   anchoredPosition = {0, 0};
   pivot = {0.5f, 0.5f};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const glm::vec2& screenPoint, const Camera* camera,
+                                            glm::vec2& localPoint) const {
+  const Rect own = ScreenRect();
+  const glm::vec2 pivot_at = own.Min() + own.Size() * pivot;
+  Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+  if (camera == nullptr || root == nullptr || root->renderMode != RenderMode::WorldSpace) {
+    localPoint = screenPoint - pivot_at;
+    return true;
+  }
+  const Ray ray = camera->ScreenPointToRay(screenPoint);
+  const Transform& plane = root->gameObject().transform();
+  const glm::vec3 normal = plane.Forward();
+  const float along = glm::dot(ray.direction, normal);
+  if (std::fabs(along) < 1e-6f) return false;
+  const float distance = glm::dot(plane.Position() - ray.origin, normal) / along;
+  if (distance < 0) return false;
+  const glm::vec3 on_canvas = plane.InverseTransformPoint(ray.GetPoint(distance));
+  // The canvas object stands at the canvas's pivot, which its rectangle places at its anchored
+  // position; the other rectangles of the canvas are measured in the same units.
+  const RectTransform* root_rect = root->gameObject().GetComponent<RectTransform>();
+  const glm::vec2 root_pivot = root_rect ? root_rect->anchoredPosition : glm::vec2(0, 0);
+  localPoint = root_pivot + glm::vec2(on_canvas.x, on_canvas.y) - pivot_at;
+  return true;
 }
 
 }  // namespace engine

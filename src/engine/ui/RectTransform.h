@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Camera;
+
 class RectTransform : public Component {
  public:
   static void Describe(TypeDescription& t);
@@ -41,6 +43,14 @@ class RectTransform : public Component {
   Rect ParentScreenRect() const;
   // True for the rectangle of a screen-space canvas at the top of its tree.
   bool CoversScreen() const;
+
+  // A point of the screen (pixels from the bottom-left) in this rectangle's own space, relative
+  // to its pivot. Under a screen-space canvas, or without a camera, pixels map straight onto the
+  // rectangle. Under a world-space canvas the camera's ray through the point meets the canvas's
+  // plane (through its object, facing along its forward); false, with `localPoint` left alone,
+  // when the ray runs along the plane or points away from it.
+  bool ScreenPointToLocalPoint(const glm::vec2& screenPoint, const Camera* camera,
+                               glm::vec2& localPoint) const;
 };
 
 }  // namespace engine

@@ -33,6 +33,9 @@ class CloudSavedGames {
 
   void Authenticate(std::function<void(bool success)> done);
   bool IsAuthenticated() const { return authenticated_; }
+  // The signed-in user's id on the service; empty when nobody is signed in, and on the desktop,
+  // whose local user has none.
+  const std::string& UserId() const { return authenticated_ ? user_id_ : kNoUser; }
   // Opens (and creates when missing) the slot; conflicts resolve to the last good version.
   void Open(const std::string& name, std::function<void(CloudStatus, SlotMetadata)> done);
   void Commit(const SlotMetadata& slot, const std::string& description, const Bytes& data,
@@ -49,13 +52,18 @@ class CloudSavedGames {
   void FailNext(CloudOperation operation, CloudStatus status);
   // Whether the user can sign in at all (the desktop has a local user).
   void AllowSignIn(bool allow) { sign_in_allowed_ = allow; }
+  // The id the user gets on signing in (a service account in tests).
+  void LocalUserId(std::string id) { user_id_ = std::move(id); }
 
  private:
   std::optional<CloudStatus> TakeFailure(CloudOperation operation);
   std::optional<std::filesystem::path> SlotPath(const std::string& name) const;
   void Later(std::function<void()> answer) { pending_.push_back(std::move(answer)); }
 
+  static inline const std::string kNoUser;
+
   std::filesystem::path folder_;
+  std::string user_id_;
   std::deque<std::function<void()>> pending_;
   std::vector<std::pair<CloudOperation, CloudStatus>> failures_;
   bool authenticated_ = false;

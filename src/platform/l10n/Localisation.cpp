@@ -57,7 +57,9 @@ bool Localisation::LoadTable(std::string_view language, std::string_view json) {
                  " entries that are not text");
   }
   tables_[std::string(language)] = std::move(table);
+  const std::string before = current_;
   if (!chosen_) current_ = HasLanguage(system_) ? system_ : std::string(kEnglish);
+  if (current_ != before || current_ == language) changed_.Dispatch();
   return true;
 }
 
@@ -90,8 +92,10 @@ int Localisation::TermCount(std::string_view section) const {
 
 bool Localisation::CurrentLanguage(std::string_view language) {
   if (!HasLanguage(language)) return false;
-  current_ = std::string(language);
   chosen_ = true;
+  if (current_ == language) return true;
+  current_ = std::string(language);
+  changed_.Dispatch();
   return true;
 }
 

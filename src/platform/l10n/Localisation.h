@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ListenerList.h"
+
 namespace platform {
 
 class Log;
@@ -38,6 +40,10 @@ class Localisation {
   const std::string& SystemLanguage() const { return system_; }
   bool HasLanguage(std::string_view language) const;
 
+  // Called when what Translate answers may have changed: another current language, or a new
+  // table for the current one.
+  Subscription OnLanguageChanged(std::function<void()> listener) { return changed_.Add(std::move(listener)); }
+
  private:
   using Section = std::map<std::string, std::string, std::less<>>;
   using Table = std::map<std::string, Section, std::less<>>;
@@ -48,6 +54,7 @@ class Localisation {
   std::string current_;
   bool chosen_ = false;  // the current language was set explicitly
   std::map<std::string, Table, std::less<>> tables_;
+  ListenerList<> changed_;
 };
 
 }  // namespace platform

@@ -42,6 +42,18 @@ class CloudSavedGamesTest : public ::testing::Test {
   fs::path folder;
 };
 
+TEST_F(CloudSavedGamesTest, the_user_id_is_empty_on_the_desktop_and_known_only_while_signed_in) {
+  platform::CloudSavedGames cloud(folder);
+  EXPECT_EQ(cloud.UserId(), "");
+  SignIn(cloud);
+  EXPECT_EQ(cloud.UserId(), "") << "the desktop's local user has no id";
+  platform::CloudSavedGames account(folder);
+  account.LocalUserId("g0812");
+  EXPECT_EQ(account.UserId(), "") << "not signed in yet";
+  SignIn(account);
+  EXPECT_EQ(account.UserId(), "g0812");
+}
+
 TEST_F(CloudSavedGamesTest, answers_arrive_on_a_later_poll_never_inside_the_call) {
   platform::CloudSavedGames cloud(folder);
   bool answered = false;

@@ -33,6 +33,23 @@ TEST_F(LocalisationTest, starts_in_the_system_language_when_it_has_a_table) {
   EXPECT_EQ(localisation_.Translate("InitLoad/DownloadingFile"), "Загрузка файла: ");
 }
 
+TEST_F(LocalisationTest, listeners_hear_when_the_translations_may_have_changed) {
+  int heard = 0;
+  Subscription listening = localisation_.OnLanguageChanged([&] { ++heard; });
+  EXPECT_TRUE(localisation_.CurrentLanguage("Russian"));
+  EXPECT_EQ(heard, 0) << "the language in use already";
+  EXPECT_FALSE(localisation_.CurrentLanguage("Klingon"));
+  EXPECT_TRUE(localisation_.CurrentLanguage("English"));
+  EXPECT_EQ(heard, 1);
+  ASSERT_TRUE(localisation_.LoadTable("Russian", R"({"A": {"B": "В"}})"));
+  EXPECT_EQ(heard, 1) << "a table not in use changes nothing shown";
+  ASSERT_TRUE(localisation_.LoadTable("English", R"({"A": {"B": "b"}})"));
+  EXPECT_EQ(heard, 2) << "a new table for the language in use";
+  listening.Disconnect();
+  EXPECT_TRUE(localisation_.CurrentLanguage("Russian"));
+  EXPECT_EQ(heard, 2);
+}
+
 TEST_F(LocalisationTest, a_missing_term_is_no_translation_while_an_empty_text_is_one) {
   ASSERT_TRUE(localisation_.CurrentLanguage("English"));
   EXPECT_EQ(localisation_.Translate("InitLoad/Empty"), std::optional<std::string>(""));
