@@ -1,5 +1,6 @@
 #include "ScreenLog.h"
 
+#include "Output.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -21,8 +22,7 @@ std::string PathOf(const engine::GameObject& object) {
 
 void ScreenLog::Attach(engine::Engine& engine) {
   engine.Scenes().SceneLoaded.Connect([this, &engine](const engine::Scene& scene) {
-    std::fprintf(out_, "vorlane: scene %s\n", scene.name.c_str());
-    std::fflush(out_);
+    out_.Line("vorlane: scene " + scene.name);
     shown_.clear();
     Scan(engine);
   });
@@ -39,9 +39,8 @@ void ScreenLog::Scan(engine::Engine& engine) {
     Visit(object, PathOf(object), 0, shown);
   }
   for (const std::string& path : shown) {
-    if (shown_.count(path) == 0) std::fprintf(out_, "vorlane: shows %s\n", path.c_str());
+    if (shown_.count(path) == 0) out_.Line("vorlane: shows " + path);
   }
-  std::fflush(out_);
   shown_ = std::move(shown);
 }
 

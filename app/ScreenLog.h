@@ -3,7 +3,6 @@
 // it comes up (objects down to two levels below a canvas that turn active), one line each:
 //   vorlane: scene MainMenu
 //   vorlane: shows Canvas/name_popup
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -14,9 +13,11 @@ class GameObject;
 
 namespace app {
 
+class Output;
+
 class ScreenLog {
  public:
-  explicit ScreenLog(std::FILE* out) : out_(out) {}
+  explicit ScreenLog(Output& out) : out_(out) {}
 
   // Hooks into the engine's scene loads and frame ends.
   void Attach(engine::Engine& engine);
@@ -26,7 +27,7 @@ class ScreenLog {
  private:
   void Visit(engine::GameObject& object, const std::string& path, int depth, std::set<std::string>& shown);
 
-  std::FILE* out_;
+  Output& out_;
   std::set<std::string> shown_;
 };
 

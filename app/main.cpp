@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ContentErrors.h"
+#include "Output.h"
 #include "ProgramOptions.h"
 #include "SaveFlusher.h"
 #include "ScreenLog.h"
@@ -17,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/render/QualitySettings.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
 #include "startup/state/GameManager.h"
@@ -93,32 +95,56 @@ bool InstallServices(const app::ProgramOptions& options, const app::StartSetting
   return true;
 }
 
+// The quality level the player chose outlives the run, as a device keeps its graphics setting.
+// The key is the program's, outside the game's gateway, so cloud snapshots leave it alone.
+constexpr const char* kQualityKey = "Vorlane.QualityLevel";
+
+void KeepQualityLevel(engine::Engine& engine) {
+  auto& quality = engine.Module<engine::QualitySettings>();
+  const auto& store = platform::Current().Store();
+  if (store.KindOf(kQualityKey) == platform::PreferenceKind::Int)
+    quality.SetLevel(store.GetInt(kQualityKey), false);
+  quality.LevelChanged.Connect([](int32_t level) {
+    try {
+      platform::Current().Store().SetInt(kQualityKey, level);
+    } catch (const platform::PreferenceWriteError& error) {
+      std::fprintf(stderr, "vorlane: the quality level is not kept: %s\n", error.what());
+    }
+  });
+}
+
+// Why a run that still had script to play ended under it.
+std::string InterruptionOf(engine::Engine& engine, const app::ProgramOptions& options) {
+  if (stop_requested) return "stopped by a signal before the script ended";
+  if (engine.QuitRequested() || platform::Current().App().QuitRequested()) {
+    std::string reason =
+        "the game quit in scene " + engine.Scenes().ActiveScene().name + " before the script ended";
+    if (!engine.QuitReason().empty()) reason += ": " + engine.QuitReason();
+    return reason;
+  }
+  return "the run ended after " + std::to_string(options.frames) + " frames, before the script did";
+}
+
 // Frames until the game, the script, a signal or the frame count ends the run; the exit status.
+// With a script, any end before the script's own is a failure.
 int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optional<app::Script>& script,
               const app::ContentErrors& content, app::SaveFlusher& flusher) {
-  int status = 0;
+  auto state = app::Script::State::Running;
   for (long frame = 0;
        !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
        (options.frames < 0 || frame < options.frames);
        ++frame) {
     PassPauseRequests(engine);
     if (script) {
-      const auto state = script->Advance(engine, kFrame);
-      if (state != app::Script::State::Running) {
-        if (state == app::Script::State::Failed) {
-          std::fprintf(stderr, "vorlane: %s: %s\n", options.script.c_str(), script->Failure().c_str());
-          status = 1;
-        }
-        break;
-      }
+      state = script->Advance(engine, kFrame);
+      if (state != app::Script::State::Running) break;
     }
     engine.Step(kFrame);
     flusher.BetweenFrames();
     // A scripted run cannot get where it is going without the content it needs.
     if (script && content.First()) {
       std::fprintf(stderr, "vorlane: %s: stopped: %s\n", options.script.c_str(), content.First()->c_str());
-      status = 1;
-      break;
+      return 1;
     }
     if (!options.goto_scene.empty()) {
       if (GameManager* manager = GameManager::Instance()) {
@@ -134,7 +160,10 @@ int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optiona
       std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
   }
-  return status;
+  if (!script || state == app::Script::State::Finished) return 0;
+  if (state == app::Script::State::Running) script->Interrupt(InterruptionOf(engine, options));
+  std::fprintf(stderr, "vorlane: %s: %s\n", options.script.c_str(), script->Failure().c_str());
+  return 1;
 }
 
 }  // namespace
@@ -179,8 +208,11 @@ int main(int argc, char** argv) {
   engine.AddHook(engine::Phase::FrameStart, [] { platform::Current().Poll(); });
   engine.Scenes().ContentRoot(options.content_dir);
   engine.Templates().ContentRoot(options.content_dir);
-  app::ScreenLog screens(stdout);
+  KeepQualityLevel(engine);
+  app::Output output(stdout);
+  app::ScreenLog screens(output);
   screens.Attach(engine);
+  if (script) script->Watch(output);
   settings.Apply(engine);
   app::SaveFlusher flusher;
   flusher.Attach(engine);
@@ -191,8 +223,7 @@ int main(int argc, char** argv) {
 
   const int status = RunFrames(engine, options, script, content, flusher);
   // Marks the start of the quit and its flush, for whoever watches the run.
-  std::printf("vorlane: quits\n");
-  std::fflush(stdout);
+  output.Line("vorlane: quits");
   if (!engine.QuitRequested()) engine.Quit();
   platform::Current().Store().Flush();
   return status;

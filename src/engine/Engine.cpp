@@ -416,9 +416,10 @@ void Engine::Pause(bool paused) {
   ForEachCreatedOnActive([paused](Component& c) { c.OnPause(paused); });
 }
 
-void Engine::Quit() {
+void Engine::Quit(std::string_view reason) {
   if (quit_requested_) return;
   quit_requested_ = true;
+  quit_reason_ = std::string(reason);
   ForEachCreatedOnActive([](Component& c) { c.OnQuit(); });
 }
 

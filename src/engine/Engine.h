@@ -64,9 +64,11 @@ class Engine {
   // One frame of `frameSeconds` (unscaled).
   void Step(float frameSeconds);
   void Pause(bool paused);
-  // Calls OnQuit on every component and asks the program to stop.
-  void Quit();
+  // Calls OnQuit on every component and asks the program to stop; `reason` says why, for the
+  // program to report (the first reason given is kept).
+  void Quit(std::string_view reason = {});
   bool QuitRequested() const { return quit_requested_; }
+  const std::string& QuitReason() const { return quit_reason_; }
   bool InFrame() const { return in_frame_; }
 
   // Object queries.
@@ -199,6 +201,7 @@ class Engine {
   uint64_t next_sequence_ = 1;
   bool in_frame_ = false;
   bool quit_requested_ = false;
+  std::string quit_reason_;
 };
 
 template <class T>

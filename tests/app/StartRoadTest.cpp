@@ -1,60 +1,19 @@
 // Runs the built program through the start-up road, as a player starting it would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "app/ProgramFixture.h"
 #include "support/PlatformLoopbackServer.h"
-#include "support/PlatformTempFolder.h"
 
+namespace vorlane::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-  bool Has(const std::string& line) const { return output.find(line + "\n") != std::string::npos; }
-};
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-class StartRoadTest : public ::testing::Test {
- protected:
-  ProgramRun Play(const std::string& script, const std::string& extra = "") {
-    const fs::path file = folder / "script.txt";
-    std::ofstream(file) << script;
-    const std::string command = Quoted(VORLANE_PROGRAM) + " --headless --data-dir " + Quoted(data.string()) +
-                                " --content " + Quoted(std::string(VORLANE_SOURCE_DIR) + "/content") +
-                                " --script " + Quoted(file.string()) + " " + extra + " 2>&1";
-    ProgramRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-  }
-  std::string Shipped() {
-    std::ifstream in(std::string(VORLANE_SOURCE_DIR) + "/content/scripts/start.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  fs::path Bundle(const std::string& name) const { return data / "AssetBundles" / name; }
-
-  platform::fakes::PlatformTempFolder folder;
-  fs::path data = folder / "data";
-};
+class StartRoadTest : public ProgramFixture {};
 
 TEST_F(StartRoadTest, a_first_start_reaches_the_home_and_a_second_skips_the_agreement_and_the_download) {
   const std::string first_time =
@@ -132,3 +91,4 @@ TEST_F(StartRoadTest, a_parameter_file_asking_for_a_newer_version_keeps_the_star
 }
 
 }  // namespace
+}  // namespace vorlane::testing

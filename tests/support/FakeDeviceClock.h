@@ -15,9 +15,10 @@ class FakeDeviceClock final : public DeviceClock {
   TickSpan OffsetFromUtc(const DateTime&) const override { return offset_; }
   TickSpan OffsetFromLocal(const DateTime&) const override { return offset_; }
 
-  void Advance(TickSpan span) {
+  bool Advance(TickSpan span) override {
     utc_ = utc_ + span;
     uptime_ += span;
+    return true;
   }
   void SetUtcNow(const DateTime& utc) { utc_ = utc; }
   void SetOffset(TickSpan offset) { offset_ = offset; }

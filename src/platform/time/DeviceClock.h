@@ -12,6 +12,13 @@ class DeviceClock : public TimeZone {
   virtual DateTime UtcNow() const = 0;
   virtual TickSpan Uptime() const = 0;
 
+  // Time passing as if the device had run on for `span`: wall time and uptime move together, so
+  // the tamper-resistant clock moves too. False for a clock that cannot be moved.
+  virtual bool Advance(TickSpan span) {
+    (void)span;
+    return false;
+  }
+
   DateTime LocalNow() const { return UtcNow().ToLocal(*this); }
   TickSpan UtcOffset() const { return OffsetFromUtc(UtcNow()); }
 };

@@ -12,13 +12,20 @@ std::time_t UnixSeconds(const DateTime& value) {
 }
 }  // namespace
 
+bool SystemDeviceClock::Advance(TickSpan span) {
+  advanced_ticks_ += span.count();
+  return true;
+}
+
 DateTime SystemDeviceClock::UtcNow() const {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return DateTime::UnixEpoch() + std::chrono::duration_cast<TickSpan>(sinceEpoch);
+  return DateTime::UnixEpoch() + std::chrono::duration_cast<TickSpan>(sinceEpoch) +
+         TickSpan(advanced_ticks_.load());
 }
 
 TickSpan SystemDeviceClock::Uptime() const {
-  return std::chrono::duration_cast<TickSpan>(std::chrono::steady_clock::now().time_since_epoch());
+  return std::chrono::duration_cast<TickSpan>(std::chrono::steady_clock::now().time_since_epoch()) +
+         TickSpan(advanced_ticks_.load());
 }
 
 TickSpan SystemDeviceClock::OffsetFromUtc(const DateTime& utc) const {

@@ -221,8 +221,9 @@ engine::Routine ScenePreloading::SceneLoadingAsync2() {
 }
 
 engine::Routine ScenePreloading::FailLoading(std::string bundleFile) {
-  Services().Log().Error("ScenePreloading: cannot open \"" + nameNextScene + "\"" +
-                         (bundleFile.empty() ? std::string() : " from the bundle " + bundleFile));
+  const std::string failure = "cannot open \"" + nameNextScene + "\"" +
+                              (bundleFile.empty() ? std::string() : " from the bundle " + bundleFile);
+  Services().Log().Error("ScenePreloading: " + failure);
   if (!bundleFile.empty()) {
     // A damaged file would be kept for ever: the start panel only downloads missing bundles.
     const std::string name = std::filesystem::path(bundleFile).filename().string();
@@ -236,5 +237,5 @@ engine::Routine ScenePreloading::FailLoading(std::string bundleFile) {
   if (localizeTextLoadingMessage)
     localizeTextLoadingMessage->text = Translated(kFailureTerm, kFailureEnglish);
   co_await engine::WaitRealtime{kFailureSeconds};
-  engine().Quit();
+  engine().Quit(failure);
 }

@@ -69,5 +69,21 @@ TEST(SystemDeviceClockTest, reads_a_plausible_now_and_an_offset_of_whole_minutes
   EXPECT_LE(first, clock.Uptime());
 }
 
+TEST(SystemDeviceClockTest, moved_on_it_takes_the_tamper_resistant_clock_along) {
+  SystemDeviceClock device;
+  fakes::PlatformLogRecorder recorder;
+  Log log{recorder.Writer()};
+  TamperResistantClock clock(device, log);
+  clock.Start();
+  const DateTime before = clock.UtcNow();
+  const DateTime device_before = device.UtcNow();
+  ASSERT_TRUE(device.Advance(8h));
+  // Real time runs on while this runs; a minute of slack is far more than it takes.
+  EXPECT_GE(clock.UtcNow() - before, TickSpan(8h));
+  EXPECT_LT(clock.UtcNow() - before, TickSpan(8h + 1min));
+  EXPECT_GE(device.UtcNow() - device_before, TickSpan(8h));
+  EXPECT_LT(device.UtcNow() - device_before, TickSpan(8h + 1min));
+}
+
 }  // namespace
 }  // namespace platform
