@@ -2,15 +2,15 @@
 // Runs the built program headless on a fresh data folder of its own, with the shipped content
 // and a script, and collects what it prints and how it exits.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/PlatformTempFolder.h"
+#include "support/ProgramProcess.h"
 
 namespace vorlane::testing {
 
@@ -21,30 +21,21 @@ struct ProgramRun {
   bool Mentions(const std::string& text) const { return output.find(text) != std::string::npos; }
 };
 
-inline std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
 class ProgramFixture : public ::testing::Test {
  protected:
-  // Plays the script file as it stands.
-  ProgramRun PlayFile(const std::filesystem::path& file, const std::string& extra = "") {
-    const std::string command = Quoted(VORLANE_PROGRAM) + " --headless --data-dir " + Quoted(data.string()) +
-                                " --content " + Quoted(std::string(VORLANE_SOURCE_DIR) + "/content") +
-                                " --script " + Quoted(file.string()) + " " + extra + " 2>&1";
+  // Plays the script file as it stands, with `extra` options after the usual ones.
+  ProgramRun PlayFile(const std::filesystem::path& file, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> argv{VORLANE_PROGRAM, "--headless", "--data-dir",
+                                  data.string(),   "--content",  std::string(VORLANE_SOURCE_DIR) + "/content",
+                                  "--script",      file.string()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    ProgramProcess process(argv);
     ProgramRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = process.Finish();
+    run.output = process.Output();
     return run;
   }
-  ProgramRun Play(const std::string& script, const std::string& extra = "") {
+  ProgramRun Play(const std::string& script, const std::vector<std::string>& extra = {}) {
     const std::filesystem::path file = folder / "script.txt";
     std::ofstream(file) << script;
     return PlayFile(file, extra);

@@ -42,7 +42,7 @@ TEST_F(ScriptProgramTest, every_command_plays_on_the_start_road_with_touches_ins
 
 TEST_F(ScriptProgramTest, a_line_the_program_prints_can_be_waited_for_and_a_run_ending_first_fails_the_wait) {
   ProgramRun run = Play("expect vorlane: shows Canvas/licensePopUp\nexpect shows Canvas/needUpdatePopUp\n",
-                        "--frames 300");
+                        {"--frames", "300"});
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_TRUE(run.Mentions("line 2: the run ended after 300 frames, before the script did")) << run.output;
 }
@@ -110,7 +110,7 @@ TEST_F(ScriptProgramTest, waiting_for_a_scene_counts_real_seconds_while_a_slow_s
   });
   ASSERT_TRUE(server.Start());
   const auto started = std::chrono::steady_clock::now();
-  ProgramRun run = Play(Shipped(), "--bundle-url " + Quoted(server.Url("/slow/")));
+  ProgramRun run = Play(Shipped(), {"--bundle-url", server.Url("/slow/")});
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.Has("vorlane: scene Level01")) << run.output;

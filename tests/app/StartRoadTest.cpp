@@ -65,7 +65,7 @@ TEST_F(StartRoadTest, bundles_come_from_an_http_server_when_told_and_a_missing_o
   ASSERT_TRUE(server.Start());
 
   ProgramRun missing = Play("seconds 1\npress Canvas/licensePopUp/AgreeButton\nuntil-scene MainMenu 3\n",
-                            "--bundle-url " + Quoted(server.Url("/nothing/")));
+                            {"--bundle-url", server.Url("/nothing/")});
   EXPECT_EQ(missing.status, 1) << missing.output;
   EXPECT_TRUE(missing.Has("vorlane: shows StartCanvas/errorPopUp")) << missing.output;
   EXPECT_NE(missing.output.find("scene MainMenu not reached"), std::string::npos) << missing.output;
@@ -73,7 +73,7 @@ TEST_F(StartRoadTest, bundles_come_from_an_http_server_when_told_and_a_missing_o
   EXPECT_FALSE(fs::exists(Bundle("temp_scenes"))) << "a failed download leaves no partial file";
 
   // The next start resumes: the agreement is kept and both bundles arrive over HTTP.
-  ProgramRun resumed = Play(Shipped(), "--bundle-url " + Quoted(server.Url("/bundles/")));
+  ProgramRun resumed = Play(Shipped(), {"--bundle-url", server.Url("/bundles/")});
   ASSERT_EQ(resumed.status, 0) << resumed.output;
   EXPECT_FALSE(resumed.Has("vorlane: shows Canvas/licensePopUp")) << resumed.output;
   EXPECT_EQ(served.load(), 2);
@@ -84,7 +84,7 @@ TEST_F(StartRoadTest, a_parameter_file_asking_for_a_newer_version_keeps_the_star
   const fs::path params = folder / "params.json";
   std::ofstream(params) << R"({"items":[{"key":"minversionandroid","value":"99.0.0"}]})";
   ProgramRun run = Play("seconds 1\npress Canvas/licensePopUp/AgreeButton\nseconds 2\nexpect scene Init\n",
-                        "--params-url " + Quoted("file://" + params.string()));
+                        {"--params-url", "file://" + params.string()});
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.Has("vorlane: shows Canvas/needUpdatePopUp")) << run.output;
   EXPECT_FALSE(run.Has("vorlane: shows StartCanvas")) << run.output;

@@ -13,6 +13,18 @@ bool ReadMember(const Json& j, const char* member, V& out) {
   return FieldCodec<V>::Read(*it, out, none);
 }
 
+// Whether a grid has resolution rows of resolution cells, looked at before anything is sized
+// for it: a stored resolution alone must not make room for millions of cells.
+bool GridShaped(const Json& layer, const char* member, int32_t resolution) {
+  auto grid = layer.find(member);
+  if (grid == layer.end() || !grid->is_array() || grid->size() != static_cast<size_t>(resolution))
+    return false;
+  for (const Json& row : *grid) {
+    if (!row.is_array() || row.size() != static_cast<size_t>(resolution)) return false;
+  }
+  return true;
+}
+
 // Reads a resolution x resolution grid, calling `put(x, y, value)` for each cell.
 template <class V, class Put>
 bool ReadGrid(const Json& grid, int32_t resolution, Put put) {
@@ -162,6 +174,18 @@ bool TerrainData::FromJson(const Json& j, TerrainData& out, std::string& error) 
   if (!details.is_array() || !textures.is_array()) {
     error = "terrain data: \"detailLayers\" and \"alphamapLayers\" are arrays";
     return false;
+  }
+  for (const Json& layer : details) {
+    if (!layer.is_object() || !GridShaped(layer, "density", detail_resolution)) {
+      error = "terrain data: a detail layer needs a \"density\" grid of the detail resolution";
+      return false;
+    }
+  }
+  for (const Json& layer : textures) {
+    if (!layer.is_object() || !GridShaped(layer, "weights", alphamap_resolution)) {
+      error = "terrain data: an alphamap layer needs a \"weights\" grid of the alphamap resolution";
+      return false;
+    }
   }
   std::vector<std::string> prototypes;
   std::vector<DetailMap> maps;
