@@ -2,11 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <glm/glm.hpp>
 #include <sstream>
-#include <system_error>
 #include <utility>
 
 #include "Output.h"
@@ -17,6 +14,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/FileRead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -221,31 +219,13 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kMaxBytes) {
-    error = "the script is " + std::to_string(size) + " bytes; at most " + std::to_string(kMaxBytes) +
-            " are read";
+  // The size is checked before anything is read.
+  engine::FileRead read = engine::ReadFile(path, kMaxBytes);
+  if (!read) {
+    error = read.error;
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  // Not a plain file (a pipe, a device) has no size to check first: read one byte past the cap.
-  std::string text(kMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxBytes) {
-    error = "the script is larger than " + std::to_string(kMaxBytes) + " bytes";
-    return std::nullopt;
-  }
-  return Parse(text, error);
+  return Parse(*read.bytes, error);
 }
 
 // An optional command passes over a missing target; any other fails on it.

@@ -27,7 +27,7 @@
 //   optional COMMAND       press or type that does nothing when its target is not there
 //
 // A failed command ends the script with its line number and the reason. A script larger than
-// kMaxBytes is refused unread.
+// kMaxBytes is refused unread; so is anything but a plain file.
 #include <chrono>
 #include <cstddef>
 #include <functional>

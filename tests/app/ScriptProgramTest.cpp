@@ -123,7 +123,7 @@ TEST_F(ScriptProgramTest, a_script_over_a_megabyte_is_refused_unread_and_one_of_
   fs::resize_file(huge, 100 * 1024 * 1024);  // sparse: nothing is written
   ProgramRun refused = PlayFile(huge);
   EXPECT_EQ(refused.status, 2) << refused.output;
-  EXPECT_TRUE(refused.Mentions("the script is 104857600 bytes; at most 1048576 are read")) << refused.output;
+  EXPECT_TRUE(refused.Mentions("huge.txt: larger than 1048576 bytes")) << refused.output;
 
   const fs::path full = folder / "full.txt";
   {
