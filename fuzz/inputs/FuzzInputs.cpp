@@ -21,6 +21,7 @@ const std::vector<Input>& Inputs() {
       {"cloud_slots", CloudSlots},
       {"resources", Resources},
       {"building_file", BuildingFile},
+      {"ragdoll_description", RagdollDescription},
   };
   return inputs;
 }

@@ -35,5 +35,6 @@ void CultureTexts(std::string_view bytes);
 void CloudSlots(std::string_view bytes);
 void Resources(std::string_view bytes);
 void BuildingFile(std::string_view bytes);
+void RagdollDescription(std::string_view bytes);
 
 }  // namespace fuzz

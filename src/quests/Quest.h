@@ -1,7 +1,9 @@
 #pragma once
-// The quest manager of a scene. So far what world containers ask of it: whether an active quest
-// searches for an item. The quest list itself arrives with the quests.
+// The quest manager of a scene. So far what world containers and dying characters ask of it:
+// whether an active quest searches for an item, and a kill for the raider tasks. The quest list
+// itself arrives with the quests.
 #include <cstdint>
+#include <string>
 
 #include "engine/SingleInstance.h"
 #include "engine/TypeRegistry.h"
@@ -14,4 +16,7 @@ class Quest : public engine::SingleInstance<Quest> {
 
   // Whether an active quest searches for the item with this id; none does until quests exist.
   virtual bool IsFoundQuestItem(int32_t /*id*/) { return false; }
+  // A character of that name key died (it is already in state Dead); the raider tasks that count
+  // kills or clear a location take it into account once they exist.
+  virtual void RaiderQuestKillFinish(const std::string& /*enemyName*/) {}
 };

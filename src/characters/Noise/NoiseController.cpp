@@ -1,0 +1,3 @@
+#include "characters/Noise/NoiseController.h"
+
+ENGINE_REGISTER_AS(Noise::NoiseController, "Noise.NoiseController");
