@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -70,10 +71,24 @@ struct BadFile {
   const char* said;    // a text the program prints, or "" for none
   bool reachesHome;    // the road still reaches "Level01"
   const char* bad;     // the bad file in the data folder, or "" when it is elsewhere
-  const char* keptAs;  // where its bytes must be afterwards, unchanged (itself when untouched)
+  const char* keptAs;  // where its bytes must be afterwards, unchanged (itself when untouched, "" when
+                       // it must be gone)
 };
 
 void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
+
+const std::string kShippedScript = std::string(VORLANE_SOURCE_DIR) + "/content/scripts/start.txt";
+
+std::vector<std::string> Command(const Folders& f, const std::string& script) {
+  std::vector<std::string> command =
+      f.held ? platform::fakes::PlatformNoFileOverride::CommandPrefix() : std::vector<std::string>{};
+  for (const std::string& word :
+       {std::string(VORLANE_PROGRAM), std::string("--headless"), std::string("--data-dir"), f.data.string(),
+        std::string("--content"), f.content.string(), std::string("--bundle-url"),
+        "file://" + std::string(VORLANE_BUNDLE_DIR) + "/", std::string("--script"), script})
+    command.push_back(word);
+  return command;
+}
 
 // The program's exit code for a data folder or saved game it cannot use as it is.
 constexpr int kSaveRefused = 3;
@@ -95,20 +110,12 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   const std::string before = *row.bad ? ReadBytes(folders.data / row.bad) : "";
 
-  std::string script = std::string(VORLANE_SOURCE_DIR) + "/content/scripts/start.txt";
+  std::string script = kShippedScript;
   if (!folders.script.empty()) {
     script = (folder / "script.txt").string();
     std::ofstream(script) << folders.script;
   }
-  std::vector<std::string> command =
-      folders.held ? platform::fakes::PlatformNoFileOverride::CommandPrefix() : std::vector<std::string>{};
-  for (const std::string& word :
-       {std::string(VORLANE_PROGRAM), std::string("--headless"), std::string("--data-dir"),
-        folders.data.string(), std::string("--content"), folders.content.string(),
-        std::string("--bundle-url"), "file://" + std::string(VORLANE_BUNDLE_DIR) + "/",
-        std::string("--script"), script})
-    command.push_back(word);
-  vorlane::testing::ProgramProcess run(command);
+  vorlane::testing::ProgramProcess run(Command(folders, script));
   ASSERT_TRUE(run.Started());
   EXPECT_EQ(run.Finish(), row.exit) << run.Output();
   folders.holding.reset();
@@ -129,7 +136,9 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
     EXPECT_EQ(output.find("vorlane: scene"), std::string::npos) << "no scene opens\n" << output;
   }
   EXPECT_EQ(run.Printed("vorlane: scene Level01"), row.reachesHome) << output;
-  if (*row.bad) {
+  if (*row.bad && !*row.keptAs) {
+    EXPECT_FALSE(fs::exists(folders.data / row.bad)) << row.bad << " is still there\n" << output;
+  } else if (*row.bad) {
     ASSERT_TRUE(fs::exists(folders.data / row.keptAs)) << row.keptAs << "\n" << output;
     EXPECT_TRUE(ReadBytes(folders.data / row.keptAs) == before)
         << row.bad << " is not kept as it was in " << row.keptAs;
@@ -214,6 +223,36 @@ const BadFile kRows[] = {
      "cloud/slots/VorlaneSaveSlot.slot"},
 };
 
+// A returning player's data folder, left by one run of the shipped road, with the "scenes" bundle
+// in "AssetBundles" then damaged by `damage`.
+std::function<void(Folders&)> ScenesBundle(std::function<void(std::string&)> damage) {
+  return [damage = std::move(damage)](Folders& f) {
+    vorlane::testing::ProgramProcess first(Command(f, kShippedScript));
+    ASSERT_EQ(first.Finish(), 0) << first.Output();
+    const fs::path bundle = f.data / "AssetBundles/scenes";
+    std::string bytes = ReadBytes(bundle);
+    ASSERT_FALSE(bytes.empty());
+    damage(bytes);
+    WriteBytes(bundle, bytes);
+  };
+}
+
+// The loading scene's own recovery (forget the bundle, tell, quit) ends a scripted run as a failure.
+constexpr const char* kBundleRefused =
+    "the game quit in scene IntermediateScene before the script ended: cannot open \"Level01\"";
+
+const BadFile kBundleRows[] = {
+    {"scenes_bundle_cut_in_half", ScenesBundle([](std::string& bytes) { bytes.resize(bytes.size() / 2); }), 1,
+     kBundleRefused, false, "AssetBundles/scenes", ""},
+    {"scenes_bundle_with_a_bit_flipped", ScenesBundle([](std::string& bytes) {
+       // Inside a scene document: its JSON still parses, only the checksum tells.
+       const size_t at = bytes.find("\"objects\"");
+       ASSERT_NE(at, std::string::npos);
+       bytes[at + 1] = static_cast<char>(bytes[at + 1] ^ 0x01);
+     }),
+     1, kBundleRefused, false, "AssetBundles/scenes", ""},
+};
+
 // A copy of the shipped content beside the data folder, with one file cut to its first bytes
 // (or made a folder), for the rows of broken content.
 void OwnContent(Folders& f) {
@@ -245,6 +284,9 @@ const BadFile kContentRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BadFileTest, ::testing::ValuesIn(kContentRows),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Bundles, BadFileTest, ::testing::ValuesIn(kBundleRows),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kRows),
