@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -172,5 +173,17 @@ struct FieldCodec<Ref<T>> {
     return Json{{"ref", r.Encode(object)}};
   }
 };
+
+}  // namespace engine
+
+namespace engine {
+
+// For the codecs of records kept in described fields: reads member `key` of `j` into `field`
+// when it is there; false only when it is there and cannot be read.
+template <class V>
+bool ReadRecordMember(const Json& j, std::string_view key, V& field, ReferenceResolver& r) {
+  auto it = j.find(key);
+  return it == j.end() || FieldCodec<V>::Read(*it, field, r);
+}
 
 }  // namespace engine

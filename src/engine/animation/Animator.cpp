@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
@@ -32,7 +34,9 @@ void Animator::Controller(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
   parameters_.clear();
   if (controller_) {
-    for (const auto& p : controller_->parameters) parameters_.push_back({p.name, {p.type, p.defaultValue}});
+    for (const auto& p : controller_->parameters) {
+      parameters_.push_back({p.name, {p.type, p.defaultValue, AnimatorHash(p.name)}});
+    }
   }
   Reset();
 }
@@ -48,24 +52,40 @@ void Animator::Reset() {
   }
 }
 
-Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorParameterType type) {
-  for (auto& [n, p] : parameters_) {
-    if (n != name) continue;
-    if (p.type != type) {
-      Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': parameter '" + std::string(name) +
-                                    "' has another type");
-      return nullptr;
-    }
-    return &p;
+Animator::ParameterValue* Animator::Checked(ParameterValue* p, std::string_view name,
+                                            AnimatorParameterType type) {
+  if (p == nullptr) {
+    Report(LogLevel::Warning,
+           "animator on '" + gameObject().Name() + "': no parameter '" + std::string(name) + "'");
+    return nullptr;
   }
-  Report(LogLevel::Warning,
-         "animator on '" + gameObject().Name() + "': no parameter '" + std::string(name) + "'");
-  return nullptr;
+  if (p->type != type) {
+    Report(LogLevel::Warning, "animator on '" + gameObject().Name() + "': parameter '" + std::string(name) +
+                                  "' has another type");
+    return nullptr;
+  }
+  return p;
+}
+
+Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorParameterType type) {
+  return Checked(const_cast<ParameterValue*>(std::as_const(*this).Parameter(name)), name, type);
 }
 
 const Animator::ParameterValue* Animator::Parameter(std::string_view name) const {
   for (const auto& [n, p] : parameters_) {
     if (n == name) return &p;
+  }
+  return nullptr;
+}
+
+Animator::ParameterValue* Animator::Parameter(int32_t hash, AnimatorParameterType type) {
+  return Checked(const_cast<ParameterValue*>(std::as_const(*this).Parameter(hash)),
+                 "hash " + std::to_string(hash), type);
+}
+
+const Animator::ParameterValue* Animator::Parameter(int32_t hash) const {
+  for (const auto& [n, p] : parameters_) {
+    if (p.hash == hash) return &p;
   }
   return nullptr;
 }
@@ -97,6 +117,35 @@ float Animator::GetFloat(std::string_view name) const {
   const auto* p = Parameter(name);
   return p ? p->value : 0.0f;
 }
+
+void Animator::SetBool(int32_t hash, bool value) {
+  if (auto* p = Parameter(hash, AnimatorParameterType::Bool)) p->value = value ? 1.0f : 0.0f;
+}
+void Animator::SetInteger(int32_t hash, int32_t value) {
+  if (auto* p = Parameter(hash, AnimatorParameterType::Int)) p->value = static_cast<float>(value);
+}
+void Animator::SetFloat(int32_t hash, float value) {
+  if (auto* p = Parameter(hash, AnimatorParameterType::Float)) p->value = value;
+}
+void Animator::SetTrigger(int32_t hash) {
+  if (auto* p = Parameter(hash, AnimatorParameterType::Trigger)) p->value = 1;
+}
+void Animator::ResetTrigger(int32_t hash) {
+  if (auto* p = Parameter(hash, AnimatorParameterType::Trigger)) p->value = 0;
+}
+bool Animator::GetBool(int32_t hash) const {
+  const auto* p = Parameter(hash);
+  return p && p->value != 0;
+}
+int32_t Animator::GetInteger(int32_t hash) const {
+  const auto* p = Parameter(hash);
+  return p ? static_cast<int32_t>(p->value) : 0;
+}
+float Animator::GetFloat(int32_t hash) const {
+  const auto* p = Parameter(hash);
+  return p ? p->value : 0.0f;
+}
+bool Animator::HasParameter(int32_t hash) const { return Parameter(hash) != nullptr; }
 
 bool Animator::HasState(std::string_view state) const {
   return controller_ && controller_->FindState(state) >= 0;

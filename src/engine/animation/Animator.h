@@ -41,6 +41,17 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;
   int32_t GetInteger(std::string_view name) const;
   float GetFloat(std::string_view name) const;
+  // The same by name hash (StringToHash), for callers that keep hashes of their parameters.
+  void SetBool(int32_t hash, bool value);
+  void SetInteger(int32_t hash, int32_t value);
+  void SetFloat(int32_t hash, float value);
+  void SetTrigger(int32_t hash);
+  void ResetTrigger(int32_t hash);
+  bool GetBool(int32_t hash) const;
+  int32_t GetInteger(int32_t hash) const;
+  float GetFloat(int32_t hash) const;
+  // Whether the definition has a parameter whose name has this hash.
+  bool HasParameter(int32_t hash) const;
 
   // Starts the state at once at `normalizedTime`. Unknown states are ignored with a log line.
   void Play(std::string_view state, float normalizedTime = 0);
@@ -67,9 +78,13 @@ class Animator : public Component {
   struct ParameterValue {
     AnimatorParameterType type;
     float value;
+    int32_t hash;
   };
   ParameterValue* Parameter(std::string_view name, AnimatorParameterType type);
   const ParameterValue* Parameter(std::string_view name) const;
+  ParameterValue* Parameter(int32_t hash, AnimatorParameterType type);
+  const ParameterValue* Parameter(int32_t hash) const;
+  ParameterValue* Checked(ParameterValue* p, std::string_view name, AnimatorParameterType type);
   void Reset();
   void Start(int32_t state, float seconds, float durationSeconds);
   bool Holds(const AnimatorCondition& condition) const;

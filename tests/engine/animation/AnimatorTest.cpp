@@ -128,6 +128,26 @@ TEST_F(AnimatorTest, unknown_states_and_parameters_are_reported_and_change_nothi
   EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
 }
 
+TEST_F(AnimatorTest, parameters_named_by_hash_are_the_ones_named_by_name) {
+  const int32_t speed = engine::Animator::StringToHash("Speed");
+  animator->SetFloat(speed, 0.5f);
+  EXPECT_EQ(animator->GetFloat("Speed"), 0.5f);
+  EXPECT_TRUE(animator->HasParameter(speed));
+  EXPECT_FALSE(animator->HasParameter(engine::Animator::StringToHash("Jump")));
+
+  animator->SetTrigger(engine::Animator::StringToHash("Attack"));
+  Frames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Attack"));
+
+  std::vector<std::string> lines;
+  engine::SetDiagnosticsSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  animator->SetBool(engine::Animator::StringToHash("Jump"), true);
+  animator->SetInteger(speed, 2);  // a float parameter
+  engine::SetDiagnosticsSink({});
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(animator->GetFloat(speed), 0.5f);
+}
+
 TEST_F(AnimatorTest, an_event_handler_that_removes_the_object_stops_the_step) {
   struct Remover : engine::Component {
     static void Describe(engine::TypeDescription& t) { t.Method("Hit", &Remover::Hit); }
