@@ -63,10 +63,21 @@ void NavAgent::Place(const glm::vec3& near) {
 
 void NavAgent::RefreshPlacement() {
   auto& service = engine().Module<NavigationService>();
+  // Changes still pending (its own obstacle just switched off) count for where the agent stands.
+  service.navigation().Update();
   bool surface_changed =
       placed_generation_ != service.Generation() || placed_version_ != service.navigation().Version();
   bool moved = updatePosition && glm::distance(transform().Position(), position_) > 1e-4f;
   if (!surface_changed && !moved) return;
+  if (!moved && !has_path_ && !has_destination_) {
+    // A change of the surface under an agent that stands still (most often its own character's
+    // obstacle cutting a hole around it) leaves it where it stands; it is placed again when it
+    // is moved or given a way.
+    placed_generation_ = service.Generation();
+    placed_version_ = service.navigation().Version();
+    on_mesh_ = service.navigation().SamplePosition(position_, std::max(height, 1.0f), areaMask).has_value();
+    return;
+  }
   Place(updatePosition ? transform().Position() : position_);
   // The way ahead may run through a change: plan it again.
   if (has_destination_) pending_ = true;

@@ -176,6 +176,37 @@ TEST_F(DetourNavigationTest, character_switching_from_obstacle_to_agent_stays_wh
   EXPECT_LT(glm::distance(zombie->transform().Position(), glm::vec3(10, 0, 10)), 0.15f);
 }
 
+TEST_F(DetourNavigationTest,
+       standing_agent_stays_in_the_hole_its_own_obstacle_cuts_and_walks_on_when_it_opens) {
+  Floor();
+  Build();
+  auto* player = engine.CreateObject("player");
+  player->transform().Position({10, 0, 10});
+  auto* agent = player->AddComponent<engine::NavAgent>();
+  auto* obstacle = player->AddComponent<engine::NavObstacle>();
+  obstacle->shape = engine::NavObstacle::Shape::Cylinder;
+  obstacle->radius = 0.5f;
+  obstacle->carving = true;
+  obstacle->Enabled(false);
+  Frames(1);
+  const glm::vec3 stands = player->transform().Position();
+
+  obstacle->Enabled(true);  // the character attacks: its obstacle on, its agent still on
+  Frames(3);
+  auto& nav = engine.Module<engine::NavigationService>().navigation();
+  ASSERT_FALSE(nav.SamplePosition({10, 0, 10}, 0.3f)) << "the hole is cut";
+  EXPECT_EQ(player->transform().Position(), stands);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  NavPath path;
+  EXPECT_TRUE(agent->CalculatePath({2, 0, 2}, path));
+  EXPECT_EQ(path.status, NavPathStatus::Complete);
+
+  obstacle->Enabled(false);
+  agent->Move({0.1f, 0, 0});
+  EXPECT_LT(glm::distance(player->transform().Position(), stands + glm::vec3(0.1f, 0, 0)), 0.05f)
+      << "the hole closed before the step";
+}
+
 TEST_F(DetourNavigationTest, nearest_point_is_found_only_within_the_radius) {
   Floor();
   Wall(0, 15);
