@@ -5,5 +5,5 @@
 
 class FaunaMovementController : public BaseMovementController {
  public:
-  static void Describe(engine::TypeDescription&) {}
+  static void Describe(engine::TypeDescription& t) { BaseMovementController::Describe(t); }
 };

@@ -6,6 +6,7 @@
 
 #include "crafting/InventoryWindow.h"
 #include "engine/Engine.h"
+#include "engine/resources/Resources.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/framework/IInventoryAccess.h"
@@ -56,6 +57,16 @@ std::shared_ptr<InventoryItemBase> InventoryItemBase::CopySelf() const {
 
 std::vector<InventoryItemBase::UseConditional>& InventoryItemBase::canUseItemConditionals() {
   return ClassState().conditionals;
+}
+
+engine::SpritePtr InventoryItemBase::icon() const {
+  if (!_iconLookedUp && !_icon.empty()) {
+    if (engine::Resources* resources = engine::Resources::Current()) {
+      _iconSprite = resources->LoadSprite(_icon);
+      _iconLookedUp = true;
+    }
+  }
+  return _iconSprite;
 }
 
 std::string InventoryItemBase::nameLocalize() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/resources/Sprite.h"
 #include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/database/ItemCategory.h"
 #include "inventory/items/ItemRarity.h"
@@ -64,6 +65,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   virtual std::string description2() const;
   const std::shared_ptr<ItemCategory>& category() const { return _category; }
   std::string categoryName() const { return _category ? _category->name : std::string(); }
+  // The sprite of `_icon` from the resources, looked up once; null without one.
+  engine::SpritePtr icon() const;
   const std::shared_ptr<ItemRarity>& rarity() const { return _rarity; }
   uint32_t layoutSizeCols() const { return _layoutSizeCols < 1 ? 1 : _layoutSizeCols; }
   uint32_t layoutSizeRows() const { return _layoutSizeRows < 1 ? 1 : _layoutSizeRows; }
@@ -144,6 +147,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   bool _useCategoryCooldown = true;
   std::string _overrideDropObjectPrefab;
   std::string _icon;  // resource name
+  mutable engine::SpritePtr _iconSprite;
+  mutable bool _iconLookedUp = false;
   uint32_t _layoutSizeCols = 1;
   uint32_t _layoutSizeRows = 1;
   float _weight = 0;

@@ -8,15 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-enum class TypeObject : int32_t {
-  Resource = 0,
-  Enemy = 1,
-  Chest = 2,
-  Loot = 3,
-  Door = 4,
-  NotSave = 5,
-  None = 6
-};
+#include "locations/TypeObject.h"
 
 struct SaveObject {
   SaveObject() = default;

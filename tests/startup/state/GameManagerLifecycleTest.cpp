@@ -225,12 +225,12 @@ class GameManagerHomeClearedTest : public GameManagerLifecycleTest,
   // The home with its registry, the enemy that will die, the animals and other enemies.
   void BuildHome(int animals, int others) {
     engine.Scenes().Register("Level01", [this, animals, others](engine::Engine& e) {
-      auto* registry = e.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
+      e.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
+      // Each character joins the registry at its first frame.
       auto add = [&](const char* name, bool animal) {
         auto* object = e.CreateObject(name);
         auto* character = object->AddComponent<BaseCharacterController>();
         if (animal) object->AddComponent<FaunaMovementController>();
-        registry->EnemyBaseControllers.emplace_back(character);
         return character;
       };
       dying = add("Zombie", false);

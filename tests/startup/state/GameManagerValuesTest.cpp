@@ -156,7 +156,7 @@ TEST_F(GameManagerValuesTest, experience_doubles_inside_the_double_experience_pe
   game.AddExperience(10);
   EXPECT_EQ(game.Experience(), 30);
   EXPECT_EQ(store.GetFloat("Experience"), 30);
-  EXPECT_EQ(hud->infoQueue, (std::deque<std::string>{"+10 EXP", "+20 EXP"}));
+  EXPECT_EQ(hud->EXPInfoList, (std::deque<std::string>{"+10 EXP", "+20 EXP"}));
 }
 
 class RecordingWindow : public Tessaro::Inventory::InventoryWindow {

@@ -1,0 +1,3 @@
+#include "characters/FaunaMovementController.h"
+
+ENGINE_REGISTER(FaunaMovementController);

@@ -1,0 +1,7 @@
+#include "starterkit/PlayerManagerKR.h"
+
+ENGINE_REGISTER(PlayerManagerKR);
+
+void PlayerManagerKR::Describe(engine::TypeDescription&) {}
+
+void PlayerManagerKR::OnCreate() { Player = &gameObject(); }

@@ -1,0 +1,5 @@
+#include "starterkit/PlayerSave.h"
+
+ENGINE_REGISTER(PlayerSave);
+
+void PlayerSave::Describe(engine::TypeDescription& t) { t.Field("Prefix", &PlayerSave::Prefix); }
