@@ -1,6 +1,6 @@
 #pragma once
-// The smallest usable world object: it counts its uses and answers a settable inventory check.
-// Scene documents name it "TestInteractable".
+// The smallest usable world object: it counts its uses and breaks, answers a settable inventory
+// check and may carry an icon of its own. Scene documents name it "TestInteractable".
 #include <cstdint>
 
 #include "locations/InteractionObject.h"
@@ -12,12 +12,17 @@ class TestInteractable : public InteractionObject {
   static void Describe(engine::TypeDescription& t) {
     InteractionObject::Describe(t);
     t.Field("inventoryFits", &TestInteractable::inventoryFits);
+    t.Field("icon", &TestInteractable::icon);
+  }
+  engine::SpritePtr GetInteractionIcon() override {
+    return icon ? icon : InteractionObject::GetInteractionIcon();
   }
   void ApplyIteraction() override { ++uses; }
   bool CheckInventory() override { return inventoryFits; }
   void BrakeInteraction() override { ++breaks; }
 
   bool inventoryFits = true;
+  engine::SpritePtr icon;
   int32_t uses = 0;
   int32_t breaks = 0;
 };

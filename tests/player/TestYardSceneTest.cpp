@@ -1,0 +1,177 @@
+// The test yard played from its scene file through Detour and physics: a 30 x 30 m floor, an L of
+// walls, the scene's navigation surface, the HUD, the player from its template, two standing
+// characters that carve their places and two usable objects. The joystick walks the player round
+// the wall; the enemy target goes by path length, not straight distance; markers and the
+// interaction icon follow.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavigationService.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "hud/Status.h"
+#include "locations/LocationSettings.h"
+#include "player/PlayerMainCharacterController.h"
+#include "player/PlayerMovementController.h"
+#include "player/ResourceController.h"
+#include "support/EngineFixture.h"
+#include "support/PlatformTestServices.h"
+#include "support/characters/TargetDummy.h"
+#include "support/locations/TestInteractable.h"
+
+namespace {
+
+using State = BaseMovementController::CharacterState;
+using vorlane::testing::TargetDummy;
+using vorlane::testing::TestInteractable;
+
+class TestYardSceneTest : public vorlane::testing::EngineFixture {
+ protected:
+  TestYardSceneTest() {
+    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+    engine.Scenes().ContentRoot(content);
+    engine.Templates().ContentRoot(content);
+    engine.Module<engine::Resources>().ContentRoot(content);
+    EXPECT_TRUE(engine.Scenes().LoadScene("TestYard"));
+    Frames(1, kFrame);
+    player = PlayerMainCharacterController::Instance();
+    hud = Status::Instance();
+    behindWall = Find<TargetDummy>("BehindWall");
+    open = Find<TargetDummy>("Open");
+    south = Find<TestInteractable>("SouthCrate");
+    north = Find<TestInteractable>("NorthCrate");
+  }
+
+  template <class T>
+  static T* Find(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  static bool Marked(const engine::Component* c) {
+    return c->gameObject().GetComponent<ResourceController>()->spriteMarker->Enabled();
+  }
+  glm::vec3 Where() const { return player->transform().Position(); }
+  // Holds the stick until `arrived` holds, at most `limit` frames.
+  template <class P>
+  bool Walk(float vertical, float horizontal, P&& arrived, int limit = 300) {
+    auto& input = engine.Module<engine::Input>();
+    input.SetAxis("Vertical", vertical);
+    input.SetAxis("Horizontal", horizontal);
+    const bool reached = FramesUntil(arrived, limit, kFrame);
+    input.SetAxis("Vertical", 0);
+    input.SetAxis("Horizontal", 0);
+    Frames(2, kFrame);
+    return reached;
+  }
+
+  static constexpr float kFrame = 1.0f / 30;
+  platform::fakes::PlatformTestServices services;
+  PlayerMainCharacterController* player = nullptr;
+  Status* hud = nullptr;
+  TargetDummy* behindWall = nullptr;
+  TargetDummy* open = nullptr;
+  TestInteractable* south = nullptr;
+  TestInteractable* north = nullptr;
+};
+
+TEST_F(TestYardSceneTest, the_yard_loads_with_its_surface_its_player_and_every_registration) {
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(behindWall && open && south && north);
+  auto* surface = Find<engine::NavMeshSurface>("Navigation");
+  ASSERT_NE(surface, nullptr);
+  EXPECT_TRUE(surface->Installed());
+  EXPECT_EQ(player->gameObject().Name(), "Player");
+  EXPECT_EQ(PlayerMovementController::Instance()->MovingSpeed, 3.5f);
+  EXPECT_TRUE(player->navObstacle) << "the template's obstacle";
+  EXPECT_FALSE(player->navObstacle->Enabled()) << "off while the player walks";
+  EXPECT_TRUE(hud->JoysticTutorial->ActiveSelf()) << "a new player is shown the joystick";
+  LocationSettings* registry = LocationSettings::Instance();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->EnemyBaseControllers.size(), 2u);
+  EXPECT_EQ(registry->Interactables.size(), 2u);
+  EXPECT_EQ(behindWall->Health(), 60);
+}
+
+TEST_F(TestYardSceneTest, paths_from_characters_standing_in_their_own_carved_places_are_complete) {
+  Frames(10, kFrame);
+  auto& nav = engine.Module<engine::NavigationService>().navigation();
+  for (TargetDummy* dummy : {behindWall, open}) {
+    EXPECT_FALSE(nav.SamplePosition(dummy->transform().Position(), 0.2f))
+        << dummy->Name() << " carves its place";
+    ASSERT_NE(dummy->PathToPlayer(), nullptr) << dummy->Name();
+    EXPECT_EQ(dummy->PathToPlayer()->status, engine::NavPathStatus::Complete) << dummy->Name();
+    EXPECT_LT(dummy->DistanceToPlayer, 20) << dummy->Name();
+  }
+  EXPECT_TRUE(behindWall->pathAgent) << "the enemy mover plans through its hidden agent";
+  EXPECT_FALSE(behindWall->navAgent->Enabled()) << "standing still, its obstacle took the agent's place";
+}
+
+TEST_F(TestYardSceneTest, the_target_goes_by_path_length_and_switches_as_the_joystick_walks_round_the_wall) {
+  Frames(10, kFrame);
+  // Behind the wall is nearer in a straight line, the open one nearer along the way.
+  ASSERT_LT(glm::distance(Where(), behindWall->transform().Position()),
+            glm::distance(Where(), open->transform().Position()));
+  ASSERT_GT(behindWall->DistanceToPlayer, open->DistanceToPlayer);
+  EXPECT_EQ(player->enemyTarget.Get(), &open->gameObject());
+  EXPECT_TRUE(Marked(open));
+  EXPECT_FALSE(Marked(behindWall));
+  EXPECT_TRUE(hud->sliderHpEnemy->gameObject().ActiveSelf());
+  EXPECT_EQ(hud->enemyName->text, "Open");
+  EXPECT_EQ(hud->textHpEnemy->text, "80/80");
+  EXPECT_EQ(player->interactionTarget.Get(), &south->gameObject());
+  EXPECT_TRUE(Marked(south));
+  EXPECT_EQ(hud->InteractIcon->sprite, hud->iconInteractDefault) << "beyond its maximum distance";
+
+  // West past the end of the wall, north behind it, then east into the corner of the L.
+  ASSERT_TRUE(Walk(0, -1, [&] { return Where().x < -3.2f; }));
+  EXPECT_FALSE(hud->JoysticTutorial->ActiveSelf()) << "the first deflection ends the hint";
+  ASSERT_TRUE(Walk(1, 0, [&] { return Where().z > 3.8f; }));
+  ASSERT_TRUE(Walk(0, 1, [&] { return Where().x > -1.2f; }));
+  EXPECT_GT(Where().z, 2.2f) << "the player stayed on the north side of the wall";
+  Frames(10, kFrame);
+
+  EXPECT_EQ(player->enemyTarget.Get(), &behindWall->gameObject());
+  EXPECT_TRUE(Marked(behindWall));
+  EXPECT_FALSE(Marked(open));
+  EXPECT_EQ(hud->textHpEnemy->text, "60/60");
+  EXPECT_EQ(player->interactionTarget.Get(), &north->gameObject());
+  EXPECT_TRUE(Marked(north));
+  EXPECT_FALSE(Marked(south));
+  ASSERT_TRUE(hud->InteractIcon->sprite);
+  EXPECT_EQ(hud->InteractIcon->sprite->path, "icon_hand") << "within its maximum distance";
+  EXPECT_EQ(PlayerMovementController::Instance()->State, State::Idle);
+}
+
+TEST_F(TestYardSceneTest, an_attacking_player_stays_in_its_carved_place_and_paths_to_it_stay_complete) {
+  Frames(3, kFrame);
+  const glm::vec3 stands = Where();
+  PlayerMovementController* mover = PlayerMovementController::Instance();
+  mover->ChangeState(State::Attacking);
+  Frames(10, kFrame);
+  EXPECT_EQ(Where(), stands);
+  ASSERT_FALSE(engine.Module<engine::NavigationService>().navigation().SamplePosition(stands, 0.2f))
+      << "its obstacle cut its place out of the surface";
+  for (TargetDummy* dummy : {behindWall, open}) {
+    EXPECT_EQ(dummy->PathToPlayer()->status, engine::NavPathStatus::Complete) << dummy->Name();
+    EXPECT_LT(dummy->DistanceToPlayer, 20) << dummy->Name();
+  }
+  mover->ChangeState(State::Idle);
+  ASSERT_TRUE(Walk(
+      1, 0, [&] { return Where().z > stands.z + 0.5f; }, 60));
+  EXPECT_NEAR(Where().x, stands.x, 0.05f) << "it walks off from where it stood";
+}
+
+}  // namespace
