@@ -89,6 +89,8 @@ void PlayerMainCharacterController::Describe(engine::TypeDescription& t) {
   t.Field("heroFlashlightIntensity", &PlayerMainCharacterController::heroFlashlightIntensity);
   t.Field("BuildingBlueprint", &PlayerMainCharacterController::BuildingBlueprint);
   t.Method("IdleCompleted", &PlayerMainCharacterController::IdleCompleted);
+  t.Method("CheckArrival", &PlayerMainCharacterController::CheckArrival);
+  t.Method("Ressurect", &PlayerMainCharacterController::Ressurect);
 }
 
 PlayerMainCharacterController* PlayerMainCharacterController::Instance() {
@@ -213,7 +215,12 @@ void PlayerMainCharacterController::OnFrame() {
       } else {
         IsMovingToAttack = false;
         DelayedDisableAttackFlag = false;
-        if (movementController) movementController->Stop();
+        if (movementController) {
+          movementController->Stop();
+          // Stop gave the agent's place to the obstacle; a walk left in Moving would keep it
+          // off for good (the frame step needs the agent), so the stopped walk ends in Idle.
+          if (movementController->State == State::Moving) movementController->ChangeState(State::Idle);
+        }
       }
     }
     if (movementController && movementController->isSneaking && HuntingEnemiesCount() > 0) {

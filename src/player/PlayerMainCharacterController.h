@@ -110,8 +110,10 @@ class PlayerMainCharacterController : public BaseCharacterController {
   // weapon or pocket); no tool needed leaves `usingInstrument` as the caller set it.
   bool CanInteract(IInteractable& interactable, RequiredInstrument& usingInstrument);
   bool CanInteract(IInteractable& interactable);
-  // Animation event.
+  // Animation events; the last two have nothing to do.
   void IdleCompleted();
+  void CheckArrival() {}
+  void Ressurect() {}
 
   // Characters hunting the player; never below 0.
   int32_t HuntingEnemiesCount() const { return _huntingEnemiesCount; }

@@ -11,6 +11,7 @@
 
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/navigation/ScriptedNavigation.h"
@@ -204,6 +205,26 @@ TEST_F(PlayerMainCharacterControllerTest, a_released_swing_keeps_its_target_unti
   rig.controller->AttackFlag = true;  // a held button lets the nearer one take over
   Frames(1);
   EXPECT_EQ(rig.controller->enemyTarget.Get(), &closer->gameObject());
+}
+
+TEST_F(PlayerMainCharacterControllerTest,
+       a_walk_to_an_enemy_that_vanished_stops_and_the_joystick_still_moves) {
+  vorlane::testing::PlayerRigSettings settings;
+  settings.obstacle = true;
+  rig = vorlane::testing::MakePlayer(engine, settings);
+  Frames(1);
+  ASSERT_TRUE(rig.mover->MoveTo({0, 0, 6}, 0.5f));
+  rig.controller->IsMovingToAttack = true;  // walking to a target the search no longer finds
+  Frames(2);
+  EXPECT_FALSE(rig.controller->IsMovingToAttack);
+  EXPECT_EQ(rig.mover->State, State::Idle);
+  EXPECT_TRUE(rig.obstacle->Enabled()) << "the standing player blocks others";
+  EXPECT_TRUE(rig.agent->Enabled());
+  const glm::vec3 stood = rig.object->transform().Position();
+  engine.Module<engine::Input>().SetAxis("Horizontal", 1);
+  Frames(10);
+  EXPECT_GT(rig.object->transform().Position().x, stood.x + 0.1f);
+  EXPECT_FALSE(rig.obstacle->Enabled());
 }
 
 TEST_F(PlayerMainCharacterControllerTest, dead_and_removed_characters_leave_the_registry_at_the_next_search) {

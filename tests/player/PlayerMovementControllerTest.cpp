@@ -238,6 +238,20 @@ TEST_F(PlayerMovementControllerTest, a_forced_weapon_switch_plays_and_goes_on_at
   EXPECT_TRUE(Triggered("Attack3Trigger"));
 }
 
+TEST_F(PlayerMovementControllerTest, a_target_on_the_players_own_spot_leaves_its_rotation_alone) {
+  const glm::quat facing = engine::math::FromEuler({0, 40, 0});
+  rig.object->transform().Rotation(facing);
+  auto* onTop = engine.CreateObject("OnTop");
+  onTop->AddComponent<BaseMovementController>();
+  rig.mover->Attack(onTop, false);
+  Frames(5);
+  EXPECT_LT(engine::math::Angle(rig.object->transform().Rotation(), facing), 0.01f);
+  rig.mover->ChangeState(State::Idle);
+  rig.mover->Interact(onTop, 0, true, nullptr);
+  Frames(5);
+  EXPECT_LT(engine::math::Angle(rig.object->transform().Rotation(), facing), 0.01f);
+}
+
 TEST_F(PlayerMovementControllerTest, death_stops_everything_and_resets_the_current_swings) {
   rig.mover->Attack(nullptr, false);
   rig.mover->IsDead(true);
