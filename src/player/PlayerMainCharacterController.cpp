@@ -183,10 +183,9 @@ void PlayerMainCharacterController::StartOnLocation() {
   if (transport != Transport::Moto) return;  // the other vehicles leave IsArriving as it is
   const auto vehicle = std::find_if(Vehicles.begin(), Vehicles.end(),
                                     [](const Vehicle& v) { return v.TransportType == Transport::Moto; });
-  if (vehicle == Vehicles.end() || vehicle->TransportPrefab.empty()) {
-    IsArriving(false);
-  } else if (isExitingBunker) {
-    // The parked motorcycle comes with the arrival vehicle.
+  // No motorcycle to ride, or out of the bunker (the parked motorcycle comes with the arrival
+  // vehicle): no arrival.
+  if (vehicle == Vehicles.end() || vehicle->TransportPrefab.empty() || isExitingBunker) {
     IsArriving(false);
   } else {
     // The drive itself, which ends the arrival, comes with the arrival vehicle.
