@@ -10,6 +10,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/render/Light.h"
+#include "hud/AudioSettings.h"
 #include "hud/Status.h"
 #include "inventory/database/DatabaseReference.h"
 #include "inventory/framework/InventoryManager.h"
@@ -124,6 +125,8 @@ void PlayerMainCharacterController::OnCreate() {
   engine().SetInstance(std::type_index(typeid(PlayerMainCharacterController)), this);
   if (animator) animator->SetFloat(fAttackSpeedAnimatorHash, currentAttackSpeed);
   audioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (AudioSettings* settings = AudioSettings::Instance())
+    audioSource = settings->SetMixerSound(audioSource.Get());
   PlayerAudioSource = audioSource;
   movementController = gameObject().GetComponent<PlayerMovementController>();
   iPlayer = gameObject().GetComponent<Velkin::Pallimor::InventoryPlayer>();

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hud/AudioSettings.h"
 #include "hud/Status.h"
 #include "locations/LocationSettings.h"
 #include "player/PlayerMainCharacterController.h"
@@ -98,6 +100,11 @@ TEST_F(TestYardSceneTest, the_yard_loads_with_its_surface_its_player_and_every_r
   EXPECT_TRUE(player->navObstacle) << "the template's obstacle";
   EXPECT_FALSE(player->navObstacle->Enabled()) << "off while the player walks";
   EXPECT_TRUE(hud->JoysticTutorial->ActiveSelf()) << "a new player is shown the joystick";
+  ASSERT_TRUE(player->audioSource);
+  EXPECT_EQ(player->PlayerAudioSource.Get(), player->audioSource.Get());
+  ASSERT_TRUE(AudioSettings::Instance()->SoundMixerGroup);
+  EXPECT_EQ(player->audioSource->outputAudioMixerGroup, AudioSettings::Instance()->SoundMixerGroup)
+      << "the player's sounds go through the game's sound group";
   LocationSettings* registry = LocationSettings::Instance();
   ASSERT_NE(registry, nullptr);
   EXPECT_EQ(registry->EnemyBaseControllers.size(), 2u);
