@@ -3,8 +3,10 @@
 // the end; the log stays quiet.
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/DesktopServices.h"
 
@@ -18,7 +20,14 @@ class BenchServices {
     config.localisationFolder = folder_;
     config.version = "bench";
     config.reachability = platform::NetworkReachability::Mode::Offline;
-    platform::Install(platform::MakeDesktopServices(config));
+    std::string refusal;
+    auto services = platform::MakeDesktopServices(config, refusal);
+    if (!services) {
+      // A fresh folder is never refused; if it is, nothing can be measured.
+      std::fprintf(stderr, "bench: no services: %s\n", refusal.c_str());
+      std::abort();
+    }
+    platform::Install(std::move(services));
     platform::Current().Log().Enabled(false);
   }
   ~BenchServices() {
