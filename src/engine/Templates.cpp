@@ -49,11 +49,11 @@ std::string ResourcePath(std::string_view path) {
   return normal;
 }
 
-void Templates::Register(std::string path, Builder builder) {
+void Templates::Register(const std::string& path, Builder builder) {
   builders_[ResourcePath(path)] = std::move(builder);
 }
 
-void Templates::RegisterDocument(std::string path, Json document) {
+void Templates::RegisterDocument(const std::string& path, Json document) {
   documents_[ResourcePath(path)] = std::move(document);
 }
 

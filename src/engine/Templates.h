@@ -26,9 +26,9 @@ class Templates {
 
   explicit Templates(Engine& engine) : engine_(engine) {}
 
-  void Register(std::string path, Builder builder);
+  void Register(const std::string& path, Builder builder);
   // A document with the template's object under "object".
-  void RegisterDocument(std::string path, Json document);
+  void RegisterDocument(const std::string& path, Json document);
   void AddSource(DocumentSource source);
   void ContentRoot(std::filesystem::path root);
   const std::filesystem::path& ContentRoot() const { return content_root_; }

@@ -45,6 +45,7 @@ struct MethodInfo {
 
 class TypeDescription {
  public:
+  using Call = std::function<void(Component&, const MethodArg&)>;
   template <class C, class V>
   void Field(std::string name, V C::*member) {
     FieldInfo info;
@@ -60,14 +61,16 @@ class TypeDescription {
 
   template <class C, class R>
   void Method(std::string name, R (C::*method)()) {
-    AddMethod(std::move(name), [method](Component& c, const MethodArg&) { (static_cast<C&>(c).*method)(); });
+    Call call = [method](Component& c, const MethodArg&) { (static_cast<C&>(c).*method)(); };
+    AddMethod(std::move(name), std::move(call));
   }
   template <class C, class R, class P>
   void Method(std::string name, R (C::*method)(P)) {
     using V = std::remove_cvref_t<P>;
-    AddMethod(std::move(name), [method](Component& c, const MethodArg& arg) {
+    Call call = [method](Component& c, const MethodArg& arg) {
       (static_cast<C&>(c).*method)(ConvertArg<V>(arg));
-    });
+    };
+    AddMethod(std::move(name), std::move(call));
   }
   void Method(std::string name, std::function<void(Component&, const MethodArg&)> call) {
     AddMethod(std::move(name), std::move(call));

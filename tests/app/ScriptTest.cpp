@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/FakeRealClock.h"
 #include "support/PlatformTestServices.h"
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefusesTest,
                              {"clock +-5", "+SECONDS"},
                              {"clock +1e12", "+SECONDS"},
                              {"clock +5 more", "+SECONDS"},
-                         }));
+                         }),
+                         ::vorlane::testing::CaseNames([](const BadLine& c) { return c.text; }));
 
 TEST(ScriptParseTest, the_touch_axis_clock_and_text_commands_keep_what_they_were_given) {
   std::string error;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartSettings.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Addresses, StartSettingsLocalTest,
                              {"file:///c/params.json", "http://localhost.example.com/b/", false},
                              {"https://game.example.com/params.json", "file:///b/", false},
                              {"file:///c/params.json", "", false},
+                         }),
+                         ::vorlane::testing::CaseNames([](const Addresses& c) {
+                           return std::string(c.params) + " " + c.bundles;
                          }));
 
 TEST(FileUrlTest, paths_become_percent_encoded_file_addresses_and_folders_end_with_a_slash) {

@@ -13,8 +13,8 @@ namespace {
 TEST(SignalTest, listeners_run_in_connection_order_with_the_arguments) {
   engine::Signal<int, std::string> signal;
   std::vector<std::string> seen;
-  signal.Connect([&](int n, std::string s) { seen.push_back("a" + std::to_string(n) + s); });
-  signal.Connect([&](int n, std::string s) { seen.push_back("b" + std::to_string(n) + s); });
+  signal.Connect([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
+  signal.Connect([&](int n, const std::string& s) { seen.push_back("b" + std::to_string(n) + s); });
   signal.Emit(1, "x");
   EXPECT_EQ(seen, (std::vector<std::string>{"a1x", "b1x"}));
 }

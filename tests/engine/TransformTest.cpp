@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/math/Math.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {
@@ -108,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                                                                     {{10, 20, 30}},
                                                                     {{-20, 370, -45}},
                                                                     {{90, 30, 0}},
-                                                                    {{270, 0, 0}}}));
+                                                                    {{270, 0, 0}}}),
+                         ::vorlane::testing::CaseNames([](const EulerCase& c) {
+                           return ::testing::PrintToString(c.euler.x) + " " +
+                                  ::testing::PrintToString(c.euler.y) + " " +
+                                  ::testing::PrintToString(c.euler.z);
+                         }));
 
 TEST(MathTest, rules_the_game_relies_on) {
   EXPECT_EQ(m::Clamp(5.0f, 10.0f, 1.0f), 10.0f) << "crossed bounds give the minimum";

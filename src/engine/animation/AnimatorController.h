@@ -61,9 +61,9 @@ struct AnimatorController {
   std::vector<AnimatorTransition> transitions;
   int32_t defaultState = 0;
 
-  int32_t FindState(std::string_view name) const;
+  int32_t FindState(std::string_view state) const;
   int32_t FindStateByHash(int32_t hash) const;
-  const AnimatorParameter* FindParameter(std::string_view name) const;
+  const AnimatorParameter* FindParameter(std::string_view parameter) const;
 
   // Null (with the reason in `error`) for a malformed definition.
   static std::shared_ptr<const AnimatorController> Parse(const Json& document, std::string name,

@@ -37,7 +37,7 @@ class AudioSource : public Component {
 
   void Play();
   void Stop();
-  void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1);
+  void PlayOneShot(const AudioClipPtr& shot, float volumeScale = 1);
   bool IsPlaying() const;
   // Seconds into the clip; 0 when stopped.
   float Time() const;

@@ -48,8 +48,8 @@ class DetourNavigation final : public Navigation {
     void operator()(dtNavMeshQuery* query) const;
   };
 
-  void BuildTile(int tx, int ty);
-  void MarkTiles(const NavObstacleShape& shape);
+  void BuildTile(int tx, int tz);
+  void MarkTiles(const NavObstacleShape& o);
   // How far from a path's ends or a ray's start the surface is looked for.
   glm::vec3 PlacementExtents() const;
 

@@ -42,6 +42,6 @@ struct ShapeHit {
 // inside the shape does not hit it.
 std::optional<ShapeHit> RayShape(const ColliderShape& s, const glm::vec3& origin, const glm::vec3& direction,
                                  float maxDistance);
-bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b);
+bool ShapesOverlap(const ColliderShape& p, const ColliderShape& q);
 
 }  // namespace engine

@@ -49,7 +49,9 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
 glm::vec2 LayoutGroup::AlignmentShare() const {
   int a = static_cast<int>(childAlignment);
   if (a < 0 || a > 8) a = 0;
-  return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+  const int column = a % 3;
+  const int row = a / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace engine

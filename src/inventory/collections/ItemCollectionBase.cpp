@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/TypeRegistry.h"
@@ -550,7 +551,7 @@ bool ItemCollectionBase::SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* targ
 bool ItemCollectionBase::SetItem(uint32_t slot, ItemPtr item) {
   if (slot >= _items.size()) return false;
   if (item && !CanSetItem(slot, item.get())) return false;
-  _items[slot]->item(item);
+  _items[slot]->item(std::move(item));
   _items[slot]->itemCollection(this);
   // Marked here too, so a direct set never leaves the planner believing the slot is empty.
   MarkDirty();

@@ -56,11 +56,11 @@ class ItemCollectionBase : public engine::Component {
   uint32_t rowsCount() const;
   virtual bool isEmpty() const;
   uint32_t GetItemCount(uint32_t itemID) const;
-  uint32_t GetItemCountLike(const InventoryItemBase& item) const;
+  uint32_t GetItemCountLike(const InventoryItemBase& like) const;
   ItemPtr Find(uint32_t itemID) const;
   Items FindAll(uint32_t itemID) const;
-  ItemPtr FindLike(const InventoryItemBase& item) const;
-  Items FindAllLike(const InventoryItemBase& item) const;
+  ItemPtr FindLike(const InventoryItemBase& like) const;
+  Items FindAllLike(const InventoryItemBase& like) const;
   ItemPtr FindByCategory(const ItemCategory& category) const;
   Items FindAllByCategory(const ItemCategory& category) const;
   uint32_t GetEmptySlotsCount();
@@ -91,15 +91,15 @@ class ItemCollectionBase : public engine::Component {
   virtual uint32_t FindFirstEmptySlot();
   virtual uint32_t FindFirstEmptySlot(const InventoryItemBase* item);
   virtual bool UnstackSlot(uint32_t slot, uint32_t amount, bool repaint = true);
-  virtual bool UnstackSlot(uint32_t slot, ItemCollectionBase* toCollection, uint32_t toSlot, uint32_t amount,
+  virtual bool UnstackSlot(uint32_t slot, ItemCollectionBase* target, uint32_t toSlot, uint32_t amount,
                            bool repaint = true);
-  virtual bool SwapSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
-                         bool repaint = true, bool fireEvents = true);
-  virtual bool CanMergeSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot) const;
-  virtual bool MergeSlots(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
+  virtual bool SwapSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint = true,
+                         bool fireEvents = true);
+  virtual bool CanMergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot) const;
+  virtual bool MergeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
                           bool fireEvents = true, bool repaint = true);
   // What drag and drop does: merge when the stacks can merge, else swap.
-  virtual bool SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* toCollection, uint32_t toSlot,
+  virtual bool SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
                            bool repaint = true);
   virtual bool SetItem(uint32_t slot, ItemPtr item);
   bool SetItem(uint32_t slot, ItemPtr item, bool repaint);

@@ -48,7 +48,7 @@ class ItemCollectionBaseAddCounter {
 
   static constexpr uint32_t kNone = UINT32_MAX;
 
-  void LoadFrom(const std::vector<ItemCollectionPriority<ItemCollectionBase*>>& collections);
+  void LoadFrom(const std::vector<ItemCollectionPriority<ItemCollectionBase*>>& list);
   void LoadFrom(const std::vector<ItemCollectionBase*>& collections);
 
   CollectionPriority* FindLookup(const ItemCollectionBase* collection);

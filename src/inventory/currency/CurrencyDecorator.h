@@ -21,6 +21,7 @@ class CurrencyDecorator {
       : currency(std::move(currency)), _amount(startAmount) {}
   CurrencyDecorator(const CurrencyDecorator& other) : currency(other.currency), _amount(other._amount) {}
   CurrencyDecorator& operator=(const CurrencyDecorator& other) {
+    if (this == &other) return *this;
     currency = other.currency;
     _amount = other._amount;
     return *this;

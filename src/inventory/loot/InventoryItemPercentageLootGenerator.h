@@ -43,9 +43,9 @@ class InventoryItemPercentageLootGenerator : public engine::Component,
   // createInstance, bare records that carry only the item id (for counting).
   Items GenerateItems(int32_t countCells, bool createInstance);
   // Copies of the items, each a stack of 1 with the source's wear; empty places are skipped.
-  static Items CreateItemInstances(const Items& items);
+  static Items CreateItemInstances(const Items& source);
   // Wears each item by a random 0 to 51 % of its maximum durability.
-  static Items& SetRandomDurability(Items& items);
+  static Items& SetRandomDurability(Items& source);
 
   Velkin::Pallimor::IInventoryItemContainer* container() const;
 

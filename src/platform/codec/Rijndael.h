@@ -16,9 +16,9 @@ class Rijndael {
   bool SetKey(const Bytes& key, std::size_t blockSize);
   std::size_t BlockSize() const { return 4 * nb_; }
 
-  // One block each, in place; `block` holds BlockSize() bytes.
-  void EncryptBlock(std::uint8_t* block) const;
-  void DecryptBlock(std::uint8_t* block) const;
+  // One block each, in place; `state` holds BlockSize() bytes.
+  void EncryptBlock(std::uint8_t* state) const;
+  void DecryptBlock(std::uint8_t* state) const;
 
  private:
   void AddRoundKey(std::uint8_t* state, int round) const;

@@ -21,7 +21,7 @@ bool Inside(const fs::path& root, const fs::path& candidate) {
 }
 }  // namespace
 
-Files::Files(fs::path dataFolder, Log& log) : log_(log) {
+Files::Files(const fs::path& dataFolder, Log& log) : log_(log) {
   std::error_code error;
   fs::create_directories(dataFolder, error);
   if (error) log_.Error("Data folder " + dataFolder.string() + " could not be created: " + error.message());

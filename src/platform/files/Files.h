@@ -17,7 +17,7 @@ class Files {
   static constexpr std::uint64_t kMaxTextBytes = 64ull * 1024 * 1024;
 
   // Creates the folder when missing.
-  Files(std::filesystem::path dataFolder, Log& log);
+  Files(const std::filesystem::path& dataFolder, Log& log);
 
   const std::filesystem::path& DataFolder() const { return root_; }
 

@@ -114,40 +114,43 @@ engine::Routine GPG_LoadSaveController::SavingGame() {
   engine::Ref<GPG_LoadSaveController> self = this;
   using platform::CloudStatus;
   using platform::SlotMetadata;
-  Cloud().Open(kAdded, [self](CloudStatus status, SlotMetadata added) {
+  Cloud().Open(kAdded, [self](CloudStatus status, const SlotMetadata& added) {
     if (!self) return;
     if (status != CloudStatus::Success) return self->Fail("### Added Error opening game: ", status);
-    Cloud().Commit(added, "Added|" + Now(), CaptureSnapshot(), [self](CloudStatus status, SlotMetadata) {
-      if (!self) return;
-      if (status != CloudStatus::Success) return self->Fail("### Added Error saving game: ", status);
-      Log("### Added Game Slot has Saved");
-      Cloud().Open(kMain, [self](CloudStatus status, SlotMetadata main) {
-        if (!self) return;
-        if (status != CloudStatus::Success)
-          return self->Fail("### Main Error opening game on removing: ", status);
-        Cloud().Delete(main);
-        Cloud().Open(kMain, [self](CloudStatus status, SlotMetadata reopened) {
-          if (!self) return;
-          if (status != CloudStatus::Success) return self->Fail("### Main Error opening game: ", status);
-          Cloud().Commit(reopened, "Main|" + Now(), CaptureSnapshot(),
-                         [self](CloudStatus status, SlotMetadata) {
-                           if (!self) return;
-                           if (status != CloudStatus::Success)
-                             return self->Fail("### Main Error saving game: ", status);
-                           self->savingStatus = SavingStatus::Ok;
-                           Log("### Main Game Slot has Saved");
-                           if (GameManager* manager = GameManager::Instance()) {
-                             manager->TimeLastSaveOnDevice(GameManager::CurrentDate());
-                           }
-                           if (OneMoreSave()) {
-                             OneMoreSave(false);
-                             Log("### One more Save");
-                             self->Save(false);
-                           }
-                         });
-        });
-      });
-    });
+    Cloud().Commit(added, "Added|" + Now(), CaptureSnapshot(),
+                   [self](CloudStatus status, const SlotMetadata&) {
+                     if (!self) return;
+                     if (status != CloudStatus::Success)
+                       return self->Fail("### Added Error saving game: ", status);
+                     Log("### Added Game Slot has Saved");
+                     Cloud().Open(kMain, [self](CloudStatus status, const SlotMetadata& main) {
+                       if (!self) return;
+                       if (status != CloudStatus::Success)
+                         return self->Fail("### Main Error opening game on removing: ", status);
+                       Cloud().Delete(main);
+                       Cloud().Open(kMain, [self](CloudStatus status, const SlotMetadata& reopened) {
+                         if (!self) return;
+                         if (status != CloudStatus::Success)
+                           return self->Fail("### Main Error opening game: ", status);
+                         Cloud().Commit(reopened, "Main|" + Now(), CaptureSnapshot(),
+                                        [self](CloudStatus status, const SlotMetadata&) {
+                                          if (!self) return;
+                                          if (status != CloudStatus::Success)
+                                            return self->Fail("### Main Error saving game: ", status);
+                                          self->savingStatus = SavingStatus::Ok;
+                                          Log("### Main Game Slot has Saved");
+                                          if (GameManager* manager = GameManager::Instance()) {
+                                            manager->TimeLastSaveOnDevice(GameManager::CurrentDate());
+                                          }
+                                          if (OneMoreSave()) {
+                                            OneMoreSave(false);
+                                            Log("### One more Save");
+                                            self->Save(false);
+                                          }
+                                        });
+                       });
+                     });
+                   });
   });
 }
 
@@ -161,7 +164,7 @@ void GPG_LoadSaveController::Load() {
   engine::Ref<GPG_LoadSaveController> self = this;
   using platform::CloudStatus;
   using platform::SlotMetadata;
-  Cloud().ListAll([self](CloudStatus listed, std::vector<SlotMetadata> slots) {
+  Cloud().ListAll([self](CloudStatus listed, const std::vector<SlotMetadata>& slots) {
     if (!self) return;
     // A failed listing must not read as "no cloud save": a new game would then overwrite one.
     if (listed != CloudStatus::Success) {
@@ -177,14 +180,14 @@ void GPG_LoadSaveController::Load() {
     }
     // The second slot stands in only when a save stopped after deleting the main one.
     const std::string& name = !main && added ? kAdded : kMain;
-    Cloud().Open(name, [self](CloudStatus status, SlotMetadata slot) {
+    Cloud().Open(name, [self](CloudStatus status, const SlotMetadata& slot) {
       if (!self) return;
       if (status != CloudStatus::Success) {
         self->loadingStatus = LoadingStatus::Error;
         Log(std::string("### Load Error opening game: ") + platform::CloudStatusName(status));
         return;
       }
-      Cloud().Read(slot, [self](CloudStatus status, platform::CloudSavedGames::Bytes data) {
+      Cloud().Read(slot, [self](CloudStatus status, const platform::CloudSavedGames::Bytes& data) {
         if (!self) return;
         if (status != CloudStatus::Success) {
           self->loadingStatus = LoadingStatus::Error;

@@ -186,10 +186,10 @@ std::int32_t GameManager::DecipherInt(const std::string& held) const {
 // The round-trip form: the general 7-digit form would change a value on its way through memory.
 #define GAME_MANAGER_FLOAT(name, field)                            \
   float GameManager::name() const { return DecipherFloat(field); } \
-  void GameManager::name(float value) { field = Encipher(platform::culture::FormatFloatRoundTrip(value)); }
+  void GameManager::name(float value) { (field) = Encipher(platform::culture::FormatFloatRoundTrip(value)); }
 #define GAME_MANAGER_INT(name, field)                                   \
   std::int32_t GameManager::name() const { return DecipherInt(field); } \
-  void GameManager::name(std::int32_t value) { field = Encipher(platform::culture::FormatInt(value)); }
+  void GameManager::name(std::int32_t value) { (field) = Encipher(platform::culture::FormatInt(value)); }
 
 GAME_MANAGER_FLOAT(gold, _goldcc)
 GAME_MANAGER_FLOAT(HP, _HPcc)

@@ -116,8 +116,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void reanimator(std::int32_t value);
 
   // ---- Save and Change operations
-  void SaveGold(float gold);
-  void SaveHP(float HP, bool fireEvents);
+  void SaveGold(float value);
+  void SaveHP(float value, bool fireEvents);
   void SaveRadiation(float value, bool fireEvents);
   void SaveHunger(float value, bool fireEvents);
   void SaveWater(float value, bool fireEvents);
@@ -125,7 +125,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void AddExperience(std::int32_t deltaExp);
   void SaveLVL(float lvl, bool fireEvents);
   void ChangePoints(std::int32_t pointsAddOrSub);
-  void SaveReanimator(std::int32_t reanimator);
+  void SaveReanimator(std::int32_t count);
   void ChangeFuel(Transport vehicle, float fuelAddOrSub);
   float GetFuel(Transport vehicle) const;
   float GetTank(Transport vehicle) const;

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "support/CallRecorder.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "X"}]}]})",
          "unknown parameter"},
         {R"({"states": [{"name": "A", "events": [{"time": 1}]}]})", "function"},
-    }));
+    }),
+    ::vorlane::testing::CaseNames([](const BadDefinition& c) { return c.reason; }));
 
 TEST(AnimatorDefinitionLenientTest, members_of_the_wrong_type_fall_back_to_their_defaults) {
   std::string error;

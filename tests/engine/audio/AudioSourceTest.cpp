@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {
@@ -59,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioPlayTimeTest,
                              {2, false, 0.5f, 0.75f},
                              {0.5f, false, 2.75f, 3.0f},
                              {1, true, 6, -1},
+                         }),
+                         ::vorlane::testing::CaseNames([](const PlayCase& c) {
+                           return "pitch " + ::testing::PrintToString(c.pitch) + (c.loop ? " looping" : "");
                          }));
 
 TEST_F(AudioSourceTest, the_clip_plays_on_unscaled_time_while_the_game_is_paused) {

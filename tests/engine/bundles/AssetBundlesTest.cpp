@@ -13,6 +13,7 @@
 #include "engine/bundles/BundleBuilder.h"
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/SceneValidation.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTempFolder.h"
 
@@ -353,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         {R"({"objects": [{"template": "Props/Lamp", "parent": "nowhere"}]})", "unknown id 'nowhere'"},
         {R"({"objects": [{"components": [{"type": "Door", "fields": {"frame": {"ref": "nowhere/Frame"}}}]}]})",
          "unknown id 'nowhere/Frame'"},
-    }));
+    }),
+    ::vorlane::testing::CaseNames([](const BrokenScene& c) { return c.reason; }));
 
 TEST(SceneValidationTest, the_game_scenes_of_the_content_are_sound) {
   for (const auto& file :

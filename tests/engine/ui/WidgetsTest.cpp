@@ -90,7 +90,7 @@ TEST_F(WidgetsTest, an_input_field_filters_integers_limits_length_and_shows_its_
   field->placeholder = placeholder;
   field->contentType = engine::ContentType::IntegerNumber;
   field->characterLimit = 4;
-  field->onEndEdit.AddListener([&](std::string s) { calls.Note("end " + s); });
+  field->onEndEdit.AddListener([&](const std::string& s) { calls.Note("end " + s); });
   Frames(1);
   EXPECT_TRUE(placeholder->Enabled());
 

@@ -2,6 +2,7 @@
 
 #include "inventory/collections/CollectionSlot.h"
 #include "support/CallRecorder.h"
+#include "support/CaseName.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {
@@ -243,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionBaseUnstackTest,
                                            RefusedUnstack{"from an empty slot", 3, 0, 1},
                                            RefusedUnstack{"onto itself", 0, 0, 1},
                                            RefusedUnstack{"nothing", 0, 3, 0},
-                                           RefusedUnstack{"past the last slot", 0, 9, 1}));
+                                           RefusedUnstack{"past the last slot", 0, 9, 1}),
+                         ::vorlane::testing::CaseNames([](const RefusedUnstack& c) { return c.what; }));
 
 TEST_F(ItemCollectionBaseTest, unstacking_into_a_slot_the_filters_refuse_keeps_the_stack) {
   auto* a = MakeCollection("Inventory", 2);

@@ -8,6 +8,7 @@
 #include "locations/LocationSaverLoader.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
+#include "support/CaseName.h"
 #include "support/inventory/InventoryTestScene.h"
 #include "support/inventory/TestItemContainer.h"
 
@@ -65,7 +66,10 @@ TEST_P(InventoryItemPercentageLootGeneratorFillTest, a_weighted_draw_picks_the_r
 
 INSTANTIATE_TEST_SUITE_P(ThreeToOne, InventoryItemPercentageLootGeneratorFillTest,
                          ::testing::ValuesIn(std::vector<FillCase>{
-                             {0.0f, 1}, {0.74f, 1}, {0.76f, 2}, {1.0f, 2}}));
+                             {0.0f, 1}, {0.74f, 1}, {0.76f, 2}, {1.0f, 2}}),
+                         ::vorlane::testing::CaseNames([](const FillCase& c) {
+                           return "draw " + ::testing::PrintToString(c.draw);
+                         }));
 
 TEST_F(InventoryItemPercentageLootGeneratorTest,
        an_empty_fill_table_gives_no_places_and_zero_weights_give_the_last_row) {

@@ -9,6 +9,7 @@
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -249,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"unknown id", "ID=999&index=3&amount=1&durability=0", "no item with ID 999"},
         BadEntry{"slot past the grid", "ID=9&index=42&amount=1&durability=0", "slot 42 is past"},
         BadEntry{"non-numeric amount", "ID=9&index=3&amount=lots&durability=0", "amount is not a number"},
-        BadEntry{"empty entry", "", "empty entry"}));
+        BadEntry{"empty entry", "", "empty entry"}),
+    ::vorlane::testing::CaseNames([](const BadEntry& c) { return c.what; }));
 
 // ---- Older JSON records holding a number their field cannot hold (a fraction, a value out of
 // range, text): the record is skipped with a log line, never converted, and the others load.

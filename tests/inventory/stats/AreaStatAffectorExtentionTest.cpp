@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/physics/SphereCollider.h"
@@ -49,7 +50,7 @@ class AreaStatAffectorExtentionTest : public vorlane::testing::InventoryTestScen
   }
   void Step(float x, float seconds) {
     player->gameObject().transform().Position({x, 0, 0});
-    Frames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f);
+    Frames(static_cast<int>(std::lround(seconds / 0.05f)), 0.05f);
   }
   float Radiation() { return PlayerStat("Radiation"); }
 

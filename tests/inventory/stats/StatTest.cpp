@@ -3,6 +3,7 @@
 #include "inventory/items/InventoryItemUtility.h"
 #include "inventory/stats/Stat.h"
 #include "inventory/stats/StatRequirement.h"
+#include "support/CaseName.h"
 #include "support/inventory/InventoryTestScene.h"
 
 namespace {
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"restore by factor", ActionEffect::Restore, true, "1.5", 75},
                       EffectCase{"decrease", ActionEffect::Decrease, false, "10", 40},
                       EffectCase{"decrease by factor", ActionEffect::Decrease, true, "1.5", 25},
-                      EffectCase{"unparsable value", ActionEffect::Add, false, "lots", 50}));
+                      EffectCase{"unparsable value", ActionEffect::Add, false, "lots", 50}),
+    ::vorlane::testing::CaseNames([](const EffectCase& c) { return c.what; }));
 
 TEST_F(StatTest, an_effect_on_a_stat_the_player_lacks_changes_nothing) {
   player->stats.Set(Decorator("Durability", "10", ActionEffect::Add));

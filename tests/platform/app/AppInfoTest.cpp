@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/app/DesktopAppInfo.h"
+#include "support/CaseName.h"
 #include "support/PlatformLogRecorder.h"
 
 namespace platform {
@@ -43,10 +44,11 @@ TEST_P(RefusedAddressTest, anything_but_a_plain_web_address_is_refused) {
   EXPECT_TRUE(recorder_.Contains("Refused"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, RefusedAddressTest,
-                         ::testing::Values("", "file:///etc/passwd", "--help", "javascript:alert(1)",
-                                           "https://example.org/a b", "https://example.org/\nrm",
-                                           "ftp://example.org", "market://details?id=x"));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RefusedAddressTest,
+    ::testing::Values("", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://example.org/a b",
+                      "https://example.org/\nrm", "ftp://example.org", "market://details?id=x"),
+    ::vorlane::testing::CaseNames([](const auto& address) { return std::string(address); }));
 
 TEST_F(AppInfoTest, a_browser_that_cannot_start_is_an_answer_not_a_crash) {
   DesktopAppInfo failing{"1.0", log_, [](const std::vector<std::string>&) { return false; }};

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/cloud/CloudKeyValueStore.h"
 #include "platform/cloud/CloudSavedGames.h"
@@ -33,7 +34,7 @@ class CloudSavedGamesTest : public ::testing::Test {
     platform::SlotMetadata opened;
     cloud.Open(name, [&](platform::CloudStatus s, platform::SlotMetadata m) {
       EXPECT_EQ(s, platform::CloudStatus::Success);
-      opened = m;
+      opened = std::move(m);
     });
     cloud.Poll();
     return opened;
@@ -72,21 +73,22 @@ TEST_F(CloudSavedGamesTest, a_committed_slot_reads_back_after_reopening_the_serv
     auto slot = OpenSlot(cloud, "VorlaneSaveSlot");
     platform::CloudStatus committed = platform::CloudStatus::InternalError;
     cloud.Commit(slot, "Main|12/27/2026 14:00:00", {'a', '\n', 'b', 0},
-                 [&](platform::CloudStatus s, platform::SlotMetadata) { committed = s; });
+                 [&](platform::CloudStatus s, const platform::SlotMetadata&) { committed = s; });
     cloud.Poll();
     ASSERT_EQ(committed, platform::CloudStatus::Success);
   }
   platform::CloudSavedGames cloud(folder);
   SignIn(cloud);
   std::vector<platform::SlotMetadata> listed;
-  cloud.ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> slots) { listed = slots; });
+  cloud.ListAll(
+      [&](platform::CloudStatus, std::vector<platform::SlotMetadata> slots) { listed = std::move(slots); });
   cloud.Poll();
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].fileName, "VorlaneSaveSlot");
   EXPECT_EQ(listed[0].description, "Main|12/27/2026 14:00:00");
   auto slot = OpenSlot(cloud, "VorlaneSaveSlot");
   platform::CloudSavedGames::Bytes data;
-  cloud.Read(slot, [&](platform::CloudStatus, platform::CloudSavedGames::Bytes d) { data = d; });
+  cloud.Read(slot, [&](platform::CloudStatus, platform::CloudSavedGames::Bytes d) { data = std::move(d); });
   cloud.Poll();
   EXPECT_EQ(data, (platform::CloudSavedGames::Bytes{'a', '\n', 'b', 0}));
 }
@@ -98,13 +100,13 @@ TEST_F(CloudSavedGamesTest, deleting_removes_a_slot_and_failures_can_be_injected
   cloud.Delete(slot);
   cloud.Poll();
   std::vector<platform::SlotMetadata> listed{{}};
-  cloud.ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { listed = s; });
+  cloud.ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { listed = std::move(s); });
   cloud.Poll();
   EXPECT_TRUE(listed.empty());
 
   cloud.FailNext(platform::CloudOperation::Open, platform::CloudStatus::NetworkError);
   platform::CloudStatus status = platform::CloudStatus::Success;
-  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, platform::SlotMetadata) { status = s; });
+  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, const platform::SlotMetadata&) { status = s; });
   cloud.Poll();
   EXPECT_EQ(status, platform::CloudStatus::NetworkError);
   OpenSlot(cloud, "VorlaneSaveSlot");  // only the next call failed
@@ -113,11 +115,11 @@ TEST_F(CloudSavedGamesTest, deleting_removes_a_slot_and_failures_can_be_injected
 TEST_F(CloudSavedGamesTest, nothing_works_before_sign_in_and_slot_names_cannot_leave_the_folder) {
   platform::CloudSavedGames cloud(folder);
   platform::CloudStatus status = platform::CloudStatus::Success;
-  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, platform::SlotMetadata) { status = s; });
+  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, const platform::SlotMetadata&) { status = s; });
   cloud.Poll();
   EXPECT_EQ(status, platform::CloudStatus::NotAuthenticated);
   SignIn(cloud);
-  cloud.Open("../escape", [&](platform::CloudStatus s, platform::SlotMetadata) { status = s; });
+  cloud.Open("../escape", [&](platform::CloudStatus s, const platform::SlotMetadata&) { status = s; });
   cloud.Poll();
   EXPECT_EQ(status, platform::CloudStatus::InternalError);
   EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.slot"));

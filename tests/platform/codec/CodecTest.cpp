@@ -8,6 +8,7 @@
 #include "platform/codec/Md5.h"
 #include "platform/codec/Xml.h"
 #include "platform/codec/Zlib.h"
+#include "support/CaseName.h"
 
 namespace platform::codec {
 namespace {
@@ -68,7 +69,8 @@ TEST_P(Base64VectorTest, encodes_and_decodes_the_standard_vectors) {
   EXPECT_EQ(Base64Decode(GetParam().encoded), ToBytes(GetParam().plain));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest, ::testing::ValuesIn(kRfc4648));
+INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest, ::testing::ValuesIn(kRfc4648),
+                         ::vorlane::testing::CaseNames([](const Base64Case& c) { return c.encoded; }));
 
 TEST(Base64Test, uses_plus_and_slash_for_the_last_two_symbols) {
   EXPECT_EQ(Base64Encode(Bytes{0xFB, 0xFF}), "+/8=");

@@ -8,6 +8,7 @@
 #include "platform/culture/DateTimeText.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
+#include "support/CaseName.h"
 
 namespace platform::culture {
 namespace {
@@ -48,7 +49,8 @@ TEST_P(FloatTextRoundTripTest, formats_in_both_forms_and_reads_them_back) {
   EXPECT_TRUE(ParseFloat(c.general)) << c.general;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatTextRoundTripTest, ::testing::ValuesIn(kFloats));
+INSTANTIATE_TEST_SUITE_P(Values, FloatTextRoundTripTest, ::testing::ValuesIn(kFloats),
+                         ::vorlane::testing::CaseNames([](const FloatCase& c) { return c.roundTrip; }));
 
 TEST(FloatTextTest, nan_is_written_and_read_by_name) {
   EXPECT_EQ(FormatFloat(std::nanf("")), "NaN");
@@ -88,7 +90,8 @@ TEST_P(FloatParseTest, reads_what_older_data_may_hold_and_refuses_the_rest) {
   EXPECT_EQ(ParseFloat(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FloatParseTest, ::testing::ValuesIn(kParses));
+INSTANTIATE_TEST_SUITE_P(Texts, FloatParseTest, ::testing::ValuesIn(kParses),
+                         ::vorlane::testing::CaseNames([](const ParseCase& c) { return c.text; }));
 
 TEST(BoolTextTest, writes_capitalised_words_and_reads_any_case) {
   EXPECT_EQ(FormatBool(true), "True");
@@ -146,7 +149,8 @@ TEST_P(DateTimeParseTest, reads_month_day_year_texts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DateTimeParseTest, ::testing::ValuesIn(kDates));
+INSTANTIATE_TEST_SUITE_P(Texts, DateTimeParseTest, ::testing::ValuesIn(kDates),
+                         ::vorlane::testing::CaseNames([](const DateCase& c) { return c.text; }));
 
 }  // namespace
 }  // namespace platform::culture

@@ -20,10 +20,10 @@ class MessengerTest : public ::testing::Test {
 };
 
 TEST_F(MessengerTest, a_broadcast_reaches_listeners_at_once_in_subscription_order) {
-  auto first = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT",
-                                                   [&](std::string hint) { heard_.push_back("1:" + hint); });
-  auto second = messenger_.AddListener<std::string>("UPDATE_BUILDING_HINT",
-                                                    [&](std::string hint) { heard_.push_back("2:" + hint); });
+  auto first = messenger_.AddListener<std::string>(
+      "UPDATE_BUILDING_HINT", [&](const std::string& hint) { heard_.push_back("1:" + hint); });
+  auto second = messenger_.AddListener<std::string>(
+      "UPDATE_BUILDING_HINT", [&](const std::string& hint) { heard_.push_back("2:" + hint); });
   messenger_.Broadcast(MessengerMode::DontRequireListener, "UPDATE_BUILDING_HINT", "Place the wall");
   EXPECT_EQ(heard_, (std::vector<std::string>{"1:Place the wall", "2:Place the wall"}));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/files/Files.h"
+#include "support/CaseName.h"
 #include "support/PlatformLogRecorder.h"
 #include "support/PlatformTempFolder.h"
 
@@ -71,7 +72,8 @@ TEST_P(FileNameTest, names_that_would_leave_the_data_folder_are_refused) {
 INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
                          ::testing::Values("", "/etc/passwd", "../escape.txt",
                                            "AssetBundles/../../escape.txt", "a/../../b", ".",
-                                           "AssetBundles/.."));
+                                           "AssetBundles/.."),
+                         ::vorlane::testing::CaseNames([](const auto& name) { return std::string(name); }));
 
 TEST_F(FilesTest, a_link_inside_the_folder_cannot_lead_out_of_it) {
   fs::create_directory_symlink(outside_.Path(), files_.DataFolder() / "link");

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/l10n/Localisation.h"
 #include "platform/l10n/SystemLanguage.h"
+#include "support/CaseName.h"
 #include "support/PlatformLogRecorder.h"
 #include "support/PlatformTempFolder.h"
 
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{{{"LC_MESSAGES", "uk_UA.UTF-8"}, {"LANG", "en_US"}}, "Ukrainian"},
                       LocaleCase{{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "French"},
                       LocaleCase{{{"LANG", "C.UTF-8"}}, "English"}, LocaleCase{{}, "English"},
-                      LocaleCase{{{"LANG", "xx_YY"}}, "Unknown"}));
+                      LocaleCase{{{"LANG", "xx_YY"}}, "Unknown"}),
+    ::vorlane::testing::CaseNames([](const LocaleCase& c) { return c.language; }));
 
 }  // namespace
 }  // namespace platform

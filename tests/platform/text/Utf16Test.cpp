@@ -2,6 +2,7 @@
 
 #include "platform/text/Utf16.h"
 #include "platform/text/Utf8.h"
+#include "support/CaseName.h"
 
 namespace platform::text {
 namespace {
@@ -39,7 +40,10 @@ TEST_P(Utf16CutTest, substrings_never_split_a_character) {
       << '"' << c.text << "\" from " << c.start << " for " << c.length;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, Utf16CutTest, ::testing::ValuesIn(kCuts));
+INSTANTIATE_TEST_SUITE_P(Cuts, Utf16CutTest, ::testing::ValuesIn(kCuts),
+                         ::vorlane::testing::CaseNames([](const CutCase& c) {
+                           return "from " + std::to_string(c.start) + " length " + std::to_string(c.length);
+                         }));
 
 TEST(Utf16Test, truncation_keeps_whole_characters_that_fit) {
   EXPECT_EQ(Utf16Truncate("abcdef", 4), "abcd");

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/time/DateTime.h"
+#include "support/CaseName.h"
 #include "support/FakeDeviceClock.h"
 
 namespace platform {
@@ -76,7 +77,10 @@ TEST_P(LocalBinaryTest, local_values_are_stored_through_utc_and_read_back_as_the
   EXPECT_EQ(back->Kind(), DateTimeKind::Local);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, LocalBinaryTest, ::testing::Values(0, 3, -5, 14, -12));
+INSTANTIATE_TEST_SUITE_P(Offsets, LocalBinaryTest, ::testing::Values(0, 3, -5, 14, -12),
+                         ::vorlane::testing::CaseNames([](int hours) {
+                           return "zone " + std::to_string(hours);
+                         }));
 
 TEST(DateTimeTest, a_local_value_read_in_another_zone_is_the_same_instant) {
   fakes::FakeDeviceClock moscow;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -51,7 +52,7 @@ class CloudSaveControllerTest : public ::testing::Test {
   std::vector<platform::SlotMetadata> Slots() {
     std::vector<platform::SlotMetadata> slots;
     services.Get().Cloud().ListAll(
-        [&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { slots = s; });
+        [&](platform::CloudStatus, std::vector<platform::SlotMetadata> s) { slots = std::move(s); });
     services.Get().Cloud().Poll();
     return slots;
   }
@@ -150,7 +151,7 @@ TEST_F(CloudSaveControllerTest, the_load_reads_the_second_slot_only_when_the_mai
     GP_PlayerPrefs::DeleteAll();
     GP_PlayerPrefs::SetInt(key, 1);
     std::string text = SaveToCloud::DataPlayerPerfs::CreateCurrentState().SerializeToXML();
-    cloud.Open(slot, [&](platform::CloudStatus, platform::SlotMetadata m) {
+    cloud.Open(slot, [&](platform::CloudStatus, const platform::SlotMetadata& m) {
       cloud.Commit(m, "x", platform::ToBytes(text), nullptr);
     });
     cloud.Poll();
@@ -216,7 +217,7 @@ TEST_F(CloudSaveControllerTest, a_failed_listing_or_an_undecodable_slot_is_an_er
   EXPECT_EQ(Controller().loadingStatus, LoadingStatus::Error);
 
   auto& cloud = services.Get().Cloud();
-  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus, platform::SlotMetadata m) {
+  cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus, const platform::SlotMetadata& m) {
     cloud.Commit(m, "Main|", platform::ToBytes("not a snapshot"), nullptr);
   });
   cloud.Poll();

@@ -67,7 +67,7 @@ class InitLoadTest : public ::testing::Test {
     auto& cloud = services.Get().Cloud();
     cloud.Authenticate(nullptr);
     cloud.Poll();
-    cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus, platform::SlotMetadata m) {
+    cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus, const platform::SlotMetadata& m) {
       cloud.Commit(m, "Main|", platform::ToBytes(text), nullptr);
     });
     cloud.Poll();

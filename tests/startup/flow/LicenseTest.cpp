@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "startup/flow/License.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "support/CaseName.h"
 #include "support/PlatformLoopbackServer.h"
 #include "support/PlatformTestServices.h"
 
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, LicenseNeedUpdateTest,
                                                                       {"1.5", "1.5.0", false},
                                                                       {"1.5.0", "1.5.1", true},
                                                                       {"1.10.0", "1.9.9", false},
-                                                                      {"1.5.0.7", "1.5.0.9", false}}));
+                                                                      {"1.5.0.7", "1.5.0.9", false}}),
+                         ::vorlane::testing::CaseNames([](const VersionCase& c) {
+                           return std::string(c.app) + " against " + c.minimum;
+                         }));
 
 TEST(LicenseNeedUpdateParseTest, a_part_that_is_not_a_number_is_no_answer) {
   EXPECT_FALSE(License::NeedUpdate("1.x.0", "1.0.0"));

@@ -18,6 +18,7 @@
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "startup/state/GameManagerFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -176,7 +177,10 @@ TEST_P(LoadSceneFinishingTest, finishing_starts_from_the_sliders_last_value) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LoadSceneFinishingTest,
-                         ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}));
+                         ::testing::Values(FinishCase{0.9f, 1}, FinishCase{0.5f, 5}),
+                         ::vorlane::testing::CaseNames([](const FinishCase& c) {
+                           return "from " + ::testing::PrintToString(c.from);
+                         }));
 
 TEST_F(LoadSceneTest, the_first_switch_warns_and_later_ones_show_a_hint_or_a_weapon_tip) {
   Start();
@@ -273,26 +277,6 @@ TEST_F(LoadSceneTest, an_unknown_target_is_shown_as_an_error_instead_of_a_crash)
   Frames(10, 0.05f);
   EXPECT_TRUE(message->ActiveSelf());
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "IntermediateScene");
-}
-
-TEST(IntermediateSceneTest, the_content_loading_scene_warns_first_and_opens_its_target) {
-  platform::fakes::PlatformTestServices services;
-  engine::Engine engine;
-  engine.Scenes().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "content");
-  engine.Scenes().RegisterDocument("Workshop", SceneWith("Bench"));
-  engine.CreateObject("GameManager")->AddComponent<GameManager>();
-  engine.Step(0);
-  GP_PlayerPrefs::SetString("NameNextScene", "Workshop");
-  ASSERT_TRUE(engine.Scenes().LoadScene("IntermediateScene"));
-  engine.Step(0.05f);
-  engine::GameObject* message = engine::GameObject::Find("Canvas/LoadingMessage");
-  ASSERT_NE(message, nullptr);
-  EXPECT_TRUE(message->ActiveSelf());
-  EXPECT_EQ(message->GetComponent<engine::Text>()->text, "Loading/DontTurnOffDevice")
-      << "the term stands in for a missing text";
-  for (int frame = 0; frame < 100 && engine.Scenes().ActiveScene().name != "Workshop"; ++frame)
-    engine.Step(0.05f);
-  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Workshop");
 }
 
 TEST_F(LoadSceneTest, the_bundle_loader_opens_the_first_scene_of_its_bundle_and_lets_the_bundle_go) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "startup/state/GameManager.h"
 #include "startup/state/GameManagerFixture.h"
 #include "store/Store.h"
+#include "support/CaseName.h"
 #include "support/PlatformSqliteServices.h"
 #include "support/inventory/TestItemContainer.h"
 
@@ -102,7 +104,10 @@ TEST_P(GameManagerHintsAtStartTest, level_three_or_more_marks_every_tutorial_hin
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameManagerHintsAtStartTest, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, GameManagerHintsAtStartTest, ::testing::Values(2, 3),
+                         ::vorlane::testing::CaseNames([](int level) {
+                           return "level " + std::to_string(level);
+                         }));
 
 TEST_F(GameManagerLifecycleTest, opening_the_store_twice_reuses_one_StoreMain_on_the_sections_tab) {
   GameManager& manager = Start();
@@ -238,7 +243,7 @@ class GameManagerHomeClearedTest : public GameManagerLifecycleTest,
       for (int i = 0; i < others; ++i) add("Mutant", false);
     });
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 10)), 0.1f); }
 
   engine::Ref<BaseCharacterController> dying;
 };
@@ -260,7 +265,8 @@ const HomeCase kHomeCases[] = {
     {"only the dying enemy", 0, 0, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameManagerHomeClearedTest, ::testing::ValuesIn(kHomeCases));
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerHomeClearedTest, ::testing::ValuesIn(kHomeCases),
+                         ::vorlane::testing::CaseNames([](const HomeCase& c) { return c.title; }));
 
 TEST_F(GameManagerHomeClearedTest, a_death_before_eight_seconds_is_not_heard) {
   Start();
