@@ -66,7 +66,7 @@ TEST_P(FuzzRegressionTest, the_input_runs_through_without_a_finding) {
 INSTANTIATE_TEST_SUITE_P(Found, FuzzRegressionTest, ::testing::ValuesIn(CasesUnder(kFound)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Seeds, FuzzRegressionTest, ::testing::ValuesIn(CasesUnder(kSeeds)), CaseName);
 
-TEST(FuzzInputs, every_input_has_seeds_and_a_unique_name) {
+TEST(FuzzInputsTest, every_input_has_seeds_and_a_unique_name) {
   for (const fuzz::Input& input : fuzz::Inputs()) {
     EXPECT_EQ(fuzz::FindInput(input.name), &input) << input.name;
     EXPECT_TRUE(fs::is_directory(kSeeds / std::string(input.name))) << "no seeds for " << input.name;
