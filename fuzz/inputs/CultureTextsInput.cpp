@@ -1,6 +1,8 @@
 // The culture's number, bool and date-time texts that stored values hold, and the localisation
 // tables. Whatever reads writes again in the writing form and reads back the same.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "FuzzInputs.h"
@@ -17,7 +19,7 @@ void CultureTexts(std::string_view bytes) {
   using namespace platform::culture;
   if (auto value = ParseFloat(bytes)) {
     auto exact = ParseFloat(FormatFloatRoundTrip(*value));
-    Check(exact && (std::memcmp(&*exact, &*value, sizeof(float)) == 0 ||
+    Check(exact && (std::bit_cast<std::uint32_t>(*exact) == std::bit_cast<std::uint32_t>(*value) ||
                     (std::isnan(*exact) && std::isnan(*value))),
           "a float does not read back from its round-trip text");
     Check(ParseFloat(FormatFloat(*value)).has_value(), "a float's general text does not read");

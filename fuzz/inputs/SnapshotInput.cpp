@@ -1,6 +1,8 @@
 // The cloud snapshot: decoded, restored into an empty store, captured again and encoded. Text
 // that starts with "<" is taken as the record's XML, so the fuzzer reaches the record reader
 // without having to build a zlib stream; anything else is snapshot text (Base64 of zlib).
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "FuzzInputs.h"
@@ -20,7 +22,8 @@ bool SameRecord(const DataPlayerPerfs& a, const DataPlayerPerfs& b) {
   for (size_t i = 0; i < a.listFloat.size(); ++i) {
     // Bit for bit: a NaN must come back as the same NaN.
     if (a.listFloat[i].first != b.listFloat[i].first ||
-        std::memcmp(&a.listFloat[i].second, &b.listFloat[i].second, sizeof(float)) != 0)
+        std::bit_cast<std::uint32_t>(a.listFloat[i].second) !=
+            std::bit_cast<std::uint32_t>(b.listFloat[i].second))
       return false;
   }
   return true;
