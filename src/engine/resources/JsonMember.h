@@ -38,7 +38,7 @@ std::optional<T> JsonNumber(const Json& j) {
     // a double, and the upper one is exclusive.
     const double v = j.get<double>();
     constexpr double lowest = static_cast<double>(std::numeric_limits<T>::min());
-    constexpr double above = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+    const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
     if (!std::isfinite(v) || v != std::trunc(v) || v < lowest || v >= above) return std::nullopt;
     return static_cast<T>(v);
   } else {

@@ -169,7 +169,8 @@ TEST_P(CloudUnreadableSlotTest, is_an_error_for_that_slot_and_is_left_as_it_is) 
   platform::fakes::PlatformNoFileOverride held;
 
   std::vector<platform::SlotMetadata> listed;
-  cloud.ListAll([&](platform::CloudStatus, std::vector<platform::SlotMetadata> slots) { listed = slots; });
+  cloud.ListAll(
+      [&](platform::CloudStatus, std::vector<platform::SlotMetadata> slots) { listed = std::move(slots); });
   cloud.Poll();
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].fileName, "VorlaneSaveSlot");
@@ -178,7 +179,7 @@ TEST_P(CloudUnreadableSlotTest, is_an_error_for_that_slot_and_is_left_as_it_is) 
   platform::SlotMetadata meta;
   cloud.Open("VorlaneSaveSlot", [&](platform::CloudStatus s, platform::SlotMetadata m) {
     opened = s;
-    meta = m;
+    meta = std::move(m);
   });
   cloud.Poll();
   EXPECT_EQ(opened, platform::CloudStatus::InternalError);
@@ -210,7 +211,7 @@ TEST_F(CloudSavedGamesTest, a_slot_that_cannot_be_read_after_opening_answers_an_
   fs::remove(folder / "VorlaneSaveSlot.slot");
   fs::create_directory(folder / "VorlaneSaveSlot.slot");
   platform::CloudStatus status = platform::CloudStatus::Success;
-  cloud.Read(slot, [&](platform::CloudStatus s, platform::CloudSavedGames::Bytes) { status = s; });
+  cloud.Read(slot, [&](platform::CloudStatus s, const platform::CloudSavedGames::Bytes&) { status = s; });
   cloud.Poll();
   EXPECT_EQ(status, platform::CloudStatus::InternalError);
 }
