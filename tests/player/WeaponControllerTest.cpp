@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ class WeaponControllerTest : public EngineFixture {
     for (const auto& e : Recorder().EventsOf(clip)) count += e.kind != engine::AudioEventKind::Stop ? 1 : 0;
     return count;
   }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds / (10 * kMs) + 0.5f), 10 * kMs); }
+  void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / (10 * kMs))), 10 * kMs); }
 
   platform::fakes::PlatformTestServices services;
   engine::ParticleSystem* particles = nullptr;
