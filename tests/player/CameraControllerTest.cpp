@@ -24,6 +24,7 @@
 #include "platform/events/Messenger.h"
 #include "player/CameraController.h"
 #include "player/SmoothMouse.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
@@ -177,7 +178,11 @@ TEST_P(CameraPanBoundsTest, a_pan_never_leaves_the_bounds) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, CameraPanBoundsTest,
                          ::testing::Values(glm::vec2(100000, 0), glm::vec2(-100000, 0), glm::vec2(0, 100000),
-                                           glm::vec2(0, -100000), glm::vec2(-90000, 90000)));
+                                           glm::vec2(0, -100000), glm::vec2(-90000, 90000)),
+                         ::vorlane::testing::CaseNames([](const glm::vec2& d) {
+                           return std::to_string(static_cast<int>(d.x)) + " " +
+                                  std::to_string(static_cast<int>(d.y));
+                         }));
 
 TEST_F(CameraControllerTest, a_touch_that_begins_over_the_interface_records_no_start) {
   BuildingScene();

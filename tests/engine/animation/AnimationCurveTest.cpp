@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
+#include "support/CaseName.h"
 
 namespace vorlane::testing {
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Documents, AnimationCurveRefusesTest,
                                            R"({"keys": [{"time": "0", "value": 1}]})",
                                            R"({"keys": [{"time": 0, "value": 1e300}]})",
                                            R"({"keys": [{"time": 0, "value": 1, "inTangent": true}]})",
-                                           R"({"preWrapMode": "Bounce"})", R"({"postWrapMode": 1})"));
+                                           R"({"preWrapMode": "Bounce"})", R"({"postWrapMode": 1})"),
+                         ::vorlane::testing::CaseNames([](const char* text) { return text; }));
 
 }  // namespace
 }  // namespace vorlane::testing
