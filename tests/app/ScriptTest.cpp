@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,7 @@ class ScriptTouchTest : public ScriptRunTest {
     void OnDrop(engine::PointerEventData& e) override {
       heard.push_back("drop from " + (e.pointerDrag ? e.pointerDrag->Name() : std::string("nothing")));
     }
-    std::string Now() const { return std::to_string(static_cast<int>(engine().Time().Now() * 60 + 0.5f)); }
+    std::string Now() const { return std::to_string(std::lround(engine().Time().Now() * 60)); }
     std::vector<std::string> heard;
   };
   struct Finger : engine::Component {
