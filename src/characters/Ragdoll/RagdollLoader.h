@@ -21,9 +21,9 @@ class RagdollLoader : public engine::Component {
 
   // Describes the `ragdoll` source and builds the description onto `target`.
   void CreateRagdoll();
-  // Builds the description onto the skeleton whose root bone is `target`. The third argument of
+  // Builds the description onto the skeleton whose root bone is `root`. The third argument of
   // the authoring tool is not used.
-  void Load(const std::string& ragdoll, engine::GameObject* target, bool unused = false);
+  void Load(const std::string& ragdollText, engine::GameObject* root, bool unused = false);
   // Listed rigid bodies stop being kinematic; listed box, sphere and capsule colliders become
   // solid and enabled. Joints are left alone.
   void EnableRagdoll();
