@@ -1,5 +1,6 @@
 // The SQLite preference store: writes and reads stay in memory, only the flush touches the disk.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "support/Ratios.h"
 
 namespace {
 constexpr int kOperations = 10'000;
@@ -111,6 +113,63 @@ void BM_TenThousandReads(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandReads)->Unit(benchmark::kMicrosecond);
 
+constexpr int kChanged = 2000;
+
+// 2,000 keys changed since the last flush, then the flush: the cost of a save of a large store.
+void FlushOfTwoThousandChanged(benchmark::State& state) {
+  BenchFolder folder;
+  const auto keys = Keys();
+  platform::SqlitePreferenceStore store(folder.File(0), QuietLog());
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++round;
+    for (int i = 0; i < kChanged; ++i) store.SetInt(keys[i], i + round);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(store.Flush());
+  }
+}
+BENCHMARK(FlushOfTwoThousandChanged)->Unit(benchmark::kMillisecond);
+
+// The same rows written by a bare SQLite loop: the store's pragmas, table and statement, one
+// transaction.
+void BareSqliteOfTwoThousand(benchmark::State& state) {
+  BenchFolder folder;
+  const auto keys = Keys();
+  sqlite3* db = nullptr;
+  sqlite3_open(folder.File(1).string().c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db,
+      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+      "value) WITHOUT ROWID",
+      nullptr, nullptr, nullptr);
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                       &upsert, nullptr);
+    for (int i = 0; i < kChanged; ++i) {
+      sqlite3_bind_text(upsert, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert, 2, 1);
+      sqlite3_bind_int64(upsert, 3, i + round);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BareSqliteOfTwoThousand)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"flush of 2,000 changed keys / bare SQLite loop", "FlushOfTwoThousandChanged",
+                                "BareSqliteOfTwoThousand", 1.2}});
+}

@@ -6,6 +6,9 @@
 // services and are loaded from the store on the first get, set or delete.
 //
 // A write the store refuses raises platform::PreferenceWriteError; the key stays recorded.
+//
+// Each list has an index beside it, so recording a key costs one hash lookup however many keys
+// the store holds; the lists keep their order, which the stored lists and the snapshot rely on.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,10 +42,11 @@ class GP_PlayerPrefs {
   // on disk match the values beside them.
   static void Save();
 
-  // The live lists, created empty when first asked for. Asking does not load them.
-  static std::vector<std::string>& ListOfKeyFloat();
-  static std::vector<std::string>& ListOfKeyInt();
-  static std::vector<std::string>& ListOfKeyString();
+  // The live lists, created empty when first asked for. Asking does not load them. Read-only, so
+  // the index beside each list stays true.
+  static const std::vector<std::string>& ListOfKeyFloat();
+  static const std::vector<std::string>& ListOfKeyInt();
+  static const std::vector<std::string>& ListOfKeyString();
 
   static constexpr std::string_view kListOfKeyFloat = "_listOfKeyFloat";
   static constexpr std::string_view kListOfKeyInt = "_listOfKeyInt";
@@ -50,9 +54,10 @@ class GP_PlayerPrefs {
 
  private:
   struct State;
+  class KeyList;
   static State& CurrentState();
-  static void AddKey(std::string_view key, std::vector<std::string>& list, bool isRead);
-  static void RemoveFromList(std::string_view key, std::vector<std::string>& list);
+  static void AddKey(std::string_view key, KeyList& list, bool isRead);
+  static void RemoveFromList(std::string_view key, KeyList& list);
   static void InitKeys();
-  static void InitKeysCollection(std::string_view storeKey, std::vector<std::string>& list);
+  static void InitKeysCollection(std::string_view storeKey, KeyList& list);
 };
