@@ -1,5 +1,8 @@
 #include "startup/records/DataPlayerPerfs.h"
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <pugixml.hpp>
 
@@ -28,15 +31,76 @@ void Log(const std::string& line) {
   if (platform::Installed()) platform::Current().Log().Info(line);
 }
 
-template <class V, class Format>
-void WriteList(pugi::xml_node parent, const char* name, const std::vector<std::pair<std::string, V>>& list,
-               Format format) {
-  pugi::xml_node element = parent.append_child(name);
-  for (const auto& [key, value] : list) {
-    pugi::xml_node pair = element.append_child("Pair");
-    pair.append_child("Key").text().set(key.c_str());
-    pair.append_child("Value").text().set(format(value).c_str());
+// The XML is written straight into one string, byte for byte as pugixml writes the record's
+// document unindented: texts end at a NUL, "&", "<" and ">" become entities, other control
+// characters below 32 (but tab, LF and CR) become "&#NN;", an element without text is "<name/>".
+constexpr std::array<uint8_t, 256> MakeSpecial() {
+  std::array<uint8_t, 256> special{};
+  for (int c = 0; c < 32; ++c) special[static_cast<size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
+  special['&'] = special['<'] = special['>'] = 1;
+  return special;
+}
+constexpr auto kSpecial = MakeSpecial();
+
+void AppendText(std::string& out, std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  size_t run = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!kSpecial[c]) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default:
+        out += "&#";
+        out += static_cast<char>('0' + c / 10);
+        out += static_cast<char>('0' + c % 10);
+        out += ';';
+        break;
+    }
   }
+  out.append(text.data() + run, text.size() - run);
+}
+
+void AppendElement(std::string& out, std::string_view name, std::string_view text) {
+  out += '<';
+  out += name;
+  out += '>';
+  AppendText(out, text);
+  out += "</";
+  out += name;
+  out += '>';
+}
+
+void AppendNumber(std::string& out, int32_t value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+template <class V, class Format>
+void WriteList(std::string& out, std::string_view name, const std::vector<std::pair<std::string, V>>& list,
+               Format format) {
+  out += '<';
+  out += name;
+  if (list.empty()) {
+    out += "/>";
+    return;
+  }
+  out += '>';
+  for (const auto& [key, value] : list) {
+    out += "<Pair>";
+    AppendElement(out, "Key", key);
+    out += "<Value>";
+    format(out, value);
+    out += "</Value></Pair>";
+  }
+  out += "</";
+  out += name;
+  out += '>';
 }
 
 // Text content exactly as written, CR and LF included.
@@ -59,15 +123,32 @@ DataPlayerPerfs DataPlayerPerfs::CreateCurrentState() {
     auto held = store.KindOf(key);
     return !held || *held == kind;
   };
-  for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyFloat()))
-    if (holds(key, platform::PreferenceKind::Float))
-      record.listFloat.emplace_back(key, GP_PlayerPrefs::GetFloat(key));
-  for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyString()))
-    if (holds(key, platform::PreferenceKind::String))
-      record.listSting.emplace_back(key, GP_PlayerPrefs::GetString(key));
-  for (const std::string& key : std::vector<std::string>(GP_PlayerPrefs::ListOfKeyInt()))
-    if (holds(key, platform::PreferenceKind::Int))
-      record.listInt.emplace_back(key, GP_PlayerPrefs::GetInt(key));
+  // By index, on a copy of each key: the reads never change a list that holds the key, but
+  // nothing here relies on it.
+  const auto& floats = GP_PlayerPrefs::ListOfKeyFloat();
+  record.listFloat.reserve(floats.size());
+  for (size_t i = 0; i < floats.size(); ++i) {
+    std::string key = floats[i];
+    if (!holds(key, platform::PreferenceKind::Float)) continue;
+    const float value = GP_PlayerPrefs::GetFloat(key);
+    record.listFloat.emplace_back(std::move(key), value);
+  }
+  const auto& strings = GP_PlayerPrefs::ListOfKeyString();
+  record.listSting.reserve(strings.size());
+  for (size_t i = 0; i < strings.size(); ++i) {
+    std::string key = strings[i];
+    if (!holds(key, platform::PreferenceKind::String)) continue;
+    std::string value = GP_PlayerPrefs::GetString(key);
+    record.listSting.emplace_back(std::move(key), std::move(value));
+  }
+  const auto& ints = GP_PlayerPrefs::ListOfKeyInt();
+  record.listInt.reserve(ints.size());
+  for (size_t i = 0; i < ints.size(); ++i) {
+    std::string key = ints[i];
+    if (!holds(key, platform::PreferenceKind::Int)) continue;
+    const int32_t value = GP_PlayerPrefs::GetInt(key);
+    record.listInt.emplace_back(std::move(key), value);
+  }
   record.buildingData = platform::Current().Files().ReadText(BuildingCollection::kFileName).value_or("");
   record.timeOfSave = GameManager::CurrentDate();
   return record;
@@ -83,18 +164,24 @@ bool DataPlayerPerfs::IsLocationLoaded() {
 bool DataPlayerPerfs::IsInventoryLoaded() { return Velkin::Pallimor::WasInventoryLoaded(); }
 
 std::string DataPlayerPerfs::ToXml() const {
-  pugi::xml_document document;
-  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "utf-8";
-  pugi::xml_node root = document.append_child("DataPlayerPerfs");
-  root.append_child("timeOfSave").text().set(std::to_string(timeOfSave).c_str());
-  pugi::xml_node building = root.append_child("buildingData");
-  if (!buildingData.empty()) building.append_child(pugi::node_pcdata).set_value(buildingData.c_str());
-  WriteList(root, "listSting", listSting, [](const std::string& v) { return v; });
-  WriteList(root, "listFloat", listFloat, [](float v) { return platform::culture::FormatFloatRoundTrip(v); });
-  WriteList(root, "listInt", listInt, [](int32_t v) { return std::to_string(v); });
-  return platform::codec::WriteXml(document, false);
+  // Room for the markup of every pair besides the texts themselves, so the string grows once.
+  size_t size = 160 + buildingData.size();
+  for (const auto& [key, value] : listSting) size += 40 + key.size() + value.size();
+  for (const auto& [key, value] : listFloat) size += 56 + key.size();
+  for (const auto& [key, value] : listInt) size += 52 + key.size();
+  std::string out;
+  out.reserve(size + size / 8);
+  out += "<?xml version=\"1.0\" encoding=\"utf-8\"?><DataPlayerPerfs><timeOfSave>";
+  AppendNumber(out, timeOfSave);
+  out += "</timeOfSave>";
+  if (buildingData.empty()) out += "<buildingData/>";
+  else AppendElement(out, "buildingData", buildingData);
+  WriteList(out, "listSting", listSting, [](std::string& to, const std::string& v) { AppendText(to, v); });
+  WriteList(out, "listFloat", listFloat,
+            [](std::string& to, float v) { to += platform::culture::FormatFloatRoundTrip(v); });
+  WriteList(out, "listInt", listInt, [](std::string& to, int32_t v) { AppendNumber(to, v); });
+  out += "</DataPlayerPerfs>";
+  return out;
 }
 
 std::optional<DataPlayerPerfs> DataPlayerPerfs::FromXml(std::string_view xml, std::string& error) {

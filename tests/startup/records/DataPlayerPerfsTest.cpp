@@ -165,4 +165,104 @@ TEST_F(DataPlayerPerfsTest, odd_keys_and_values_survive_every_stage_byte_for_byt
   EXPECT_EQ(GP_PlayerPrefs::GetFloat("Tiny"), 1.17549435e-38f);
 }
 
+// A store with values of every awkward kind, captured and encoded: the bytes of the snapshot
+// text are pinned, so a faster writer cannot change what goes to the cloud.
+class DataPlayerPerfsGoldenTest : public DataPlayerPerfsTest {
+ protected:
+  DataPlayerPerfsGoldenTest() {
+    GP_PlayerPrefs::SetFloat("Health", 0.1f);
+    GP_PlayerPrefs::SetFloat("NegZero", -0.0f);
+    GP_PlayerPrefs::SetFloat("Max", std::numeric_limits<float>::max());
+    GP_PlayerPrefs::SetFloat("Tiny", 1.17549435e-38f);
+    GP_PlayerPrefs::SetFloat("Denormal", std::numeric_limits<float>::denorm_min());
+    GP_PlayerPrefs::SetFloat("Inf", std::numeric_limits<float>::infinity());
+    GP_PlayerPrefs::SetFloat("MinusInf", -std::numeric_limits<float>::infinity());
+    GP_PlayerPrefs::SetFloat("NaN", std::numeric_limits<float>::quiet_NaN());
+    GP_PlayerPrefs::SetFloat("Third", 1.0f / 3.0f);
+    GP_PlayerPrefs::SetFloat("Large", 1e15f);
+    GP_PlayerPrefs::SetFloat("Fourteen", 123456789012345.0f);
+    GP_PlayerPrefs::SetFloat("Small", 0.0001f);
+    GP_PlayerPrefs::SetFloat("Smaller", 0.00001f);
+    GP_PlayerPrefs::SetFloat("Whole", -42.0f);
+    GP_PlayerPrefs::SetInt("Gold", -250);
+    GP_PlayerPrefs::SetInt("Min", std::numeric_limits<int32_t>::min());
+    GP_PlayerPrefs::SetInt("Max", std::numeric_limits<int32_t>::max());
+    GP_PlayerPrefs::SetInt("Zero", 0);
+    GP_PlayerPrefs::SetString("Container_Box 7", "ID=3&index=0&amount=2&durability=0;");
+    GP_PlayerPrefs::SetString("LocationSaveLevel01", "{\"Items\":[{\"name\":\"<b>&amp;\"}]}\r\n<x a='1'/>");
+    GP_PlayerPrefs::SetString("Name", "Сергей");
+    GP_PlayerPrefs::SetString("Key <&> \"quoted\" 'single'", "]]> and > alone");
+    GP_PlayerPrefs::SetString("Blank", "   ");
+    GP_PlayerPrefs::SetString("Empty", "");
+    GP_PlayerPrefs::SetString("Control", std::string("bell\atab\tvt\vesc\033del\177"));
+    GP_PlayerPrefs::SetString("Nul", std::string("before\0after", 12));
+    GP_PlayerPrefs::SetString("", "the empty key");
+    GP_PlayerPrefs::SetString("Bytes\xff\xfe", "not \xc3( UTF-8");
+    std::ofstream(BuildingCollection::FilePath(), std::ios::binary)
+        << "<BuildingCollection>\r\n  <item name=\"Wall & Door\"/>\n\t</BuildingCollection>\n";
+  }
+};
+
+// Written by the first implementation; the float key "Max" is left out because an int replaced it.
+const std::string kGoldenXml =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><DataPlayerPerfs><timeOfSave>1709294400</timeOfSave>"
+    "<buildingData>&lt;BuildingCollection&gt;\r\n  &lt;item name=\"Wall &amp; "
+    "Door\"/&gt;\n\t&lt;/BuildingCollection&gt;\n</buildingData>"
+    "<listSting><Pair><Key>Container_Box "
+    "7</Key><Value>ID=3&amp;index=0&amp;amount=2&amp;durability=0;</Value>"
+    "</Pair><Pair><Key>LocationSaveLevel01</"
+    "Key><Value>{\"Items\":[{\"name\":\"&lt;b&gt;&amp;amp;\"}]}\r\n&lt;x a='1'/&gt;</Value>"
+    "</Pair><Pair><Key>Name</Key><Value>Сергей</Value>"
+    "</Pair><Pair><Key>Key &lt;&amp;&gt; \"quoted\" 'single'</Key><Value>]]&gt; and &gt; alone</Value>"
+    "</Pair><Pair><Key>Blank</Key><Value>   </Value></Pair><Pair><Key>Empty</Key><Value>"
+    "</Value></Pair><Pair><Key>Control</Key><Value>bell&#07;tab\tvt&#11;esc&#27;del\177</Value>"
+    "</Pair><Pair><Key>Nul</Key><Value>before</Value></Pair><Pair><Key></Key><Value>the empty key</Value>"
+    "</Pair><Pair><Key>Bytes\xff\xfe</Key><Value>not \xc3( UTF-8</Value>"
+    "</Pair></listSting><listFloat><Pair><Key>Health</Key><Value>0.1</Value></Pair><Pair>"
+    "<Key>NegZero</Key><Value>-0</Value></Pair><Pair><Key>Tiny</Key><Value>1.1754944E-38</Value>"
+    "</Pair><Pair><Key>Denormal</Key><Value>1E-45</Value></Pair><Pair><Key>Inf</Key><Value>"
+    "INF</Value></Pair><Pair><Key>MinusInf</Key><Value>-INF</Value></Pair><Pair><Key>NaN</Key>"
+    "<Value>NaN</Value></Pair><Pair><Key>Third</Key><Value>0.33333334</Value></Pair><Pair>"
+    "<Key>Large</Key><Value>1E+15</Value></Pair><Pair><Key>Fourteen</Key><Value>123456788103168</Value>"
+    "</Pair><Pair><Key>Small</Key><Value>0.0001</Value></Pair><Pair><Key>Smaller</Key>"
+    "<Value>1E-05</Value></Pair><Pair><Key>Whole</Key><Value>-42</Value></Pair></listFloat>"
+    "<listInt><Pair><Key>Gold</Key><Value>-250</Value></Pair><Pair><Key>Min</Key><Value>"
+    "-2147483648</Value></Pair><Pair><Key>Max</Key><Value>2147483647</Value></Pair><Pair>"
+    "<Key>Zero</Key><Value>0</Value></Pair></listInt></DataPlayerPerfs>";
+const std::string kGoldenText =
+    "eNqFVd1q2zAYvW6g7yBcSAbDtZw4dVr/FNo0W1ibFdqtsFGGknxJTGUpk+WQUMr2KnuG0Ytd7wWyF9pmOWWrvNoLBCTl/Ogc"
+    "ScQ/XMYULUAkEWeBYe9iAwEb8XHEpoGRyonZMQ5Dv0skOadkBeIcxCQJfRnF8HpyQRYQ2i7eb+47Dsa+9WjZH6YRVTKKG9ap"
+    "9I4eFo45pTCSmWF9Kr3tGkLq10hCjBiJITCuCKWoTuK5h7qcC8NSuNqWQllPi9R8S7PzaZTIC5lNQ/+cRCL0X8EqPOZMkoiB"
+    "+HDEl8j1LbXovyU0hbDfDVq5ZcTGsAxwPiYxT5kMmvlknAoyjGgkVwH2fGtD862N/F+TUz4ialuqhFNYAMW2ZnRr9LOkiXHw"
+    "/tZQcY0DQwUbqhgPpnPPuLu+266p9SUiQcNu5BWUmw4yIc1l/WV9/+Pz+uv6fv2tnJZ98+5zX+WAjI8plzA2UCPJyqPQ0FSv"
+    "r3MQYWO0GVDOoFz+iBJ2owkghMrhJ/FcrjR4OVYdpeBUQw+B0voOdj1JhlsLWd+xbQ+SUX2n6XpjoJ8q6kuLShMuKoJpYDkD"
+    "BGrr6AZWFWWsJCS/fmpUxiX6/gy9ueyZnSLTenSF1bBHOZGPBV8CoXKm6eFduyIkTN+B4BrBxOX4y4jpp2Hv2m7byV76idnq"
+    "lPO6wLiIid6ofWI67XJOn0301zjolYPPIpYmRYZZSRmQgYbO56XBZ5EYF3ptbT5OxbsnYgqFzM/tisw9ngoJwHROs+W099xO"
+    "x8Yte6+i5YusYVrYJMbY/g8DRPFYcMUWr2ac6plMp/nkRX24nWrYZ9o1fcGpXqbZbOPKwy2gbcd1Oq09p6KMM7LUSH84bjnn"
+    "n7eAnwyWp7GK/3+/AewZZOs=";
+
+TEST_F(DataPlayerPerfsGoldenTest, the_snapshot_of_a_fixed_store_keeps_its_exact_bytes) {
+  const std::string text = DataPlayerPerfs::CreateCurrentState().SerializeToXML();
+  auto compressed = platform::codec::Base64Decode(text);
+  ASSERT_TRUE(compressed);
+  auto xml = platform::codec::ZlibInflate(*compressed, 1 << 20);
+  ASSERT_TRUE(xml.data) << xml.error;
+  EXPECT_EQ(platform::ToText(*xml.data), kGoldenXml);
+  EXPECT_EQ(text, kGoldenText);
+}
+
+TEST_F(DataPlayerPerfsTest, empty_parts_and_texts_cut_at_a_nul_keep_their_exact_xml) {
+  EXPECT_EQ(DataPlayerPerfs::CreateCurrentState().ToXml(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><DataPlayerPerfs><timeOfSave>1709294400</timeOfSave>"
+            "<buildingData/><listSting/><listFloat/><listInt/></DataPlayerPerfs>");
+  DataPlayerPerfs record;
+  record.timeOfSave = -1;
+  record.buildingData = std::string("\0hidden", 7);
+  record.listInt = {{std::string("\0", 1), 1}};
+  EXPECT_EQ(record.ToXml(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><DataPlayerPerfs><timeOfSave>-1</timeOfSave>"
+            "<buildingData></buildingData><listSting/><listFloat/><listInt><Pair><Key></Key><Value>1</Value>"
+            "</Pair></listInt></DataPlayerPerfs>");
+}
+
 }  // namespace
