@@ -10,6 +10,11 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void Component::OnFrame() {}
+void Component::OnLateFrame() {}
+void Component::OnPhysicsStep() {}
+void Component::OnDrawGui() {}
+
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 const std::string& Component::Name() const { return owner_->Name(); }

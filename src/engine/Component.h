@@ -65,9 +65,11 @@ class Component : public Object {
   // Lifecycle steps.
   virtual void OnCreate() {}
   virtual void OnBegin() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
-  virtual void OnPhysicsStep() {}
+  // The four frame steps are defined out of line: a step's list holds only types that override
+  // them, and an inline empty base would tempt the compiler into testing for it on every call.
+  virtual void OnFrame();
+  virtual void OnLateFrame();
+  virtual void OnPhysicsStep();
   virtual void OnActivate() {}
   virtual void OnDeactivate() {}
   virtual void OnContactEnter(const Contact&) {}
@@ -76,7 +78,7 @@ class Component : public Object {
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
   virtual void OnRemove() {}
-  virtual void OnDrawGui() {}
+  virtual void OnDrawGui();
 
  private:
   friend class GameObject;
@@ -86,14 +88,19 @@ class Component : public Object {
   const TypeInfo* type_ = nullptr;
   uint64_t sequence_ = 0;
   int execution_order_ = 0;
-  bool enabled_ = true;
-  bool created_ = false;
-  bool begun_ = false;
-  bool pending_begin_ = false;
-  bool listed_ = false;  // in the engine's step list
-  bool removal_queued_ = false;
-  bool destroyed_ = false;  // OnRemove ran
-  bool activated_ = false;  // OnActivate ran without a matching OnDeactivate
+  // Bits of one byte: a step decides whether to run a component with a single load.
+  bool enabled_ : 1 = true;
+  bool created_ : 1 = false;
+  bool begun_ : 1 = false;
+  bool pending_begin_ : 1 = false;
+  bool listed_ : 1 = false;  // in the engine's step lists
+  bool removal_queued_ : 1 = false;
+  bool destroyed_ : 1 = false;  // OnRemove ran
+  bool activated_ : 1 = false;  // OnActivate ran without a matching OnDeactivate
+  // Routines started here still running, and delayed calls not yet done or cancelled: stopping
+  // and cancelling skip the engine's lists when there are none.
+  uint32_t running_routines_ = 0;
+  uint32_t pending_invokes_ = 0;
 };
 
 }  // namespace engine

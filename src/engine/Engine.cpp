@@ -5,6 +5,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -244,6 +245,19 @@ void Engine::FreeTree(GameObject& o) {
 void Engine::CompactListed() {
   std::erase_if(listed_, [](Component* c) { return c->removal_queued_; });
   listed_dirty_ = false;
+  RebuildStepLists();
+}
+
+void Engine::RebuildStepLists() {
+  // Filtered from the one ordered list, so each step keeps exactly its order.
+  ++step_list_rebuilds_;
+  for (auto& list : steps_) list.clear();
+  for (Component* c : listed_) {
+    const StepMask steps = c->type_ != nullptr ? c->type_->steps : kAllSteps;
+    for (size_t step = 0; step < kComponentStepCount; ++step) {
+      if ((steps & StepBit(static_cast<ComponentStep>(step))) != 0) steps_[step].push_back(c);
+    }
+  }
 }
 
 void Engine::ProcessRemovals() {
@@ -297,13 +311,24 @@ void Engine::RemoveSceneObjects() {
 // ---------------------------------------------------------------- frame
 
 template <class F>
-void Engine::ForEachListed(F&& step) {
+void Engine::ForEachListed(ComponentStep step, F&& call) {
   // The list does not change during a step: additions wait in to_list_, removals are deferred.
   // activated_ means created, enabled and active; both flags live in the component itself so a
   // step touches one cache line per component.
-  for (size_t i = 0; i < listed_.size(); ++i) {
-    Component* c = listed_[i];
-    if (c->activated_ && !c->removal_queued_) step(*c);
+  // Held in locals, so the calls (opaque to the compiler) do not make it read the list again;
+  // read again only when a step removed everything at once (Clear), which compacts the lists.
+  const std::vector<Component*>& list = steps_[static_cast<size_t>(step)];
+  Component* const* first = list.data();
+  size_t count = list.size();
+  const uint64_t rebuilds = step_list_rebuilds_;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = first[i];
+    if (!c->activated_ || c->removal_queued_) continue;
+    call(*c);
+    if (step_list_rebuilds_ != rebuilds) [[unlikely]] {
+      first = list.data();
+      count = list.size();
+    }
   }
 }
 
@@ -319,7 +344,8 @@ void Engine::RunPendingBegins() {
       if (c->begun_ || !c->IsActiveAndEnabled()) continue;  // re-queued when it activates again
       c->begun_ = true;
       c->OnBegin();
-      if (!c->listed_) {
+      // A type that overrides no step has nothing to run in one.
+      if (!c->listed_ && (c->type_ == nullptr || c->type_->steps != 0)) {
         c->listed_ = true;
         to_list_.push_back(c);
       }
@@ -340,6 +366,7 @@ void Engine::MergeListed() {
   to_list_.clear();
   std::inplace_merge(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(middle), listed_.end(),
                      order);
+  RebuildStepLists();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -348,14 +375,10 @@ void Engine::RunPhysicsSteps() {
     ++steps;
     time_.fixed_time_ += engine::Time::kFixedDeltaTime;
     time_.in_physics_step_ = true;
-    ForEachListed([](Component& c) { c.OnPhysicsStep(); });
+    ForEachListed(ComponentStep::PhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
     RunHooks(Phase::PhysicsStep);
     time_.in_physics_step_ = false;
-    std::vector<std::shared_ptr<RoutineRun>> waiting;
-    for (auto& run : runs_) {
-      if (run->wait == WaitKind::PhysicsStep && !run->stopped && !run->done) waiting.push_back(run);
-    }
-    for (auto& run : waiting) Resume(run);
+    ResumeWaiting(physics_waiters_, WaitKind::PhysicsStep);
   }
   if (steps == 20) time_.fixed_time_ = time_.time_;  // drop the backlog rather than spiral
 }
@@ -372,13 +395,13 @@ void Engine::Step(float frameSeconds) {
   RunHooks(Phase::FrameStart);
   RunPendingBegins();
   RunPhysicsSteps();
-  ForEachListed([](Component& c) { c.OnFrame(); });
+  ForEachListed(ComponentStep::Frame, [](Component& c) { c.OnFrame(); });
   RunRoutines();
   RunInvokes();
   RunHooks(Phase::Animate);
-  ForEachListed([](Component& c) { c.OnLateFrame(); });
+  ForEachListed(ComponentStep::LateFrame, [](Component& c) { c.OnLateFrame(); });
   RunHooks(Phase::Gui);
-  ForEachListed([](Component& c) { c.OnDrawGui(); });
+  ForEachListed(ComponentStep::DrawGui, [](Component& c) { c.OnDrawGui(); });
   RunEndOfFrame();
 
   for (size_t i = 0; i < delayed_removals_.size(); ++i) {
@@ -467,6 +490,8 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   auto run = std::make_shared<RoutineRun>();
   run->id = next_run_id_++;
   run->owner = owner.Control();
+  run->counted = true;
+  ++owner.running_routines_;
   run->root = routine.Release();
   run->root.promise().run = run.get();
   run->current = run->root;
@@ -484,6 +509,8 @@ void Engine::BeginWait(RoutineRun& run, std::coroutine_handle<> h, WaitKind kind
   run.awaited.reset();
   if (kind == WaitKind::ScaledTime) run.until = time_.time_ + seconds;
   else if (kind == WaitKind::RealTime) run.until = time_.unscaled_time_ + seconds;
+  else if (kind == WaitKind::PhysicsStep) physics_waiters_.push_back(run.shared_from_this());
+  else if (kind == WaitKind::EndOfFrame) frame_end_waiters_.push_back(run.shared_from_this());
 }
 
 void detail::BeginWait(RoutineRun& run, std::coroutine_handle<> h, WaitKind kind, double seconds,
@@ -503,6 +530,7 @@ void Engine::Resume(const std::shared_ptr<RoutineRun>& run) {
   run->current.resume();
   run->running = false;
   if (run->stopped || run->done) {
+    Retire(*run);
     if (run->root) run->root.destroy();
     run->root = {};
     run->done = true;
@@ -510,6 +538,7 @@ void Engine::Resume(const std::shared_ptr<RoutineRun>& run) {
 }
 
 void Engine::Stop(RoutineRun& run) {
+  Retire(run);
   run.stopped = true;
   if (run.running) return;  // destroyed once it suspends
   if (run.root) run.root.destroy();
@@ -520,7 +549,35 @@ void Engine::StopRoutine(const RoutineHandle& handle) {
   if (auto run = handle.Lock()) Stop(*run);
 }
 
+void Engine::Retire(RoutineRun& run) {
+  if (!run.counted) return;
+  run.counted = false;
+  // The owner's memory outlives its routines' ends: removal stops them before it frees it.
+  if (run.owner && run.owner->target != nullptr) {
+    auto* owner = static_cast<Component*>(run.owner->target);
+    if (owner->running_routines_ > 0) --owner->running_routines_;
+  }
+}
+
+void Engine::ResumeWaiting(std::vector<std::shared_ptr<RoutineRun>>& waiters, WaitKind kind) {
+  if (waiters.empty()) return;
+  // Those that begin waiting while these resume wait for the next time.
+  std::vector<std::shared_ptr<RoutineRun>> waiting;
+  waiting.swap(waiters);
+  std::erase_if(waiting, [kind](const std::shared_ptr<RoutineRun>& run) {
+    return run->wait != kind || run->stopped || run->done;
+  });
+  // Started earlier resumes earlier, as the runs lie in the engine's list.
+  std::sort(waiting.begin(), waiting.end(),
+            [](const std::shared_ptr<RoutineRun>& a, const std::shared_ptr<RoutineRun>& b) {
+              return a->id < b->id;
+            });
+  waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+  for (auto& run : waiting) Resume(run);
+}
+
 void Engine::StopRoutinesOf(const Component& owner) {
+  if (owner.running_routines_ == 0) return;
   for (size_t i = 0; i < runs_.size(); ++i) {
     auto& run = runs_[i];
     if (run->owner && run->owner->target == &owner && !run->stopped && !run->done) Stop(*run);
@@ -558,13 +615,7 @@ void Engine::RunRoutines() {
   }
 }
 
-void Engine::RunEndOfFrame() {
-  std::vector<std::shared_ptr<RoutineRun>> waiting;
-  for (auto& run : runs_) {
-    if (run->wait == WaitKind::EndOfFrame && !run->stopped && !run->done) waiting.push_back(run);
-  }
-  for (auto& run : waiting) Resume(run);
-}
+void Engine::RunEndOfFrame() { ResumeWaiting(frame_end_waiters_, WaitKind::EndOfFrame); }
 
 void Engine::CompactRuns() {
   std::erase_if(runs_, [](const std::shared_ptr<RoutineRun>& run) {
@@ -583,15 +634,26 @@ void Engine::ScheduleInvoke(Component& owner, std::string_view method, float del
   }
   invocations_.push_back({Ref<Component>(&owner), std::string(method), time_.time_ + std::max(0.0f, delay),
                           repeat, time_.frame_count_, false});
+  ++owner.pending_invokes_;
+}
+
+void Engine::Cancel(Invocation& invocation) {
+  if (invocation.cancelled) return;
+  invocation.cancelled = true;
+  // A removed target is never asked again, so only a live one needs its count.
+  if (Component* target = invocation.target.Get(); target != nullptr && target->pending_invokes_ > 0)
+    --target->pending_invokes_;
 }
 
 void Engine::CancelInvokes(const Component& owner, std::string_view method) {
+  if (owner.pending_invokes_ == 0) return;
   for (auto& inv : invocations_) {
-    if (inv.target.Get() == &owner && (method.empty() || inv.method == method)) inv.cancelled = true;
+    if (inv.target.Get() == &owner && (method.empty() || inv.method == method)) Cancel(inv);
   }
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+  if (owner.pending_invokes_ == 0) return false;
   for (const auto& inv : invocations_) {
     if (!inv.cancelled && inv.target.Get() == &owner && (method.empty() || inv.method == method)) return true;
   }
@@ -604,14 +666,14 @@ void Engine::RunInvokes() {
     if (invocations_[i].cancelled) continue;
     Component* target = invocations_[i].target.Get();
     if (target == nullptr) {
-      invocations_[i].cancelled = true;
+      Cancel(invocations_[i]);
       continue;
     }
     if (time_.frame_count_ <= invocations_[i].frame_mark || time_.time_ + 1e-9 < invocations_[i].due)
       continue;
     std::string method = invocations_[i].method;
     if (invocations_[i].repeat > 0) invocations_[i].due += invocations_[i].repeat;
-    else invocations_[i].cancelled = true;
+    else Cancel(invocations_[i]);
     target->CallMethod(method);  // may schedule or cancel invocations
   }
   std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });

@@ -7,6 +7,11 @@
 // step), OnFrame, routines and delayed calls, the animation hook, OnLateFrame, OnDrawGui,
 // end-of-frame routines, removals, frame-end hooks, then a requested scene load. Within a step
 // components run by execution order, then creation order.
+//
+// Each component step has its own list holding only the components whose type overrides that
+// step; routines waiting for a physics step or the end of the frame wait on lists of their own,
+// so a step visits only what it runs.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentStep.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -98,6 +104,9 @@ class Engine {
   template <class T>
   T* FindModule() const;
 
+  // How many components a step's list holds (begun components whose type overrides the step).
+  size_t StepListSize(ComponentStep step) const { return steps_[static_cast<size_t>(step)].size(); }
+
   // Single-instance services of this engine, by type.
   Component* InstanceOf(std::type_index type) const;
   void SetInstance(std::type_index type, Component* component);
@@ -154,6 +163,7 @@ class Engine {
   void RunPendingBegins();
   void MergeListed();
   void CompactListed();
+  void RebuildStepLists();
   void RunPhysicsSteps();
   void RunRoutines();
   void RunInvokes();
@@ -161,10 +171,15 @@ class Engine {
   void RunHooks(Phase phase);
   void Resume(const std::shared_ptr<RoutineRun>& run);
   void Stop(RoutineRun& run);
+  // A run has stopped or ended: its owner counts one running routine less.
+  static void Retire(RoutineRun& run);
+  // Resumes the runs of `waiters` still waiting for `kind`, in the order they were started.
+  void ResumeWaiting(std::vector<std::shared_ptr<RoutineRun>>& waiters, WaitKind kind);
+  static void Cancel(Invocation& invocation);
   bool Ready(const RoutineRun& run) const;
   void CompactRuns();
   template <class F>
-  void ForEachListed(F&& step);
+  void ForEachListed(ComponentStep step, F&& call);
   void ForEachCreatedOnActive(const std::function<void(Component&)>& call);
 
   engine::Time time_;
@@ -176,7 +191,11 @@ class Engine {
   std::vector<GameObject*> roots_;
   std::unordered_map<uint64_t, GameObject*> by_id_;
 
+  // Every begun component with a step to run, in step order; each step's list is the part of it
+  // whose type overrides the step.
   std::vector<Component*> listed_;
+  std::array<std::vector<Component*>, kComponentStepCount> steps_;
+  uint64_t step_list_rebuilds_ = 0;
   std::vector<Component*> to_list_;
   bool listed_dirty_ = false;
   std::vector<Ref<Component>> pending_begins_;
@@ -187,6 +206,8 @@ class Engine {
   std::vector<DelayedRemoval> delayed_removals_;
 
   std::vector<std::shared_ptr<RoutineRun>> runs_;
+  std::vector<std::shared_ptr<RoutineRun>> physics_waiters_;
+  std::vector<std::shared_ptr<RoutineRun>> frame_end_waiters_;
   uint64_t next_run_id_ = 1;
   std::vector<Invocation> invocations_;
 

@@ -96,7 +96,7 @@ class Routine {
 };
 
 // One running routine, from its start to its end.
-struct RoutineRun {
+struct RoutineRun : std::enable_shared_from_this<RoutineRun> {
   uint64_t id = 0;
   std::shared_ptr<ObjectControl> owner;  // the component that started it
   Routine::Handle root;
@@ -109,6 +109,7 @@ struct RoutineRun {
   bool running = false;
   bool stopped = false;
   bool done = false;
+  bool counted = false;  // counted among its owner's running routines
 };
 
 class RoutineHandle {

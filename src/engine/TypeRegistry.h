@@ -15,14 +15,17 @@
 //   ENGINE_REGISTER(Door);  // in Door.cpp, so documents can name "Door"
 //
 // A subclass without its own Describe inherits its base's; one with its own calls the base's first.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentStep.h"
 #include "engine/FieldCodec.h"
 #include "engine/Json.h"
 #include "engine/MethodArg.h"
@@ -110,7 +113,28 @@ struct TypeInfo {
   std::type_index type;
   std::function<Component*(GameObject&)> add;
   TypeDescription description;
+  StepMask steps = kAllSteps;  // the steps the type overrides
 };
+
+namespace detail {
+// A type that keeps the base's empty step names it with the base's member type. Anything else,
+// its own definition, an intermediate base's or one that cannot be named from here, counts as an
+// override, so no step is ever left out by mistake.
+template <class T>
+constexpr StepMask StepsOverriddenBy() {
+  using Step = void (Component::*)();
+  StepMask steps = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Step>; })
+    steps |= StepBit(ComponentStep::Frame);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Step>; })
+    steps |= StepBit(ComponentStep::LateFrame);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnDrawGui), Step>; })
+    steps |= StepBit(ComponentStep::DrawGui);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Step>; })
+    steps |= StepBit(ComponentStep::PhysicsStep);
+  return steps;
+}
+}  // namespace detail
 
 class TypeRegistry {
  public:
@@ -156,6 +180,7 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       created->add = &AddComponentForRegistry<T>;
     }
+    created->steps = detail::StepsOverriddenBy<T>();
     if constexpr (Describable<T>) T::Describe(created->description);
     return Global().Add(std::move(created));
   }();

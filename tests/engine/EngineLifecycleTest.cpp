@@ -79,6 +79,36 @@ TEST_F(EngineLifecycleTest, only_the_most_derived_step_runs_unless_it_calls_its_
   EXPECT_THAT(Calls(), ElementsAre("derived", "base", "derived"));
 }
 
+struct FrameOnly : engine::Component {
+  void OnFrame() override { Probe::Log().Note("frame"); }
+};
+struct LateOnly : engine::Component {
+  void OnLateFrame() override { Probe::Log().Note("late"); }
+};
+struct LateInherited : LateOnly {};
+struct NoStep : engine::Component {
+  void OnBegin() override { Probe::Log().Note("begun"); }
+};
+class PhysicsHidden : public engine::Component {
+  void OnPhysicsStep() override { Probe::Log().Note("physics"); }
+};
+
+TEST_F(EngineLifecycleTest, a_steps_list_holds_only_the_components_whose_type_overrides_it) {
+  for (const char* name : {"a", "b"}) engine.CreateObject(name)->AddComponent<FrameOnly>();
+  engine.CreateObject("late")->AddComponent<LateOnly>();
+  engine.CreateObject("inherited")->AddComponent<LateInherited>();
+  engine.CreateObject("none")->AddComponent<NoStep>();
+  engine.CreateObject("hidden")->AddComponent<PhysicsHidden>();
+  Frames(1, 0.02f);
+  EXPECT_EQ(engine.StepListSize(engine::ComponentStep::Frame), 2u);
+  EXPECT_EQ(engine.StepListSize(engine::ComponentStep::LateFrame), 2u);
+  EXPECT_EQ(engine.StepListSize(engine::ComponentStep::DrawGui), 0u);
+  EXPECT_EQ(engine.StepListSize(engine::ComponentStep::PhysicsStep), 1u) << "a private override counts";
+  Probe::Log().Clear();
+  Frames(1, 0.02f);
+  EXPECT_THAT(Calls(), ElementsAre("physics", "frame", "frame", "late", "late"));
+}
+
 TEST_F(EngineLifecycleTest, a_disabled_component_is_created_but_begins_only_once_enabled) {
   auto* o = engine.CreateObject("d");
   engine.HoldLifecycle();

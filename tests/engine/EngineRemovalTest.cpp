@@ -118,5 +118,19 @@ TEST_F(EngineRemovalTest, clearing_the_engine_runs_every_removal_step) {
   EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
+TEST_F(EngineRemovalTest, clearing_the_engine_from_a_frame_step_ends_that_step_without_touching_the_removed) {
+  struct Clearer : engine::Component {
+    void OnFrame() override { engine().Clear(); }
+  };
+  engine.CreateObject("first")->AddComponent<Probe>()->noteFrames = true;
+  engine.CreateObject("clearer")->AddComponent<Clearer>();
+  for (int i = 0; i < 3; ++i) engine.CreateObject("after")->AddComponent<Probe>()->noteFrames = true;
+  Frames(1);  // they begin and step in this frame
+  EXPECT_EQ(Probe::Log().Starting("probe.OnFrame").size(), 1u) << "only the one before the clearer";
+  EXPECT_EQ(Probe::Log().Starting("probe.OnRemove").size(), 4u);
+  EXPECT_EQ(engine.ObjectCount(), 0u);
+  Frames(1);
+}
+
 }  // namespace
 }  // namespace vorlane::testing

@@ -111,6 +111,30 @@ TEST_F(RoutineTest, physics_and_end_of_frame_waits_resume_at_their_place_in_the_
   EXPECT_EQ(out, (std::vector<std::string>{"frame", "next frame", "late"}));
 }
 
+engine::Routine WaitFrameThen(std::vector<std::string>& out, std::string name, bool physics) {
+  co_await engine::NextFrame{};
+  if (physics) co_await engine::WaitPhysicsStep{};
+  else co_await engine::WaitEndOfFrame{};
+  out.push_back(name);
+}
+engine::Routine WaitAtOnce(std::vector<std::string>& out, std::string name, bool physics) {
+  if (physics) co_await engine::WaitPhysicsStep{};
+  else co_await engine::WaitEndOfFrame{};
+  out.push_back(name);
+}
+
+TEST_F(RoutineTest, routines_waiting_for_a_physics_step_or_the_frame_end_resume_in_the_order_they_started) {
+  for (const bool physics : {true, false}) {
+    std::vector<std::string> out;
+    // The first starts first but begins its wait a frame after the second.
+    runner->StartRoutine(WaitFrameThen(out, "first", physics));
+    runner->StartRoutine(WaitAtOnce(out, "second", physics));
+    Frames(1, 0.001f);
+    Frames(1, 0.02f);
+    EXPECT_EQ(out, (std::vector<std::string>{"first", "second"})) << (physics ? "physics step" : "frame end");
+  }
+}
+
 engine::Routine Inner(Runner& r) {
   r.Mark("inner start");
   co_await engine::NextFrame{};
@@ -158,6 +182,18 @@ TEST_F(RoutineTest, routines_stop_when_their_object_goes_inactive_and_do_not_com
   runner->gameObject().SetActive(true);
   Frames(2);
   EXPECT_EQ(runner->steps.size(), 3u);
+}
+
+TEST_F(RoutineTest, a_routine_still_running_stops_with_its_object_after_others_of_its_owner_ended) {
+  runner->StartRoutine(WaitFrames(*runner, 1));
+  auto stopped = runner->StartRoutine(WaitFrames(*runner, 4));
+  runner->StartRoutine(WaitFrames(*runner, 4));
+  runner->StopRoutine(stopped);
+  Frames(2);  // the first has ended
+  runner->gameObject().SetActive(false);
+  runner->gameObject().SetActive(true);
+  Frames(6);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"start@1", "start@1", "start@1", "end@2"}));
 }
 
 TEST_F(RoutineTest, routines_stop_when_their_owner_is_removed) {

@@ -54,6 +54,18 @@ TEST_F(TypeRegistryCallsTest, cancelling_stops_a_pending_call_by_name_or_all_of_
   EXPECT_EQ(Probe::Log().calls.size(), 1u);
 }
 
+TEST_F(TypeRegistryCallsTest, a_call_still_pending_after_another_ran_is_seen_and_cancelled) {
+  probe->Invoke("Ping", 0.1f);
+  probe->Invoke("Ping", 0.5f);
+  Frames(2, 0.1f);
+  EXPECT_THAT(Probe::Log().calls, ElementsAre("probe.Ping"));
+  EXPECT_TRUE(probe->IsInvoking("Ping")) << "the second is still waiting";
+  probe->CancelInvoke("Ping");
+  EXPECT_FALSE(probe->IsInvoking("Ping"));
+  Frames(10, 0.1f);
+  EXPECT_EQ(Probe::Log().calls.size(), 1u);
+}
+
 TEST_F(TypeRegistryCallsTest, a_repeating_call_runs_every_interval_until_cancelled) {
   probe->InvokeRepeating("Ping", 0.0f, 0.25f);
   Frames(10, 0.1f);  // 1 s: calls at 0, 0.25, 0.5, 0.75, 1.0 (one per frame at most)
