@@ -12,7 +12,7 @@ void CollectionSlot::LinkItem() {
   item_->index = index_;
 }
 
-void CollectionSlot::item(std::shared_ptr<InventoryItemBase> value) {
+void CollectionSlot::StoreItem(std::shared_ptr<InventoryItemBase> value) {
   item_ = std::move(value);
   LinkItem();
 }

@@ -8,7 +8,7 @@ namespace Velkin::Pallimor {
 class CollectionSlot : public ICollectionItem {
  public:
   const std::shared_ptr<InventoryItemBase>& item() const override { return item_; }
-  void item(std::shared_ptr<InventoryItemBase> value) override;
+  using ICollectionItem::item;
   ItemCollectionBase* itemCollection() const override { return collection_.Get(); }
   void itemCollection(ItemCollectionBase* collection) override;
   uint32_t index() const override { return index_; }
@@ -22,6 +22,9 @@ class CollectionSlot : public ICollectionItem {
   void Select() override {}
 
   int repaintCount = 0;
+
+ protected:
+  void StoreItem(std::shared_ptr<InventoryItemBase> value) override;
 
  private:
   void LinkItem();

@@ -69,9 +69,43 @@ std::unique_ptr<ICollectionItem> ItemCollectionBase::MakeSlot(uint32_t index) {
 }
 
 void ItemCollectionBase::FillUI() {
+  ReleaseSlots(0);
   _items.clear();
   for (uint32_t i = 0; i < initialCollectionSize; ++i) _items.push_back(MakeSlot(i));
+  slots_.Reset(collectionSize());
+  AdoptSlots(0);
   MarkDirty();
+}
+
+void ItemCollectionBase::AdoptSlots(uint32_t first) {
+  for (uint32_t i = first; i < _items.size(); ++i) {
+    ICollectionItem* slot = _items[i].get();
+    if (slot == nullptr) continue;
+    slot->owner_ = this;
+    slot->position_ = i;
+    if (const ItemPtr& held = slot->item()) {
+      held->holders_.Add(*this, i);
+      slots_.Set(i, held->ID());
+    }
+  }
+  changes_.Everything();
+}
+
+void ItemCollectionBase::ReleaseSlots(uint32_t first) {
+  for (uint32_t i = first; i < _items.size(); ++i) {
+    ICollectionItem* slot = _items[i].get();
+    if (slot == nullptr || slot->owner_ != this) continue;
+    if (const ItemPtr& held = slot->item()) held->holders_.Remove(*this, i);
+    slot->owner_ = nullptr;
+  }
+}
+
+void ItemCollectionBase::SlotChanged(uint32_t slot) {
+  if (slot >= _items.size()) return;
+  const ICollectionItem* held = _items[slot].get();
+  const ItemPtr& item = held != nullptr ? held->item() : kNoItem;
+  slots_.Set(slot, item ? std::optional<uint32_t>(item->ID()) : std::nullopt);
+  changes_.Slot(slot);
 }
 
 // ---- Queries
@@ -291,8 +325,11 @@ bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint,
   };
 
   if (canStackItemsInCollection) {
-    for (uint32_t i = 0; i < _items.size() && !stored; ++i) {
-      const ItemPtr& held = _items[i]->item();
+    // The slots holding items of this id, in slot order: the only ones Equals can accept. The
+    // list stays as it is while stacks change.
+    const std::vector<uint32_t>& same = slots_.SlotsOf(item->ID());
+    for (size_t k = 0; k < same.size() && !stored; ++k) {
+      const ItemPtr& held = _items[same[k]]->item();
       if (!held || held == item || !held->Equals(*item, false)) continue;
       const uint64_t together = static_cast<uint64_t>(held->currentStackSize()) + item->currentStackSize();
       if (together <= held->maxStackSize()) {
@@ -311,7 +348,7 @@ bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint,
   }
 
   if (!stored) {
-    for (uint32_t i = 0; i < _items.size() && !stored; ++i) {
+    for (uint32_t i = slots_.NextEmpty(0); i != kNoSlot && !stored; i = slots_.NextEmpty(i + 1)) {
       if (_items[i]->item() || !SetItem(i, item)) continue;
       record(item, item->currentStackSize());
       stored = true;
@@ -605,6 +642,8 @@ bool ItemCollectionBase::AddSlots(uint32_t count, bool notify) {
   VelkinLogger::LogVerbose("Adding " + std::to_string(count) + " slots to collection " + collectionName);
   const uint32_t before = collectionSize();
   for (uint32_t i = 0; i < count; ++i) _items.push_back(MakeSlot(before + i));
+  slots_.Resize(collectionSize());
+  AdoptSlots(before);
   MarkDirty();
   if (notify) NotifyResized(before, collectionSize());
   return true;
@@ -616,7 +655,10 @@ bool ItemCollectionBase::RemoveSlots(uint32_t count, bool force, bool notify) {
   VelkinLogger::LogVerbose("Removing " + std::to_string(count) + " slots from collection " + collectionName);
   const uint32_t before = collectionSize();
   for (uint32_t i = before - count; i < before; ++i) EmptySlot(i);
+  ReleaseSlots(before - count);
   _items.resize(before - count);
+  slots_.Resize(collectionSize());
+  changes_.Everything();
   MarkDirty();
   if (notify) NotifyResized(before, collectionSize());
   return true;

@@ -5,6 +5,11 @@
 // question goes through the collection's add planner, rebuilt from the slots when dirty.
 //
 // Slot i lies in column i mod colsCount() and row i / colsCount().
+//
+// The collection indexes its slots by item id and notes which slots changed (the slots and the
+// held items report every change), so adds find stacks and free slots without walking every
+// slot and the add planners re-read only what changed. Change the slots only through the
+// collection's operations and the slots' own setters.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,9 +20,11 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
+#include "inventory/collections/CollectionChangeLog.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/collections/InventoryItemFilters.h"
 #include "inventory/collections/ItemCollectionBaseAddCounter.h"
+#include "inventory/collections/SlotIdIndex.h"
 #include "inventory/currency/CurrencyDecoratorCollection.h"
 #include "inventory/database/ItemCategory.h"
 #include "inventory/items/ItemAmountRow.h"
@@ -133,6 +140,10 @@ class ItemCollectionBase : public engine::Component {
 
   // Planner upkeep.
   void RebuildCounterIfDirty(bool force = false);
+  // What a slot holds changed (told by the slot and by the held item); re-reads it.
+  void SlotChanged(uint32_t slot);
+  const SlotIdIndex& slotIndex() const { return slots_; }
+  const CollectionChangeLog& changes() const { return changes_; }
   void MarkDirty() { _isDirty = true; }
   bool isDirty() const { return _isDirty; }
   ItemCollectionBaseAddCounter& counter() { return *_counter; }
@@ -192,7 +203,12 @@ class ItemCollectionBase : public engine::Component {
 
  private:
   void ShowCollectionFullNotice(const InventoryItemBase& item) const;
+  // Takes the slots from `first` on as this collection's (they tell it of their changes).
+  void AdoptSlots(uint32_t first);
+  void ReleaseSlots(uint32_t first);
   engine::ScopedConnection currencyForward_;
+  SlotIdIndex slots_;
+  CollectionChangeLog changes_;
 };
 
 }  // namespace Velkin::Pallimor

@@ -288,11 +288,12 @@ bool InventoryManager::CanRemoveItems(const Items& items) {
 }
 
 bool InventoryManager::CanAddItemLight(const InventoryItemBase& item) const {
+  // Through each collection's slot index: an empty slot, or a short stack among the item's.
   for (ItemCollectionBase* collection : Collections(false)) {
-    for (const auto& slot : collection->items()) {
-      const ItemPtr& held = slot ? slot->item() : nullptr;
-      if (!held) return true;
-      if (held->ID() == item.ID() && held->currentStackSize() < held->maxStackSize()) return true;
+    if (collection->slotIndex().EmptyCount() > 0) return true;
+    for (uint32_t slot : collection->slotIndex().SlotsOf(item.ID())) {
+      const ItemPtr& held = collection->items()[slot]->item();
+      if (held && held->currentStackSize() < held->maxStackSize()) return true;
     }
   }
   return false;
@@ -501,11 +502,9 @@ void InventoryManager::FillInventoryFlag() {
   if (!platform::Installed()) return;  // the program is shutting down
   WasInventoryLoaded() = false;
   for (ItemCollectionBase* c : Collections(false)) {
-    for (const auto& slot : c->items()) {
-      if (!slot || !slot->item()) {
-        GP_PlayerPrefs::SetInt("IsInventoryFull", 0);
-        return;
-      }
+    if (c->slotIndex().EmptyCount() > 0) {
+      GP_PlayerPrefs::SetInt("IsInventoryFull", 0);
+      return;
     }
   }
   GP_PlayerPrefs::SetInt("IsInventoryFull", 1);

@@ -13,7 +13,10 @@ class CurrencyInventoryItem : public InventoryItemBase {
 
   // The amount truncated to a whole number; writing a stack size writes the amount.
   uint32_t currentStackSize() const override;
-  void currentStackSize(uint32_t value) override { _amount = static_cast<float>(value); }
+  void currentStackSize(uint32_t value) override {
+    _amount = static_cast<float>(value);
+    NotifyHolders();
+  }
   bool PickupItem() override;
   int32_t Use() override { return -2; }
 

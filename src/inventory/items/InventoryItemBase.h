@@ -17,12 +17,14 @@
 #include "engine/resources/Sprite.h"
 #include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/database/ItemCategory.h"
+#include "inventory/items/ItemHolders.h"
 #include "inventory/items/ItemRarity.h"
 #include "inventory/stats/StatDecorator.h"
 #include "inventory/stats/StatRequirement.h"
 
 namespace Velkin::Pallimor {
 
+class ICollectionItem;
 class InventoryPlayer;
 class ItemCollectionBase;
 
@@ -53,7 +55,10 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
 
   // Identity and catalogue.
   uint32_t ID() const { return _id; }
-  void ID(uint32_t id) { _id = id; }
+  void ID(uint32_t id) {
+    _id = id;
+    holders_.Notify();
+  }
   virtual const std::string& name() const { return _name; }
   virtual void name(std::string value) { _name = std::move(value); }
   // "Items_Name/Item_" + ID translated, else the plain name.
@@ -81,7 +86,11 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   uint32_t maxStackSize() const { return _maxStackSize; }
   void maxStackSize(uint32_t value) { _maxStackSize = value; }
   virtual uint32_t currentStackSize() const { return _currentStackSize; }
-  virtual void currentStackSize(uint32_t value) { _currentStackSize = value; }
+  // Overrides call NotifyHolders too, so the holding collections hear of the new stack.
+  virtual void currentStackSize(uint32_t value) {
+    _currentStackSize = value;
+    NotifyHolders();
+  }
   bool useCategoryCooldown() const { return _useCategoryCooldown; }
   // A copy that belongs to the scene; false for a database entry.
   bool IsInstanceObject() const { return isInstance_; }
@@ -123,7 +132,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   virtual int32_t Use();
   virtual bool UnstackItem(uint32_t amount);
   virtual bool UnstackItem(ItemCollectionBase* toCollection, uint32_t toSlot, uint32_t amount);
-  // Same ID and, with checkCollection, the same collection and slot.
+  // Same ID and, with checkCollection, the same collection and slot. Collections find the items
+  // equal to a new one through their id index, so an override never calls items of another id equal.
   virtual bool Equals(const InventoryItemBase& other, bool checkCollection) const;
   // Tells the holding collection that the item left it.
   void NotifyItemDropped();
@@ -177,9 +187,16 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   std::vector<std::vector<ItemInfoRow>> InfoWithExtraSlots(uint32_t slots) const;
   // The current player's inventory side, or null.
   static InventoryPlayer* CurrentInventoryPlayer();
+  // Tells the collections whose slots hold this copy that it changed.
+  void NotifyHolders() const { holders_.Notify(); }
 
  private:
+  friend class ICollectionItem;
+  friend class ItemCollectionBase;
   bool isInstance_ = false;
+  // The id, the stack size, the layout and the weight are what the add planners copy; the
+  // layout and the weight never change on a copy, the other two tell the holders.
+  ItemHolders holders_;
 };
 
 }  // namespace Velkin::Pallimor
