@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "BenchServices.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/EnemyMovementController.h"
 #include "engine/Engine.h"
@@ -20,8 +19,11 @@
 #include "locations/LocationSettings.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
+#include "support/BenchServices.h"
 
 namespace {
+
+using bench::BenchServices;
 
 // A standing character that keeps its distance to the player, as enemies and animals do.
 class BenchCharacter : public BaseCharacterController {

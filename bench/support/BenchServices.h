@@ -3,9 +3,12 @@
 // folder removed at the end.
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
@@ -22,7 +25,14 @@ class BenchServices {
     config.localisationFolder = folder_;
     config.version = "bench";
     config.reachability = platform::NetworkReachability::Mode::Offline;
-    platform::Install(platform::MakeDesktopServices(config));
+    std::string refusal;
+    auto services = platform::MakeDesktopServices(config, refusal);
+    if (!services) {
+      // A fresh folder is never refused; if it is, nothing can be measured.
+      std::fprintf(stderr, "bench: no services: %s\n", refusal.c_str());
+      std::abort();
+    }
+    platform::Install(std::move(services));
     platform::Current().Log().Enabled(false);
   }
   ~BenchServices() {
