@@ -130,7 +130,7 @@ engine::Routine BaseMovementController::CheckRemainingDistance() {
   prevPosition = engine::math::kZero;
   if (navAgent->IsActiveAndEnabled()) {
     while (navAgent && navAgent->HasPath() && navAgent->IsOnNavMesh() &&
-           navAgent->RemainingDistance() > stoppingDistance) {
+           navAgent->RemainingDistance() > stoppingDistance + kArrivalTolerance) {
       const glm::vec3 position = transform().Position();
       if (!IsZero(prevPosition)) {
         // Pushed past the target in one frame: count it as arrived.

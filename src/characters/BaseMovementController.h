@@ -47,6 +47,9 @@ class BaseMovementController : public engine::Component {
   inline static const int32_t iWeaponRightAnimatorHash =
       engine::Animator::StringToHash(iWeaponRightAnimatorName);
 
+  // An agent stops at its stopping distance up to float rounding; within this more it has arrived.
+  static constexpr float kArrivalTolerance = 1e-4f;
+
   static void Describe(engine::TypeDescription& t);
 
   void OnCreate() override;

@@ -8,6 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "player/PlayerMainCharacterController.h"
+#include "player/PlayerMovementController.h"
 #include "startup/prefs/PlayerPrefsX.h"
 
 ENGINE_REGISTER(Status);
@@ -34,7 +38,24 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("JoysticTutorial", &Status::JoysticTutorial);
   t.Field("AutoTutorial", &Status::AutoTutorial);
   t.Method("DisableJoysticHint", &Status::DisableJoysticHint);
+  t.Field("BuildingTutorial", &Status::BuildingTutorial);
+  t.Field("CraftTutorial", &Status::CraftTutorial);
+  t.Field("AttackIcon", &Status::AttackIcon);
+  t.Field("WeaponDurability", &Status::WeaponDurability);
+  t.Field("WeaponDurabilityFill", &Status::WeaponDurabilityFill);
+  t.Field("WeaponDurabilityIcon", &Status::WeaponDurabilityIcon);
+  t.Field("PocketIcon", &Status::PocketIcon);
+  t.Field("PocketCount", &Status::PocketCount);
   t.Method("DisableAutoHint", &Status::DisableAutoHint);
+  t.Method("DisableBuildingtHint", &Status::DisableBuildingtHint);
+  t.Method("DisableCraftHint", &Status::DisableCraftHint);
+  t.Method("OnAttackDown", &Status::OnAttackDown);
+  t.Method("OnAttackUp", &Status::OnAttackUp);
+  t.Method("OnInteractDown", &Status::OnInteractDown);
+  t.Method("OnInteractUp", &Status::OnInteractUp);
+  t.Method("OnSneak", &Status::OnSneak);
+  t.Method("OnAuto", &Status::OnAuto);
+  t.Method("OnPocketUse", &Status::OnPocketUse);
 }
 
 void Status::OnCreate() { ClaimInstance(false); }
@@ -113,4 +134,86 @@ void Status::EnableAutoHint() {
 void Status::DisableAutoHint() {
   if (AutoTutorial) AutoTutorial->SetActive(false);
   PlayerPrefsX::SetBool("Hint_Auto", true);
+}
+
+void Status::SetWeaponIcon(const engine::SpritePtr& sprite, bool durability) {
+  if (AttackIcon) {
+    AttackIcon->sprite = sprite;
+    AttackIcon->color = sprite ? glm::vec4{1, 1, 1, 1} : glm::vec4{1, 1, 1, 0};
+  }
+  if (WeaponDurability) WeaponDurability->SetActive(durability);
+}
+
+void Status::UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType,
+                                    bool setNone) {
+  if (WeaponDurabilityFill) WeaponDurabilityFill->FillAmount(value);
+  if (WeaponDurabilityIcon) WeaponDurabilityIcon->Show(weaponType, setNone);
+}
+
+void Status::SetPocket(const std::shared_ptr<Velkin::Pallimor::InventoryItemBase>& item,
+                       std::uint32_t count) {
+  if (PocketIcon) {
+    PocketIcon->sprite = item ? item->icon() : nullptr;
+    PocketIcon->Enabled(item != nullptr);
+  }
+  if (PocketCount) PocketCount->text = item && count > 1 ? std::to_string(count) : "";
+}
+
+void Status::EnableBuildingtHint() {
+  if (BuildingTutorial) BuildingTutorial->SetActive(true);
+  if (!BuildingInvoke) {
+    Invoke("DisableBuildingtHint", kHintSeconds);
+    BuildingInvoke = true;
+  }
+}
+
+void Status::DisableBuildingtHint() {
+  if (BuildingTutorial) BuildingTutorial->SetActive(false);
+  PlayerPrefsX::SetBool("Hint_Building", true);
+}
+
+void Status::EnableCraftHint() {
+  if (CraftTutorial) CraftTutorial->SetActive(true);
+  if (!CraftInvoke) {
+    Invoke("DisableCraftHint", kHintSeconds);
+    CraftInvoke = true;
+  }
+}
+
+void Status::DisableCraftHint() {
+  if (CraftTutorial) CraftTutorial->SetActive(false);
+  PlayerPrefsX::SetBool("Hint_FirstCraft_AxePickaxe", true);
+}
+
+void Status::OnAttackDown() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->Attack(true, true);
+}
+
+void Status::OnAttackUp() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->StopAttack();
+}
+
+void Status::OnInteractDown() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->Interact();
+}
+
+void Status::OnInteractUp() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->StopInteract();
+}
+
+void Status::OnSneak() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->Sneak();
+}
+
+void Status::OnAuto() {
+  if (auto* player = PlayerMainCharacterController::Instance()) player->Auto();
+}
+
+void Status::OnPocketUse() {
+  auto* player = PlayerMainCharacterController::Instance();
+  if (player == nullptr) return;
+  if (auto* mover = player->movementController.Get(); mover && mover->IsDead()) return;
+  // Using an equippable pocket item wears it; anything else is eaten, drunk or applied.
+  if (auto pocket = Velkin::Pallimor::InventoryManager::GetCurrentSkillbarItem()) pocket->Use();
+  player->PocketChange();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The HUD of a location or the home: reached through Status::Instance(), which is null in
 // scenes without a HUD ("Init", "MainMenu", "IntermediateScene"); callers skip it then.
-// So far: the message queues, the enemy target bar, the interaction icon and the joystick and
-// auto-mode hints.
+// So far: the message queues, the enemy target bar, the interaction icon, the weapon and pocket
+// buttons, the buttons of the player's actions and the tutorial hints.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/resources/Sprite.h"
 #include "hud/StateHero.h"
+#include "hud/UIWeaponDurabilityController.h"
 
 namespace engine {
 class Button;
@@ -20,6 +22,9 @@ class Slider;
 class Text;
 }  // namespace engine
 class BaseCharacterController;
+namespace Velkin::Pallimor {
+class InventoryItemBase;
+}
 
 class Status : public engine::SingleInstance<Status> {
  public:
@@ -49,6 +54,25 @@ class Status : public engine::SingleInstance<Status> {
   void DisableJoysticHint();
   void EnableAutoHint();
   void DisableAutoHint();
+  void EnableBuildingtHint();
+  void DisableBuildingtHint();
+  void EnableCraftHint();
+  void DisableCraftHint();
+  // The attack button's icon, white when set and clear without; the durability gauge shows
+  // only with `durability`.
+  void SetWeaponIcon(const engine::SpritePtr& sprite, bool durability);
+  // The weapon durability fill (0..1) and the durability icon's weapon kind, or none.
+  void UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType, bool setNone);
+  // The pocket button: the item's icon, and its count above 1; no item hides both.
+  void SetPocket(const std::shared_ptr<Velkin::Pallimor::InventoryItemBase>& item, std::uint32_t count);
+  // The buttons of the player's actions (wired by name in the scene).
+  void OnAttackDown();
+  void OnAttackUp();
+  void OnInteractDown();
+  void OnInteractUp();
+  void OnSneak();
+  void OnAuto();
+  void OnPocketUse();
 
   engine::Ref<engine::Text> enemyName;
   // Its object is the target bar's show/hide switch.
@@ -60,8 +84,18 @@ class Status : public engine::SingleInstance<Status> {
   engine::SpritePtr iconInteractBackDefault;
   engine::Ref<engine::GameObject> JoysticTutorial;
   engine::Ref<engine::GameObject> AutoTutorial;
+  engine::Ref<engine::GameObject> BuildingTutorial;
+  engine::Ref<engine::GameObject> CraftTutorial;
   bool JoysticInvoke = false;
   bool AutoInvoke = false;
+  bool BuildingInvoke = false;
+  bool CraftInvoke = false;
+  engine::Ref<engine::Image> AttackIcon;
+  engine::Ref<engine::GameObject> WeaponDurability;
+  engine::Ref<engine::Image> WeaponDurabilityFill;
+  engine::Ref<UIWeaponDurabilityController> WeaponDurabilityIcon;
+  engine::Ref<engine::Image> PocketIcon;
+  engine::Ref<engine::Text> PocketCount;
 
   // Pop-up texts waiting to be shown, oldest first.
   std::deque<std::string> AddItemInfoList;

@@ -12,6 +12,8 @@
 #include "engine/render/Light.h"
 #include "hud/AudioSettings.h"
 #include "hud/Status.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/DatabaseReference.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -90,6 +92,17 @@ void PlayerMainCharacterController::Describe(engine::TypeDescription& t) {
   t.Field("heroFlashlightIntensity", &PlayerMainCharacterController::heroFlashlightIntensity);
   t.Field("BuildingBlueprint", &PlayerMainCharacterController::BuildingBlueprint);
   t.Method("IdleCompleted", &PlayerMainCharacterController::IdleCompleted);
+  t.Method("Hit", &PlayerMainCharacterController::Hit);
+  t.Method("Shoot", &PlayerMainCharacterController::Shoot);
+  t.Method("HitAtEnemy", &PlayerMainCharacterController::HitAtEnemy);
+  t.Method("Aim", &PlayerMainCharacterController::Aim);
+  t.Method("Relax", &PlayerMainCharacterController::Relax);
+  t.Method("AttackCompleted", &PlayerMainCharacterController::AttackCompleted);
+  t.Method("PickUpOrInteractionCompleted", &PlayerMainCharacterController::PickUpOrInteractionCompleted);
+  t.Method("PlayInstrumentEffect", &PlayerMainCharacterController::PlayInstrumentEffect);
+  t.Method("FootR", &PlayerMainCharacterController::FootR);
+  t.Method("FootL", &PlayerMainCharacterController::FootL);
+  t.Method("ArrivalCompleted", &PlayerMainCharacterController::ArrivalCompleted);
   t.Method("CheckArrival", &PlayerMainCharacterController::CheckArrival);
   t.Method("Ressurect", &PlayerMainCharacterController::Ressurect);
 }
@@ -134,22 +147,43 @@ void PlayerMainCharacterController::OnCreate() {
   if (auto* players = Velkin::General::PlayerManager::instance())
     players->currentPlayer(inventoryPlayer.Get());
   SubscribeStats();
+  SubscribePocket();
   Hint_Building_done = PlayerPrefsX::GetBool(Hint_Building);
   Hint_FirstCraft_AxePickaxe_done = PlayerPrefsX::GetBool(Hint_FirstCraft_AxePickaxe);
 }
 
 void PlayerMainCharacterController::SubscribeStats() {
   auto* window = Tessaro::Inventory::InventoryWindow::Instance();
-  if (!inventoryPlayer || !iPlayer || window == nullptr || !window->statSpeed) return;
-  if (Velkin::Pallimor::Stat* speed = iPlayer->stats.Get(*window->statSpeed)) {
-    speed->OnValueChanged.Connect(*this, [this](Velkin::Pallimor::Stat& stat) { StatSpeedChanged(stat); });
-    StatSpeedChanged(*speed);
+  if (!inventoryPlayer || !iPlayer || window == nullptr) return;
+  using Handler = void (PlayerMainCharacterController::*)(Velkin::Pallimor::Stat*);
+  const std::pair<const std::shared_ptr<Velkin::Pallimor::StatDefinition>*, Handler> handlers[] = {
+      {&window->statWeaponType, &PlayerMainCharacterController::OnWeaponSwitch},
+      {&window->statSpeed, &PlayerMainCharacterController::StatSpeedChanged},
+      {&window->statDamageColdWeapons, &PlayerMainCharacterController::StatMeleeDamageChanged}};
+  for (const auto& [definition, handler] : handlers) {
+    if (!*definition) continue;
+    Velkin::Pallimor::Stat* stat = iPlayer->stats.Get(**definition);
+    if (stat == nullptr) continue;
+    stat->OnValueChanged.Connect(
+        *this, [this, handler](Velkin::Pallimor::Stat& changed) { (this->*handler)(&changed); });
+    (this->*handler)(stat);
   }
 }
 
-void PlayerMainCharacterController::StatSpeedChanged(Velkin::Pallimor::Stat& stat) {
-  if (!movementController) return;
-  const float value = stat.currentValue();
+void PlayerMainCharacterController::SubscribePocket() {
+  Velkin::Pallimor::ItemCollectionBase* skillbar = iPlayer ? iPlayer->_skillbarCollection.Get() : nullptr;
+  if (skillbar != nullptr) {
+    skillbar->OnAddedItem.Connect(*this, [this](const auto&, uint32_t, bool) { OnAddPocketItem(); });
+    skillbar->OnRemovedItem.Connect(
+        *this, [this](const auto&, uint32_t, uint32_t, uint32_t) { OnRemovedPocketItem(); });
+    skillbar->OnSetItem.Connect(*this, [this](uint32_t, const auto&) { OnSetPocketItem(); });
+  }
+  PocketChange();
+}
+
+void PlayerMainCharacterController::StatSpeedChanged(Velkin::Pallimor::Stat* stat) {
+  if (!movementController || stat == nullptr) return;
+  const float value = stat->currentValue();
   movementController->MovingSpeedMultiplayer = value > 1 ? value / 100 : 1;
   movementController->UpdateSpeed();
 }
@@ -163,6 +197,7 @@ void PlayerMainCharacterController::OnBegin() {
     IsArriving(false);
   }
   if (IsArriving()) DeselectAllObjects();
+  RebindEquipment();
   takeAllTutorialState = GP_PlayerPrefs::GetInt("Inventory_HintBox_TakeAll", 0);
   AutoHintDone = PlayerPrefsX::GetBool(Hint_Auto);
 }
@@ -186,15 +221,21 @@ void PlayerMainCharacterController::StartOnLocation() {
   if (transport != Transport::Moto) return;  // the other vehicles leave IsArriving as it is
   const auto vehicle = std::find_if(Vehicles.begin(), Vehicles.end(),
                                     [](const Vehicle& v) { return v.TransportType == Transport::Moto; });
-  // No motorcycle to ride, or out of the bunker (the parked motorcycle comes with the arrival
-  // vehicle): no arrival.
-  if (vehicle == Vehicles.end() || vehicle->TransportPrefab.empty() || isExitingBunker) {
+  if (vehicle == Vehicles.end() || vehicle->TransportPrefab.empty()) {
     IsArriving(false);
+  } else if (isExitingBunker) {
+    IsArriving(false);
+    ParkVehicle(*vehicle);
   } else {
-    // The drive itself, which ends the arrival, comes with the arrival vehicle.
-    IsArriving(true);
-    if (animator) animator->SetInteger(iArrivalTypeHash, 0);
+    ArriveOnVehicle(*vehicle);
   }
+}
+
+void PlayerMainCharacterController::RebindEquipment() {
+  if (!iPlayer || !iPlayer->_characterUI) return;
+  const auto& slots = iPlayer->_characterUI->equippableSlots();
+  auto& binders = iPlayer->equipmentBinders();
+  for (size_t i = 0; i < slots.size() && i < binders.size(); ++i) binders[i].equippableSlot = slots[i];
 }
 
 void PlayerMainCharacterController::OnActivate() {
@@ -217,12 +258,7 @@ void PlayerMainCharacterController::OnFrame() {
       } else {
         IsMovingToAttack = false;
         DelayedDisableAttackFlag = false;
-        if (movementController) {
-          movementController->Stop();
-          // Stop gave the agent's place to the obstacle; a walk left in Moving would keep it
-          // off for good (the frame step needs the agent), so the stopped walk ends in Idle.
-          if (movementController->State == State::Moving) movementController->ChangeState(State::Idle);
-        }
+        StopMover();
       }
     }
     if (movementController && movementController->isSneaking && HuntingEnemiesCount() > 0) {
@@ -230,11 +266,36 @@ void PlayerMainCharacterController::OnFrame() {
       ShowSpottedMessage();
     }
   }
+  FollowWeaponModel();
   if (!AutoHintDone && !AutoHintShown && takeAllTutorialState > 0) {
     if (Status* hud = Status::Instance()) {
       AutoHintShown = true;
       hud->EnableAutoHint();
     }
+  }
+}
+
+void PlayerMainCharacterController::StopMover() {
+  if (!movementController) return;
+  movementController->Stop();
+  // Stop gave the agent's place to the obstacle; a walk left in Moving would keep it off for
+  // good (the frame step needs the agent), so the stopped walk ends in Idle.
+  if (movementController->State == State::Moving) movementController->ChangeState(State::Idle);
+}
+
+void PlayerMainCharacterController::FollowWeaponModel() {
+  // The scene binds the weapon to the first equipment place; a player without places shows none.
+  if (!iPlayer || iPlayer->equipmentBinders().empty()) return;
+  engine::GameObject* shown = iPlayer->equipmentBinders().front().currentItem.Get();
+  if (currentWeaponGO.Get() != shown) currentWeaponGO = shown;
+  if (!currentWeaponGO || !movementController || movementController->State != State::Interacting) return;
+  if (!interactionObject) return;
+  switch (interactionObject->GetInteractionType()) {
+    case InteractionType::Felling:
+    case InteractionType::Mining:
+    case InteractionType::WreckingWalls:
+    case InteractionType::WreckingInterior: currentWeaponGO->SetActive(false); break;
+    default: break;
   }
 }
 
@@ -253,23 +314,9 @@ void PlayerMainCharacterController::Sneak() {
   movementController->Sneak();
 }
 
-void PlayerMainCharacterController::Attack(bool, bool) {}
-
 void PlayerMainCharacterController::StopMovingToEnemy() {
   IsMovingToAttack = false;
   DelayedDisableAttackFlag = false;
-}
-
-void PlayerMainCharacterController::StopMovingToInteractable() { IsMovingToInteract = false; }
-
-void PlayerMainCharacterController::DisableAuto() {
-  AutoFlag = false;
-  if (autoRoutine) StopRoutine(autoRoutine);
-  autoRoutine = {};
-  targetSearchRange = 7.5f;
-  resourcesSearchRange = 10;
-  AttackFlag = false;
-  InteractionFlag = false;
 }
 
 // ---- Targets

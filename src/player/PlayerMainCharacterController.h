@@ -1,9 +1,9 @@
 #pragma once
 // The controller of the player's avatar in the home and in every location: its creation and
 // first frame, its frame loop and the per-frame choice of the enemy target and of the
-// interaction target that every player action works on, sneaking, the building pose and the
-// lights. The attacks, the work on world objects, auto mode and death arrive with their own
-// parts of the player.
+// interaction target that every player action works on, sneaking, the building pose, the
+// lights, the arrival by vehicle, the attacks (PlayerAttacks.cpp), the work on world objects
+// (PlayerInteraction.cpp) and auto mode (PlayerAutoMode.cpp). Death arrives with its own part.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/resources/Sprite.h"
+#include "hud/UIWeaponDurabilityController.h"
 #include "locations/RequiredInstrument.h"
 #include "platform/Subscription.h"
 #include "startup/state/Transport.h"
@@ -38,8 +39,10 @@ class InventoryPlayer;
 class Stat;
 }  // namespace Velkin::Pallimor
 class IInteractable;
+class InstrumentController;
 class InteractionObject;
 class PlayerMovementController;
+class VehicleController;
 
 class PlayerMainCharacterController : public BaseCharacterController {
  public:
@@ -70,6 +73,40 @@ class PlayerMainCharacterController : public BaseCharacterController {
   static constexpr std::string_view Hint_Auto = "Hint_Auto";
   // The straight distance below which the target bar shows, whatever the weapon's reach.
   static constexpr float kTargetBarDistance = 7.5f;
+  // Search ranges outside and in auto mode.
+  static constexpr float kTargetSearchRange = 7.5f;
+  static constexpr float kResourcesSearchRange = 10;
+  static constexpr float kAutoSearchRange = 500;
+  // Auto mode fights a hunting enemy this near in a straight line and nearer than the limit by path.
+  static constexpr float kAutoFightRadius = 7.5f;
+  static constexpr float kAutoFightPathLimit = 12;
+  // The sight test of an attack starts this high above the player's feet.
+  static constexpr float kAttackRayHeight = 1.5f;
+  // An approach point is looked for within this of the point just short of the enemy.
+  static constexpr float kApproachRadius = 1.2f;
+  // A shot still lands this far beyond the reach.
+  static constexpr float kShotTolerance = 0.1f;
+  static constexpr float kUnarmedRange = 1.25f;
+  static constexpr float kUnarmedAttackSpeed = 1.2f;
+  static constexpr int32_t kUnarmedDamage = 9;
+  // The player stands at an interaction point when this near it.
+  static constexpr float kInPlaceDistance = 0.2f;
+  // How far an interaction point may lie from the surface, and the stop at it.
+  static constexpr float kPointSnap = 0.05f;
+  static constexpr float kPointStoppingDistance = 0.05f;
+  static constexpr float kActivateSeconds = 1.75f;
+  static constexpr float kSearchedChestSeconds = 0.25f;
+  static constexpr float kFootStepVolume = 0.1f;
+
+  using WeaponKind = UIWeaponDurabilityController::WeaponType;
+  // The pair of a weapon type text: "F" or "F-S" in decimal; anything else is (-1, 0).
+  struct WeaponTypePair {
+    int32_t first = -1;
+    int32_t second = 0;
+  };
+  static WeaponTypePair ParseWeaponType(std::string_view text);
+  // The stopping distance of a walk to the enemy: the reach less a tenth, within 0.5..2.
+  static float AttackStoppingDistance(float reach);
 
   static void Describe(engine::TypeDescription& t);
   // The one player of the scene; null before its creation and after its object goes.
@@ -88,13 +125,64 @@ class PlayerMainCharacterController : public BaseCharacterController {
   void OnActivate() override;
   void OnDeactivate() override;
 
-  // The attack press; its steps arrive with the player's attacks.
+  void OnRemove() override;
+
+  // The attack press: swings at once within reach and in sight, else walks to the enemy.
   void Attack(bool attackFlag, bool disableAuto);
+  // The attack button was released; during a walk the attack ends after the next swing.
+  void StopAttack();
   // The joystick took over a walk towards the enemy or the interactable.
   void StopMovingToEnemy();
   void StopMovingToInteractable();
-  // Leaves auto mode.
+  // The damage of one melee hit now: the melee factor for melee weapons, three times for a
+  // sneak hit on unaware enemies, rounded half to even.
+  int32_t HitDamage(bool sneaking) const;
+  // Animation events of the swings and strokes.
+  void Hit() override;
+  void Shoot() override;
+  void HitAtEnemy();
+  void Aim();
+  void Relax();
+  // One landed hit or shot wears the worn weapon; a weapon gone from the hand is replaced by
+  // a pocket weapon of the same kind.
+  void ChangeDurabilityWeapon();
+  // Stat handlers; each ignores a null stat.
+  void OnWeaponSwitch(Velkin::Pallimor::Stat* stat);
+  void StatMeleeDamageChanged(Velkin::Pallimor::Stat* stat);
+  void StatAttackChanged(Velkin::Pallimor::Stat* stat);
+  void StatAttackSpeedChanged(Velkin::Pallimor::Stat* stat);
+  void StatAttackRangeChanged(Velkin::Pallimor::Stat* stat);
+  void StatSpeedChanged(Velkin::Pallimor::Stat* stat);
+
+  // The interaction press: works in place, walks to a place to work from, or refuses.
+  void Interact();
+  // The interaction button was released.
+  void StopInteract();
+  void SetInteractionFlag(bool value);
+  // Wears the tool of one stroke (inventory copy first, then the worn weapon, then the pocket);
+  // true when it broke or no required tool is carried.
+  bool LooseInteractionDurability(IInteractable& interactable);
+  // Animation events and delayed calls that end a stroke chain, a pick-up or an activation.
+  void AttackCompleted();
+  void PickUpOrInteractionCompleted();
+  void PlayInstrumentEffect();
+  // The pocket item (first skill-bar slot) and its count on the HUD.
+  void PocketChange();
+  void OnAddPocketItem() { PocketChange(); }
+  void OnRemovedPocketItem() { PocketChange(); }
+  void OnSetPocketItem() { PocketChange(); }
+
+  // Toggles auto mode.
+  void Auto();
+  // Leaves auto mode; the screen may sleep again.
   void DisableAuto();
+
+  // The vehicle stopped after a push.
+  void StopArrivePush();
+  // Animation events: the player's footsteps, and the end of the arrival.
+  void FootR();
+  void FootL();
+  void ArrivalCompleted();
   // Toggles sneaking; refused with a message while hunted.
   void Sneak();
   void FindClosestTargets();
@@ -184,6 +272,9 @@ class PlayerMainCharacterController : public BaseCharacterController {
   int32_t currentWeaponFirstType = -1;
   int32_t currentWeaponSecondType = 0;
   engine::Ref<engine::GameObject> currentWeaponGO;
+  WeaponKind currentWeaponType = WeaponKind::Unarmed;
+  int32_t prevFirstType = -1;
+  int32_t prevSecondType = 0;
   bool isGasMaskEquiped = false;
   bool AttackFlag = false;
   bool IsMovingToAttack = false;
@@ -211,12 +302,37 @@ class PlayerMainCharacterController : public BaseCharacterController {
   int32_t takeAllTutorialState = 0;
   engine::RoutineHandle buildingRoutine;
   engine::RoutineHandle autoRoutine;
+  engine::RoutineHandle arrivalRoutine;
+  // The arrival vehicle and its controller.
+  engine::Ref<engine::GameObject> tmpVehicle;
+  engine::Ref<VehicleController> tmpvc;
   // Reused by the target search and the interaction walk.
   engine::NavPath path;
 
  private:
-  void StatSpeedChanged(Velkin::Pallimor::Stat& stat);
   void SubscribeStats();
+  void SubscribePocket();
+  void RebindEquipment();
+  void FollowWeaponModel();
+  // Halts the mover; a stopped walk ends in Idle.
+  void StopMover();
+  void ArriveOnVehicle(const Vehicle& vehicle);
+  void ParkVehicle(const Vehicle& vehicle);
+  engine::Routine StartArrival(bool drive);
+  void EndArrival();
+  void PlayFootStep();
+  void WearWeapon();
+  void SwapPocketIntoHand();
+  void SetAttackSpeed(float speed);
+  void InteractInPlace(InteractionObject& object, engine::GameObject* lookAt);
+  void WalkToInteractable(InteractionObject& object);
+  int32_t WreckingTrigger(RequiredInstrument tool, bool walls) const;
+  void ShowTool(RequiredInstrument tool);
+  void Stroke();
+  InstrumentController* ToolModel(RequiredInstrument tool) const;
+  void FirstTimeHints();
+  bool ShouldFight() const;
+  engine::Routine AutoRoutine();
   void StartOnLocation();
   void FindEnemyTarget();
   void FindInteractionTarget();
@@ -230,6 +346,8 @@ class PlayerMainCharacterController : public BaseCharacterController {
 
   int32_t _huntingEnemiesCount = 0;
   platform::Subscription takeAllSubscription_;
+  // Interact again when the walk to the interactable arrives.
+  engine::Connection interactArrival_;
   // Reused by the per-frame search, so it allocates no lists.
   std::vector<std::type_index> checkedTypes;
   std::vector<InteractionObject*> interactionList;

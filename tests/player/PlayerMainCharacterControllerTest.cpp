@@ -508,7 +508,8 @@ TEST_F(PlayerMainCharacterControllerTest, the_building_pose_waits_for_idle_and_e
   EXPECT_TRUE(blueprint->ActiveSelf());
   EXPECT_FALSE(rig.mover->isSneaking);
   EXPECT_TRUE(rig.animator->GetBool("Interacting"));
-  EXPECT_TRUE(rig.animator->GetBool("BlueprintTrigger"));
+  Frames(10);
+  EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo().IsName("Blueprint")) << "the trigger's pose";
   EXPECT_FALSE(rig.controller->currentWeaponGO->ActiveSelf());
   rig.controller->EndBuilding();
   EXPECT_FALSE(blueprint->ActiveSelf());

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
@@ -35,9 +36,12 @@ struct PlayerRigSettings {
   std::function<void(engine::GameObject&)> beforeCreation;
 };
 
-// The content folder's player definition becomes readable by this engine's animators.
+// The content folder's player definition becomes readable by this engine's animators, and its
+// templates (the arrival vehicle) by its template loader.
 inline void UseContentResources(engine::Engine& e) {
-  e.Module<engine::Resources>().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "content");
+  const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+  e.Module<engine::Resources>().ContentRoot(content);
+  e.Templates().ContentRoot(content);
 }
 
 inline PlayerRig MakePlayer(engine::Engine& e, const PlayerRigSettings& settings = {}) {

@@ -1,0 +1,71 @@
+#pragma once
+// The player's footsteps: the walk and run animations call it at each foot contact, full
+// height or crouched. Each surface set lists the scenes it sounds in; gravel covers the rest.
+// Within a set the clips play in turn, never two steps closer than 200 ms, crouched steps at
+// half volume. Every clip loads in the background at the start; until then steps are silent.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/FieldCodec.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+struct SoundsStepOnSurface {
+  std::string name;
+  float volume = 1;
+  std::vector<std::string> ResourcesStepFoot;
+  std::vector<engine::AudioClipPtr> AudiosStepFoot;
+};
+
+struct SoundStepOnSurfaceOnScenes : SoundsStepOnSurface {
+  std::vector<std::string> playOnScenes;
+};
+
+class PlayerAudioController : public engine::Component {
+ public:
+  enum class TypeFoot : int32_t { left = 0, right = 1 };
+  enum class TypePosition : int32_t { squat = 0, fullLenght = 1 };
+  // Steps closer than this to the last sounded one are dropped.
+  static constexpr double kStepGateMilliseconds = 200;
+
+  static void Describe(engine::TypeDescription& t);
+  void OnBegin() override;
+
+  void OnStepFootLeft() { OnStepFoot(TypeFoot::left, TypePosition::fullLenght); }
+  void OnStepFootRight() { OnStepFoot(TypeFoot::right, TypePosition::fullLenght); }
+  void OnStepFootLeftSquat() { OnStepFoot(TypeFoot::left, TypePosition::squat); }
+  void OnStepFootRightSquat() { OnStepFoot(TypeFoot::right, TypePosition::squat); }
+  void OnStepFoot(TypeFoot foot, TypePosition pos);
+
+  std::vector<SoundStepOnSurfaceOnScenes> soundsStepOnScenes;
+  SoundsStepOnSurface gravelStep;
+  engine::Ref<engine::AudioSource> _audioSource;
+  int32_t _indexSound = 0;
+
+ private:
+  engine::Routine LoadSounds();
+  engine::Routine LoadSet(SoundsStepOnSurface* set);
+  double StopwatchMilliseconds() const;
+
+  double stepAt_ = 0;
+  engine::AudioClipPtr _preloadClip;
+  std::vector<engine::AudioClipPtr> _preloadCollection;
+};
+
+// In documents: {"name": "Wood", "volume": 0.6, "ResourcesStepFoot": ["Sounds/Steps/Wood1"]}.
+template <>
+struct engine::FieldCodec<SoundsStepOnSurface> {
+  static bool Read(const Json& j, SoundsStepOnSurface& out, ReferenceResolver& r);
+  static Json Write(const SoundsStepOnSurface& set, ReferenceResolver& r);
+};
+
+// As above, with "playOnScenes": ["bunker_01_floor1"].
+template <>
+struct engine::FieldCodec<SoundStepOnSurfaceOnScenes> {
+  static bool Read(const Json& j, SoundStepOnSurfaceOnScenes& out, ReferenceResolver& r);
+  static Json Write(const SoundStepOnSurfaceOnScenes& set, ReferenceResolver& r);
+};
