@@ -81,7 +81,7 @@ void PlayerMainCharacterController::Attack(bool attackFlag, bool disableAuto) {
   } else if (mover->isSneaking) {
     mover->Sneak();
   }
-  mover->Stop();
+  StopMover();
   if (currentWeaponGO) currentWeaponGO->SetActive(true);
   if (!enemyTarget || IsDead(enemyTargetCharacterController)) {
     mover->Attack(nullptr, false);

@@ -25,7 +25,7 @@ void PlayerMainCharacterController::Auto() {
   if (IsArriving() || mover == nullptr || mover->State != State::Idle || AutoFlag) {
     if (AutoFlag) {
       DisableAuto();
-      if (mover != nullptr) mover->Stop();
+      StopMover();
       IsMovingToInteract = false;
       IsMovingToAttack = false;
     }

@@ -84,7 +84,7 @@ void PlayerMainCharacterController::Interact() {
 
 void PlayerMainCharacterController::InteractInPlace(InteractionObject& object, engine::GameObject* lookAt) {
   PlayerMovementController& mover = *movementController;
-  mover.Stop();
+  StopMover();
   if (AutoFlag) {
     InteractionFlag = true;
     IsMovingToInteract = false;

@@ -160,9 +160,10 @@ void PlayerMainCharacterController::SubscribeStats() {
       {&window->statWeaponType, &PlayerMainCharacterController::OnWeaponSwitch},
       {&window->statSpeed, &PlayerMainCharacterController::StatSpeedChanged},
       {&window->statDamageColdWeapons, &PlayerMainCharacterController::StatMeleeDamageChanged}};
-  for (const auto& [definition, handler] : handlers) {
-    if (!*definition) continue;
-    Velkin::Pallimor::Stat* stat = iPlayer->stats.Get(**definition);
+  for (const auto& entry : handlers) {
+    const Handler handler = entry.second;
+    if (!*entry.first) continue;
+    Velkin::Pallimor::Stat* stat = iPlayer->stats.Get(**entry.first);
     if (stat == nullptr) continue;
     stat->OnValueChanged.Connect(
         *this, [this, handler](Velkin::Pallimor::Stat& changed) { (this->*handler)(&changed); });

@@ -98,6 +98,8 @@ TEST_F(PlayerAutoModeTest, a_press_while_moving_does_nothing_unless_auto_mode_is
   EXPECT_FLOAT_EQ(rig.controller->targetSearchRange, 7.5f);
   EXPECT_FLOAT_EQ(rig.controller->resourcesSearchRange, 10);
   EXPECT_EQ(engine::Screen::Current()->SleepTimeout(), engine::Screen::kSystemSetting);
+  EXPECT_EQ(rig.mover->State, State::Idle) << "the stopped walk ends";
+  EXPECT_TRUE(rig.agent->Enabled()) << "the joystick can move the player again";
 }
 
 TEST_F(PlayerAutoModeTest, a_tree_two_hundred_metres_away_is_chosen) {
