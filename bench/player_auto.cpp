@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "support/BenchServices.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/DetourNavigation.h"
@@ -16,6 +15,7 @@
 #include "locations/LocationSettings.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
+#include "support/BenchServices.h"
 
 namespace {
 
