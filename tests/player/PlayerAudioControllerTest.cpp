@@ -2,6 +2,7 @@
 // silent sets, and the first set that lists the scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class PlayerAudioControllerTest : public vorlane::testing::EngineFixture {
       if (e.kind != engine::AudioEventKind::Stop) played.push_back(e);
     return played;
   }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds / 0.01f + 0.5f), 0.01f); }
+  void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.01f)), 0.01f); }
 
   platform::fakes::PlatformTestServices services;
 };
