@@ -23,17 +23,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/Ratios.h"
+#include "support/Sequence.h"
 
 namespace {
 
-// A fixed sequence, so every run measures the same walk.
-struct Sequence {
-  uint32_t state = 12345;
-  float Next(float lo, float hi) {
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+using bench::Sequence;
 
 struct Arena {
   engine::Engine engine;

@@ -16,6 +16,7 @@
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "support/BenchServices.h"
+#include "support/Sequence.h"
 
 namespace {
 
@@ -27,19 +28,13 @@ class BenchResource : public InteractionObject {
   void ApplyIteraction() override {}
 };
 
-struct Sequence {
-  uint32_t state = 4321;
-  float Next(float lo, float hi) {
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+using bench::Sequence;
 
 struct Location {
   BenchServices services;
   engine::Engine engine;
   engine::Navigation* nav = nullptr;
-  Sequence random;
+  Sequence random{4321};
   PlayerMainCharacterController* player = nullptr;
 
   Location() {

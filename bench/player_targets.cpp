@@ -20,6 +20,7 @@
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "support/BenchServices.h"
+#include "support/Sequence.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ class BenchObject : public InteractionObject {
   void ApplyIteraction() override {}
 };
 
-// A fixed sequence, so every run measures the same location.
-struct Sequence {
-  uint32_t state = 12345;
-  float Next(float lo, float hi) {
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+using bench::Sequence;
 
 struct Location {
   BenchServices services;
