@@ -1,14 +1,17 @@
 // A stored location value: the "Items" array of saved objects, each with its container items
-// and its per-object saver's parameter list (handed to a roof saver, the one saver so far).
+// and its per-object saver's parameter list (handed to a roof saver and to a zombie's saver).
 // Whatever reads writes again and reads the same.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
+#include "characters/Enemies/EnemyCharacterController.h"
+#include "characters/EnemyMovementController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "startup/records/JsonHelper.h"
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 #include "startup/records/SaverLoaderHospitalRoof.h"
+#include "startup/records/SaverLoaderZombie.h"
 
 namespace fuzz {
 namespace {
@@ -36,6 +39,14 @@ void LocationRecords(std::string_view bytes) {
       auto* roof = engine::GameObject::Create(object.name)->AddComponent<SaverLoaderHospitalRoof>();
       roof->LoadData(object.paramsJson);
       (void)roof->SavedDataJson();
+      engine::GameObject* zombie = engine::GameObject::Create(object.name);
+      zombie->SetActive(false);
+      zombie->AddComponent<EnemyMovementController>();
+      zombie->AddComponent<EnemyCharacterController>();
+      auto* saver = zombie->AddComponent<SaverLoaderZombie>();
+      saver->LoadData(object.paramsJson);
+      zombie->SetActive(true);
+      (void)saver->SavedDataJson();
     }
   }
   engine.Step(1.0f / 60.0f);

@@ -9,6 +9,7 @@ ENGINE_REGISTER(AudioSettings);
 
 void AudioSettings::Describe(engine::TypeDescription& t) {
   t.Field("SoundMixerGroup", &AudioSettings::SoundMixerGroup);
+  t.Field("sourceEnemy", &AudioSettings::sourceEnemy);
 }
 
 AudioSettings* AudioSettings::Instance() {

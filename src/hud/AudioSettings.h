@@ -4,6 +4,7 @@
 // "AudioSettings" on first use (a bare object when the resource is missing).
 #include <string_view>
 
+#include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 #include "engine/audio/AudioMixerGroup.h"
 
@@ -30,4 +31,7 @@ class AudioSettings : public engine::SingleInstance<AudioSettings> {
   engine::AudioSource* SetMixerSound(engine::AudioSource* sourceForChange);
 
   engine::AudioMixerGroupPtr SoundMixerGroup;
+  // The settings every enemy sound source copies: spatial blend, output group, play-on-awake,
+  // maximum distance, roll-off mode and curve.
+  engine::Ref<engine::AudioSource> sourceEnemy;
 };

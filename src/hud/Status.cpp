@@ -4,6 +4,8 @@
 
 #include "characters/BaseCharacterController.h"
 #include "characters/BaseMovementController.h"
+#include "engine/Engine.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -12,7 +14,12 @@
 #include "inventory/items/InventoryItemBase.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
+#include "locations/LocationSaverLoader.h"
+#include "locations/LocationSettings.h"
+#include "platform/Services.h"
+#include "player/PlayerMainCharacterController.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "startup/state/GameManager.h"
 
 ENGINE_REGISTER(Status);
 
@@ -37,6 +44,9 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("iconInteractBackDefault", &Status::iconInteractBackDefault);
   t.Field("JoysticTutorial", &Status::JoysticTutorial);
   t.Field("AutoTutorial", &Status::AutoTutorial);
+  t.Field("deathPopup", &Status::deathPopup);
+  t.Field("droneSpawnOffset", &Status::droneSpawnOffset);
+  t.Method("ReanimateStart", &Status::ReanimateStart);
   t.Method("DisableJoysticHint", &Status::DisableJoysticHint);
   t.Field("BuildingTutorial", &Status::BuildingTutorial);
   t.Field("CraftTutorial", &Status::CraftTutorial);
@@ -216,4 +226,52 @@ void Status::OnPocketUse() {
   // Using an equippable pocket item wears it; anything else is eaten, drunk or applied.
   if (auto pocket = Velkin::Pallimor::InventoryManager::GetCurrentSkillbarItem()) pocket->Use();
   player->PocketChange();
+}
+
+void Status::AddZombyMessage(const std::string& message) {
+  const platform::DateTime now = platform::Current().Clock().UtcNow();
+  constexpr int64_t kMinimumTicks = 60LL * platform::DateTime::kTicksPerSecond;
+  if (lastZombyMessage_ && now.Ticks() - lastZombyMessage_->Ticks() <= kMinimumTicks) return;
+  lastZombyMessage_ = now;
+  AddQuestMessage(message);
+}
+
+void Status::UpdateHeadDurability(float value, bool setNone) { armourDurability[0] = setNone ? -1 : value; }
+void Status::UpdateBodyDurability(float value, bool setNone) { armourDurability[1] = setNone ? -1 : value; }
+void Status::UpdateLegsDurability(float value, bool setNone) { armourDurability[2] = setNone ? -1 : value; }
+void Status::UpdateBootsDurability(float value, bool setNone) { armourDurability[3] = setNone ? -1 : value; }
+
+void Status::SaveAfterDeath() {
+  GameManager* manager = GameManager::Instance();
+  if (manager != nullptr) manager->SaveInventory();
+  LocationSaverLoader::DeleteInventory();
+  if (LocationSaverLoader* saver = LocationSaverLoader::Instance()) saver->SaveLocation();
+  PlayerPrefsX::SetBool("Die", true);
+}
+
+void Status::ShowDeathPopup() {
+  if (deathPopup) deathPopup->SetActive(true);
+  if (GameManager* manager = GameManager::Instance()) SetCountReanimator(manager->reanimator());
+  LocationSettings* settings = LocationSettings::Instance();
+  PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+  if (settings != nullptr && settings->ReanimatePosition && player != nullptr) {
+    player->transform().Position(settings->ReanimatePosition->transform().Position());
+  }
+}
+
+void Status::ReanimateStart() {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  if (manager->reanimator() <= 0) {
+    manager->OpenStore("buy reanimator", "medicine");
+    return;
+  }
+  manager->SaveReanimator(manager->reanimator() - 1);
+  PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+  if (player != nullptr) {
+    if (engine::GameObject* drone = engine().Templates().Instantiate("Drone/Drone")) {
+      drone->transform().Position(player->transform().Position() + droneSpawnOffset);
+    }
+  }
+  if (deathPopup) deathPopup->SetActive(false);
 }

@@ -2,10 +2,13 @@
 // The HUD of a location or the home: reached through Status::Instance(), which is null in
 // scenes without a HUD ("Init", "MainMenu", "IntermediateScene"); callers skip it then.
 // So far: the message queues, the enemy target bar, the interaction icon, the weapon and pocket
-// buttons, the buttons of the player's actions and the tutorial hints.
+// buttons, the buttons of the player's actions, the tutorial hints, the armour durability states,
+// and the death pop-up with the revival.
 #include <cstdint>
 #include <deque>
+#include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -14,6 +17,7 @@
 #include "engine/resources/Sprite.h"
 #include "hud/StateHero.h"
 #include "hud/UIWeaponDurabilityController.h"
+#include "platform/time/DateTime.h"
 
 namespace engine {
 class Button;
@@ -41,6 +45,8 @@ class Status : public engine::SingleInstance<Status> {
   void AddMessage(const std::string& message);
   // Replaces the hero-state queue with this quest message; an empty one is ignored.
   void AddQuestMessage(const std::string& message);
+  // A quest message at most once per 60 s (tamper-resistant clock); others are dropped.
+  void AddZombyMessage(const std::string& message);
   // Empties the hero-state queue when flagAll; in both cases keeps only its quest entries.
   void StateHeroListClear(bool flagAll);
   // Shows the revive count; hidden at 0 or less.
@@ -73,6 +79,19 @@ class Status : public engine::SingleInstance<Status> {
   void OnSneak();
   void OnAuto();
   void OnPocketUse();
+  // Armour durability icons: the piece's share of wear left, or no piece when setNone.
+  void UpdateHeadDurability(float value, bool setNone);
+  void UpdateBodyDurability(float value, bool setNone);
+  void UpdateLegsDurability(float value, bool setNone);
+  void UpdateBootsDurability(float value, bool setNone);
+  // After the player's death: saves the containers, drops the carried collections, saves the
+  // location and sets "Die".
+  void SaveAfterDeath();
+  // The revival offer; the player is moved to the location's revival point when it has one.
+  void ShowDeathPopup();
+  // The revival button: with no revive left the store opens; otherwise one is spent and the
+  // drone "Drone/Drone" comes.
+  void ReanimateStart();
 
   engine::Ref<engine::Text> enemyName;
   // Its object is the target bar's show/hide switch.
@@ -96,6 +115,9 @@ class Status : public engine::SingleInstance<Status> {
   engine::Ref<UIWeaponDurabilityController> WeaponDurabilityIcon;
   engine::Ref<engine::Image> PocketIcon;
   engine::Ref<engine::Text> PocketCount;
+  engine::Ref<engine::GameObject> deathPopup;
+  // Where the drone appears, relative to the player.
+  glm::vec3 droneSpawnOffset{0, 4, -6};
 
   // Pop-up texts waiting to be shown, oldest first.
   std::deque<std::string> AddItemInfoList;
@@ -103,4 +125,10 @@ class Status : public engine::SingleInstance<Status> {
   std::deque<StateHero> StateHeroList;
   // The revive counter's text; empty while hidden.
   std::string countReanimatorText;
+  // Armour durability icons: the share left per place (head, body, legs, boots), or -1 for no piece.
+  float armourDurability[4] = {-1, -1, -1, -1};
+
+ private:
+  // When the last enemy-death message was shown; none yet.
+  std::optional<platform::DateTime> lastZombyMessage_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The location saver of a scene: saves and restores its tagged objects as one value. So far the
-// instance and its loaded flag, which the cloud save waits for.
+// instance and its loaded flag, which the cloud save waits for, and the dropping of the carried
+// collections after a death.
 #include <cstdint>
 
 #include "engine/SingleInstance.h"
@@ -17,10 +18,15 @@ class LocationSaverLoader : public engine::SingleInstance<LocationSaverLoader> {
   int32_t numBoxDyn() { return ++_numBoxDyn; }
   void numBoxDyn(int32_t value) { _numBoxDyn = value; }
 
-  void OnCreate() override { ClaimInstance(false); }
+  // After a death ("Die" set) the carried collections are dropped and "Die" is cleared.
+  void OnCreate() override;
   // Writes the scene's saved state; the tagged objects it covers arrive with the location scenes.
   void SaveLocation() {}
   void OnRemove() override { ReleaseInstance(); }
+  // When the scene has an "InventoryMain", deletes the stored contents of the collections on
+  // "InventoryWindow", "CharacterWindow" and "Skillbar": the framework saver's key and the
+  // collection saver's key of each.
+  static void DeleteInventory();
 
  private:
   int32_t _numBoxDyn = 0;

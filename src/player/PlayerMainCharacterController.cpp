@@ -91,6 +91,7 @@ void PlayerMainCharacterController::Describe(engine::TypeDescription& t) {
   t.Field("heroSpolightIntensity", &PlayerMainCharacterController::heroSpolightIntensity);
   t.Field("heroFlashlightIntensity", &PlayerMainCharacterController::heroFlashlightIntensity);
   t.Field("BuildingBlueprint", &PlayerMainCharacterController::BuildingBlueprint);
+  t.Method("DeathPopup", &PlayerMainCharacterController::DeathPopup);
   t.Method("IdleCompleted", &PlayerMainCharacterController::IdleCompleted);
   t.Method("Hit", &PlayerMainCharacterController::Hit);
   t.Method("Shoot", &PlayerMainCharacterController::Shoot);
@@ -156,18 +157,27 @@ void PlayerMainCharacterController::SubscribeStats() {
   auto* window = Tessaro::Inventory::InventoryWindow::Instance();
   if (!inventoryPlayer || !iPlayer || window == nullptr) return;
   using Handler = void (PlayerMainCharacterController::*)(Velkin::Pallimor::Stat*);
-  const std::pair<const std::shared_ptr<Velkin::Pallimor::StatDefinition>*, Handler> handlers[] = {
-      {&window->statWeaponType, &PlayerMainCharacterController::OnWeaponSwitch},
-      {&window->statSpeed, &PlayerMainCharacterController::StatSpeedChanged},
-      {&window->statDamageColdWeapons, &PlayerMainCharacterController::StatMeleeDamageChanged}};
-  for (const auto& entry : handlers) {
-    const Handler handler = entry.second;
-    if (!*entry.first) continue;
-    Velkin::Pallimor::Stat* stat = iPlayer->stats.Get(**entry.first);
+  // The damage stats are read when used; only their changes matter here.
+  struct Subscription {
+    const std::shared_ptr<Velkin::Pallimor::StatDefinition>* definition;
+    Handler handler;
+    bool callNow;
+  };
+  const Subscription subscriptions[] = {
+      {&window->statWeaponType, &PlayerMainCharacterController::OnWeaponSwitch, true},
+      {&window->statSpeed, &PlayerMainCharacterController::StatSpeedChanged, true},
+      {&window->statDamageColdWeapons, &PlayerMainCharacterController::StatMeleeDamageChanged, true},
+      {&window->statDef, &PlayerMainCharacterController::StatDefChanged, false},
+      {&window->statResistanceDamage, &PlayerMainCharacterController::StatResistanceChanged, false},
+      {&window->statHP, &PlayerMainCharacterController::StatHPChanged, false}};
+  for (const Subscription& entry : subscriptions) {
+    const Handler handler = entry.handler;
+    if (!*entry.definition) continue;
+    Velkin::Pallimor::Stat* stat = iPlayer->stats.Get(**entry.definition);
     if (stat == nullptr) continue;
     stat->OnValueChanged.Connect(
         *this, [this, handler](Velkin::Pallimor::Stat& changed) { (this->*handler)(&changed); });
-    (this->*handler)(stat);
+    if (entry.callNow) (this->*handler)(stat);
   }
 }
 

@@ -3,7 +3,8 @@
 // first frame, its frame loop and the per-frame choice of the enemy target and of the
 // interaction target that every player action works on, sneaking, the building pose, the
 // lights, the arrival by vehicle, the attacks (PlayerAttacks.cpp), the work on world objects
-// (PlayerInteraction.cpp) and auto mode (PlayerAutoMode.cpp). Death arrives with its own part.
+// (PlayerInteraction.cpp), auto mode (PlayerAutoMode.cpp), and damage, death with the corpse
+// box and the revival (PlayerDamage.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -202,6 +203,29 @@ class PlayerMainCharacterController : public BaseCharacterController {
   void IdleCompleted();
   void CheckArrival() {}
   void Ressurect() {}
+
+  // Damage through armour (hits, shots, none) and resistance (all); the damage taken. The
+  // health lives in the game-state manager; a gas mask blocks toxic gas.
+  int32_t TakeDamage(int32_t damage, DamageType type) override;
+  // Runs once: the killing laser may call it on a player who is already dead.
+  void Die() override;
+  void SetStartHealth() override;
+  // The share of physical damage that passes armour: clamp((100 - x) / 100, 0.2, 1) with
+  // x = 21.523 ln(armour) - 9.3826, and x = 0 for no armour (never the logarithm of 0 or less).
+  static float ArmourFactor(int32_t armour);
+  // Stat handlers of the defence, resistance and health stats; a null stat is ignored.
+  void StatDefChanged(Velkin::Pallimor::Stat* stat);
+  void StatResistanceChanged(Velkin::Pallimor::Stat* stat);
+  void StatHPChanged(Velkin::Pallimor::Stat* stat);
+  // The carried and worn items go into the corpse box under the player, which is shown.
+  void SaveCorpse();
+  static std::shared_ptr<Velkin::Pallimor::InventoryItemBase> CreateItemToSaveCorps(
+      const std::shared_ptr<Velkin::Pallimor::InventoryItemBase>& item);
+  // The drone's revival: transport, full values, the corpse box hidden, the ragdoll off.
+  void Reanimate();
+  // The death pop-up, 2.5 s after death.
+  void DeathPopup();
+  static constexpr float kDeathPopupDelay = 2.5f;
 
   // Characters hunting the player; never below 0.
   int32_t HuntingEnemiesCount() const { return _huntingEnemiesCount; }

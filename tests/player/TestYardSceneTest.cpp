@@ -113,6 +113,9 @@ TEST_F(TestYardSceneTest, the_yard_loads_with_its_surface_its_player_and_every_r
 }
 
 TEST_F(TestYardSceneTest, paths_from_characters_standing_in_their_own_carved_places_are_complete) {
+  // Sneaking behind the enemy keeps it from noticing the player, so it keeps standing.
+  player->Sneak();
+  ASSERT_TRUE(PlayerMovementController::Instance()->isSneaking);
   Frames(10, kFrame);
   auto& nav = engine.Module<engine::NavigationService>().navigation();
   for (TargetDummy* dummy : {behindWall, open}) {

@@ -343,6 +343,18 @@ InventoryManager::Items InventoryManager::GetItemInventory() {
   return out;
 }
 
+InventoryManager::Items InventoryManager::GetAllItemsInventory() {
+  Items out;
+  for (ItemCollectionBase* c : Collections(false)) {
+    for (const auto& slot : c->items()) {
+      const ItemPtr& held = slot ? slot->item() : nullptr;
+      // An item that covers several slots is one stack.
+      if (held && std::find(out.begin(), out.end(), held) == out.end()) out.push_back(held);
+    }
+  }
+  return out;
+}
+
 InventoryManager::ItemPtr InventoryManager::Find(uint32_t itemID, bool checkBank) {
   for (ItemCollectionBase* c : Collections(checkBank)) {
     if (ItemPtr found = c->Find(itemID)) return found;

@@ -90,6 +90,8 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   static uint32_t GetItemCountLike(const InventoryItemBase& item, bool checkBank);
   static ItemPtr FindItemInventory(uint32_t itemID);
   static Items GetItemInventory();
+  // Every carried stack of the loot-to collections, in collection and slot order.
+  static Items GetAllItemsInventory();
   static ItemPtr Find(uint32_t itemID, bool checkBank);
   static Items FindAll(uint32_t itemID, bool checkBank);
   static ItemPtr FindLike(const InventoryItemBase& item, bool checkBank);
