@@ -12,12 +12,11 @@
 #include "engine/ui/Text.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/items/InventoryItemBase.h"
-#include "player/PlayerMainCharacterController.h"
-#include "player/PlayerMovementController.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "player/PlayerMainCharacterController.h"
+#include "player/PlayerMovementController.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
 

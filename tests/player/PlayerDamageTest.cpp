@@ -20,6 +20,7 @@
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 #include "support/inventory/InventoryFixtureDatabase.h"
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"hunger_passes_armour", 20, DamageType::EatWater, 50, 0, 20, true},
         {"gas_without_a_mask_passes_armour", 20, DamageType::ToxicGas, 50, 0, 20, true},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::vorlane::testing::CaseNames([](const DamageCase& c) { return c.name; }));
 
 TEST_F(PlayerDamageTest, the_armour_curve_and_its_limits) {
   EXPECT_FLOAT_EQ(PlayerMainCharacterController::ArmourFactor(1), 1);

@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, DismemberThresholdTest,
                              {"eighty_releases_the_second", {50, 80}, true, true},
                              {"one_blow_of_85_releases_both", {85}, true, true},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::vorlane::testing::CaseNames([](const ThresholdCase& c) { return c.name; }));
 
 TEST_F(DismembermentTest, a_saved_loss_is_hidden_at_start_and_never_released) {
   Part first = AddPart("ArmL", 50);

@@ -6,6 +6,7 @@
 #include "characters/Enemies/EnemyFight.h"
 #include "hud/FloatingTextController.h"
 #include "platform/Services.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, EnemyArmourTest,
                              {"full_armour_absorbs_everything", 100, 15, 0, "0"},
                              {"no_armour", 0, 7, 7, "-7"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::vorlane::testing::CaseNames([](const ArmourCase& c) { return c.name; }));
 
 struct SeverCase {
   const char* name;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, EnemySeverTest,
                              {"katana_radiation", 6, DamageType::Radiation, false},
                              {"katana_none", 6, DamageType::None, false},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::vorlane::testing::CaseNames([](const SeverCase& c) { return c.name; }));
 
 TEST_F(EnemyTest, a_sneaking_player_behind_is_not_noticed_but_one_in_front_is) {
   rig.mover->isSneaking = true;

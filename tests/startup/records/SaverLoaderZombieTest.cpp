@@ -7,6 +7,7 @@
 #include "characters/EnemyMovementController.h"
 #include "engine/GameObject.h"
 #include "startup/records/SaverLoaderZombie.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SaverLoaderZombieRoundTrip,
                              {"start_position", false, {1, 0, 1}},
                              {"current_position", true, {4, 0, 6}},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::vorlane::testing::CaseNames([](const PositionCase& c) { return c.name; }));
 
 TEST_F(SaverLoaderZombieTest, severed_parts_are_hidden_again_when_it_comes_back) {
   engine::GameObject* zombie = Zombie(false);
