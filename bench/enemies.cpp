@@ -4,9 +4,6 @@
 // player is kept alive so the hunt never ends.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
-#include "BenchServices.h"
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyMovementController.h"
 #include "engine/Engine.h"
@@ -22,22 +19,20 @@
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "startup/state/GameManager.h"
+#include "support/BenchServices.h"
+#include "support/Ratios.h"
+#include "support/Sequence.h"
 
 namespace {
 
-struct Sequence {
-  uint32_t state = 4242;
-  float Next(float lo, float hi) {
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+using bench::BenchServices;
+using bench::Sequence;
 
 struct Hunt {
   BenchServices services;
   engine::Engine engine;
   engine::Navigation* nav = nullptr;
-  Sequence random;
+  Sequence random{4242};
   PlayerMainCharacterController* player = nullptr;
   GameManager* manager = nullptr;
 
@@ -111,4 +106,7 @@ BENCHMARK(HuntFrame)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"a frame with 100 hunters / with 10", "HuntFrame/100", "HuntFrame/10"}});
+}

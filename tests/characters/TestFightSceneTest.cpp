@@ -1,10 +1,11 @@
 // The fight yard played from its scene file through Detour, physics and the animators: the
-// nearest zombie is marked and killed, a second one hunts the player down with the Hit events
-// of its bite, the corpse box keeps what the player carried, the death pop-up comes, the drone
-// revives the player and the enemies walk home.
+// player's held attack kills the nearest zombie, its marked target; a second one hunts the player
+// down with the Hit events of its bite, the corpse box keeps what the player carried, the death
+// pop-up comes, the drone revives the player and the enemies walk home.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyMovementController.h"
@@ -103,9 +104,11 @@ TEST_F(TestFightSceneTest, a_fight_to_the_death_and_back) {
   int died = 0;
   auto listening = platform::Current().Events().StartListening("EnemyDied", [&] { ++died; });
   const int experience = manager->Experience();
-  near->TakeDamage(30, DamageType::Hit);
-  near->TakeDamage(30, DamageType::Hit);
-  EXPECT_EQ(Mover(near).State, State::Dead);
+  // The attack button held: the player swings at its target until it falls.
+  Status::Instance()->OnAttackDown();
+  ASSERT_TRUE(FramesUntil([&] { return Mover(near).State == State::Dead; }, 30 * 60, kFrame))
+      << "health " << near->Health();
+  Status::Instance()->OnAttackUp();
   EXPECT_EQ(died, 1);
   EXPECT_EQ(manager->Experience(), experience + 10);
   EXPECT_TRUE(near->LootContainer->ActiveSelf());
@@ -129,7 +132,14 @@ TEST_F(TestFightSceneTest, a_fight_to_the_death_and_back) {
   ASSERT_NE(corpse, nullptr);
   auto* box = corpse->GetComponent<Velkin::Pallimor::BoxTrigger>();
   EXPECT_EQ(box->items().size(), 3u);
-  EXPECT_EQ(box->uniqueName().rfind("Corpse", 0), 0u);
+  // "Corpse", the day's date and a number below 1000, so corpses of one day rarely share a name.
+  const std::string prefix = "Corpse" + std::to_string(manager->GetCurrentDate());
+  const std::string name = box->uniqueName();
+  ASSERT_EQ(name.rfind(prefix, 0), 0u) << name;
+  const std::string number = name.substr(prefix.size());
+  ASSERT_FALSE(number.empty()) << name;
+  ASSERT_LE(number.size(), 3u) << name;
+  EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << name;
   uint32_t water = 0;
   for (const auto& item : box->items()) {
     if (item && item->ID() == static_cast<uint32_t>(ItemName::Food_Water)) water += item->currentStackSize();
