@@ -43,8 +43,8 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("iconInteractBackDefault", &Status::iconInteractBackDefault);
   t.Field("JoysticTutorial", &Status::JoysticTutorial);
   t.Field("AutoTutorial", &Status::AutoTutorial);
-  t.Field("deathPopup", &Status::deathPopup);
-  t.Field("droneSpawnOffset", &Status::droneSpawnOffset);
+  t.Field("deathPopUp", &Status::deathPopUp);
+  t.Field("spawnPointDrone", &Status::spawnPointDrone);
   t.Method("ReanimateStart", &Status::ReanimateStart);
   t.Method("DisableJoysticHint", &Status::DisableJoysticHint);
   t.Field("BuildingTutorial", &Status::BuildingTutorial);
@@ -249,7 +249,7 @@ void Status::SaveAfterDeath() {
 }
 
 void Status::ShowDeathPopup() {
-  if (deathPopup) deathPopup->SetActive(true);
+  if (deathPopUp) deathPopUp->SetActive(true);
   if (GameManager* manager = GameManager::Instance()) SetCountReanimator(manager->reanimator());
   LocationSettings* settings = LocationSettings::Instance();
   PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
@@ -269,8 +269,8 @@ void Status::ReanimateStart() {
   PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
   if (player != nullptr) {
     if (engine::GameObject* drone = engine().Templates().Instantiate("Drone/Drone")) {
-      drone->transform().Position(player->transform().Position() + droneSpawnOffset);
+      drone->transform().Position(player->transform().Position() + spawnPointDrone);
     }
   }
-  if (deathPopup) deathPopup->SetActive(false);
+  if (deathPopUp) deathPopUp->SetActive(false);
 }

@@ -115,9 +115,9 @@ class Status : public engine::SingleInstance<Status> {
   engine::Ref<UIWeaponDurabilityController> WeaponDurabilityIcon;
   engine::Ref<engine::Image> PocketIcon;
   engine::Ref<engine::Text> PocketCount;
-  engine::Ref<engine::GameObject> deathPopup;
+  engine::Ref<engine::GameObject> deathPopUp;
   // Where the drone appears, relative to the player.
-  glm::vec3 droneSpawnOffset{0, 4, -6};
+  glm::vec3 spawnPointDrone{10, 0, 10};
 
   // Pop-up texts waiting to be shown, oldest first.
   std::deque<std::string> AddItemInfoList;

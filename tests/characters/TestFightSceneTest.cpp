@@ -149,12 +149,12 @@ TEST_F(TestFightSceneTest, a_fight_to_the_death_and_back) {
   // The pop-up after 2.5 s; the revival through the drone.
   Status* hud = Status::Instance();
   Frames(70, kFrame);
-  EXPECT_FALSE(hud->deathPopup->ActiveSelf());
+  EXPECT_FALSE(hud->deathPopUp->ActiveSelf());
   Frames(10, kFrame);
-  EXPECT_TRUE(hud->deathPopup->ActiveSelf());
+  EXPECT_TRUE(hud->deathPopUp->ActiveSelf());
   EXPECT_EQ(player->HuntingEnemiesCount(), 0);
   hud->ReanimateStart();
-  EXPECT_FALSE(hud->deathPopup->ActiveSelf());
+  EXPECT_FALSE(hud->deathPopUp->ActiveSelf());
   ASSERT_NE(engine.FindObjectOfType<DroneController>(), nullptr);
   ASSERT_TRUE(
       FramesUntil([&] { return player->MovementController()->State != State::Dead; }, 30 * 6, kFrame));

@@ -14,6 +14,7 @@
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/BoxTrigger.h"
+#include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "player/DamagePlayer.h"
 #include "player/DroneController.h"
@@ -159,6 +160,18 @@ TEST_F(PlayerDamageTest, death_keeps_the_transport_and_the_revival_gives_it_back
   player().TakeDamage(200, DamageType::Hit);
   player().Reanimate();
   EXPECT_EQ(GP_PlayerPrefs::GetString("LocName", "x"), "TentTown");
+}
+
+TEST_F(PlayerDamageTest, the_death_pop_up_brings_the_fallen_player_to_the_revival_point) {
+  auto* settings = engine.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
+  engine::GameObject* point = engine.CreateObject("ReanimatePosition");
+  point->transform().Position({6, 0, -4});
+  settings->ReanimatePosition = point;
+  player().TakeDamage(200, DamageType::Hit);
+  hud->ShowDeathPopup();
+  Frames(3);
+  EXPECT_TRUE(engine::math::Equal(rig.object->transform().Position(), {6, 0, -4}))
+      << "the agent follows the moved body";
 }
 
 TEST_F(PlayerDamageTest, the_ragdoll_holds_the_dead_body_and_lets_go_at_revival) {
