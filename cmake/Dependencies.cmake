@@ -27,3 +27,8 @@ endif()
 if(VORLANE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The desktop front end: SDL2 with its text and picture libraries, and a system font for text.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+find_file(VORLANE_FONT_FILE DejaVuSans.ttf PATH_SUFFIXES truetype/dejavu dejavu PATHS /usr/share/fonts
+          REQUIRED)

@@ -1,0 +1,44 @@
+#pragma once
+// One whole frame of the engine's state: the world, the user interface over it, the
+// immediate-mode GUI over that, and (when shown) the frame counter with the scene's name in the
+// top-left corner. Draws to any SDL renderer, a window's or one over a picture in memory.
+#include <SDL.h>
+
+#include <string>
+
+#include "frontend/FontCache.h"
+#include "frontend/GuiDrawer.h"
+#include "frontend/TextureCache.h"
+#include "frontend/UiDrawer.h"
+#include "frontend/WorldDrawer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace frontend {
+
+class FrameDrawer {
+ public:
+  explicit FrameDrawer(std::string fontFile = FontCache::DefaultFontFile());
+
+  // Texts need a font; without one the frame is drawn without them.
+  bool HasFont() const { return fonts_.Usable(); }
+  void Draw(SDL_Renderer* renderer, engine::Engine& engine);
+
+  bool StatsShown() const { return stats_; }
+  void ShowStats(bool shown) { stats_ = shown; }
+
+  const WorldDrawer& World() const { return world_; }
+  const UiDrawer& Ui() const { return ui_; }
+
+ private:
+  FontCache fonts_;
+  TextureCache textures_;
+  WorldDrawer world_;
+  UiDrawer ui_;
+  GuiDrawer gui_;
+  bool stats_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,78 @@
+#include "frontend/Picture.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/Screen.h"
+#include "frontend/FrameDrawer.h"
+#include "frontend/SdlPtr.h"
+
+namespace frontend {
+namespace {
+
+// Larger screens than this are not drawn into memory.
+constexpr int kMaxSide = 8192;
+
+}  // namespace
+
+bool SavePng(SDL_Renderer* renderer, const std::string& file, std::string& error) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (surface == nullptr ||
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool DrawToPng(engine::Engine& engine, FrameDrawer& drawer, const std::string& file, std::string& error) {
+  const engine::Screen& screen = engine.Module<engine::Screen>();
+  const int w = std::clamp(screen.Width(), 1, kMaxSide), h = std::clamp(screen.Height(), 1, kMaxSide);
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (surface == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (renderer == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  drawer.Draw(renderer.get(), engine);
+  SDL_RenderPresent(renderer.get());
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, std::string& error) {
+  if (TTF_Init() != 0) {
+    error = TTF_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  bool saved = false;
+  {
+    FrameDrawer drawer;
+    saved = DrawToPng(engine, drawer, file, error);
+  }
+  IMG_Quit();
+  TTF_Quit();
+  return saved;
+}
+
+}  // namespace frontend

@@ -1,0 +1,32 @@
+#include "frontend/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace frontend {
+
+SDL_Texture* TextureCache::Get(SDL_Renderer* renderer, const std::filesystem::path& contentRoot,
+                               const std::string& path) {
+  if (renderer != renderer_) {
+    textures_.clear();
+    renderer_ = renderer;
+  }
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second.get();
+  SdlPtr<SDL_Texture> texture;
+  // Resource paths come from scene files: nothing outside the resources folder is read.
+  const std::filesystem::path relative(path + ".png");
+  const bool safe = !path.empty() && relative.is_relative() && !relative.has_root_name() &&
+                    std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+  std::error_code error;
+  const std::filesystem::path file = contentRoot / "resources" / relative;
+  if (safe && !contentRoot.empty() && std::filesystem::is_regular_file(file, error)) {
+    texture.reset(IMG_LoadTexture(renderer, file.c_str()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return textures_.emplace(path, std::move(texture)).first->second.get();
+}
+
+}  // namespace frontend

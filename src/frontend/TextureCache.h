@@ -1,0 +1,24 @@
+#pragma once
+// Sprite pictures as textures, read once from <content>/resources/<path>.png; a path without a
+// readable picture is remembered as missing, so it is drawn in its colour without asking again.
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "frontend/SdlPtr.h"
+
+namespace frontend {
+
+class TextureCache {
+ public:
+  // Null when the sprite has no picture file.
+  SDL_Texture* Get(SDL_Renderer* renderer, const std::filesystem::path& contentRoot, const std::string& path);
+
+ private:
+  std::map<std::string, SdlPtr<SDL_Texture>> textures_;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace frontend
