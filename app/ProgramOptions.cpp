@@ -35,8 +35,9 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--headless") {
-      options.headless = true;
+    if (arg == "--headless" || arg == "--window") {
+      (arg == "--headless" ? options.headless : options.window) = true;
+      if (options.headless && options.window) return false;
     } else if (arg == "--frames") {
       const char* v = value();
       if (v == nullptr) return false;
@@ -55,11 +56,12 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
       const char* v = value();
       if (v == nullptr || *v == '\0') return false;
       options.goto_scene = v;
-    } else if (arg == "--script" || arg == "--bundle-url" || arg == "--params-url") {
+    } else if (arg == "--script" || arg == "--bundle-url" || arg == "--params-url" || arg == "--screenshot") {
       const char* v = value();
       if (v == nullptr || *v == '\0') return false;
       (arg == "--script"       ? options.script
        : arg == "--bundle-url" ? options.bundle_url
+       : arg == "--screenshot" ? options.screenshot
                                : options.params_url) = v;
     } else {
       return false;
@@ -70,8 +72,9 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options) {
 
 void PrintUsage() {
   std::fprintf(stderr,
-               "usage: vorlane [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
+               "usage: vorlane [--headless | --window] [--frames N] [--data-dir DIR] [--content DIR]\n"
                "  --headless      run without a window\n"
+               "  --window        run in a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
                "  --frames N      run N frames at a fixed 1/60 s step, then exit\n"
                "  --data-dir DIR  the persistent data folder (default $XDG_DATA_HOME/vorlane)\n"
                "  --content DIR   the game's content folder (default: next to the program)\n"
@@ -80,18 +83,26 @@ void PrintUsage() {
                "                  (default without --frames or --goto: <content>/scripts/start.txt)\n"
                "  --bundle-url U  where the start panel downloads bundles (U + name; default: the build's\n"
                "                  bundle folder as a file:// address)\n"
-               "  --params-url U  the remote parameter file (default: <content>/params.json)\n");
+               "  --params-url U  the remote parameter file (default: <content>/params.json)\n"
+               "  --screenshot F  save the last frame as a PNG file F when the program ends\n");
 }
 
-void ApplyDefaults(ProgramOptions& options, const char* argv0) {
+void ApplyDefaults(ProgramOptions& options, const char* argv0, bool inWindow) {
   if (options.data_dir.empty()) options.data_dir = DefaultDataDir();
   if (options.content_dir.empty()) options.content_dir = DefaultContentDir(argv0);
   // With nothing else to do, the program plays the shipped start-up road as a player would.
   const std::filesystem::path shipped = options.content_dir / "scripts" / "start.txt";
   std::error_code ec;
-  if (options.script.empty() && options.frames < 0 && options.goto_scene.empty() &&
+  if (!inWindow && options.script.empty() && options.frames < 0 && options.goto_scene.empty() &&
       std::filesystem::exists(shipped, ec))
     options.script = shipped.string();
+}
+
+bool WantsWindow(const ProgramOptions& options, const char* display, const char* waylandDisplay) {
+  if (options.window) return true;
+  if (options.headless) return false;
+  auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  return set(display) || set(waylandDisplay);
 }
 
 }  // namespace app

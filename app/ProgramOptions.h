@@ -6,7 +6,8 @@
 namespace app {
 
 struct ProgramOptions {
-  bool headless = false;
+  bool headless = false;  // --headless: never a window
+  bool window = false;    // --window: a window or nothing
   long frames = -1;  // run until quit
   std::filesystem::path data_dir;
   std::filesystem::path content_dir;
@@ -14,13 +15,17 @@ struct ProgramOptions {
   std::string script;      // scripted input; the program exits at its end
   std::string bundle_url;  // default: the build's own bundle folder
   std::string params_url;  // default: <content>/params.json
+  std::string screenshot;  // the last frame as a PNG when the program ends
 };
 
 // False on an unknown option or a missing or bad value.
 bool ParseOptions(int argc, char** argv, ProgramOptions& options);
 void PrintUsage();
 // Fills the data and content folders left empty and, with nothing else to do, names the shipped
-// start-up script.
-void ApplyDefaults(ProgramOptions& options, const char* argv0);
+// start-up script for a run without a window (in a window the player plays it).
+void ApplyDefaults(ProgramOptions& options, const char* argv0, bool inWindow = false);
+// A window when asked for, or when a display is there (DISPLAY or WAYLAND_DISPLAY set) and a
+// headless run was not asked for.
+bool WantsWindow(const ProgramOptions& options, const char* display, const char* waylandDisplay);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Output.h"
+#include "ScriptDisplay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -210,6 +211,10 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         command.kind = Kind::ExpectText;
         command.text = rest;
       }
+    } else if (word == "screenshot" || word == "click") {
+      command.kind = word == "screenshot" ? Kind::Screenshot : Kind::Click;
+      command.target = rest;
+      if (command.target.empty()) return bad(word + (word == "click" ? " takes a target" : " takes a file name"));
     } else {
       return bad("unknown command \"" + word + "\"");
     }
@@ -332,6 +337,28 @@ bool Script::Run(const ScriptCommand& command, engine::Engine& engine, float fra
       }
       return true;
     case Kind::ExpectText: return RunExpectText(command);
+    case Kind::Screenshot: {
+      std::string error = "no display to draw on";
+      if (display_ == nullptr || !display_->Screenshot(command.target, error)) {
+        Fail(command, "screenshot " + command.target + ": " + error);
+        return false;
+      }
+      return true;
+    }
+    case Kind::Click: {
+      std::string why;
+      const auto point = ScreenPointOf(engine, command.target, why);
+      if (!point) {
+        Fail(command, why);
+        return false;
+      }
+      std::string error = "no window";
+      if (display_ == nullptr || !display_->Click(*point, error)) {
+        Fail(command, "click " + command.target + ": " + error);
+        return false;
+      }
+      return true;
+    }
   }
   return true;
 }

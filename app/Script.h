@@ -24,6 +24,10 @@
 //   expect TEXT            waits until the program prints a line holding TEXT (lines printed
 //                          since the last line an earlier expect found); fails after 60 real
 //                          seconds
+//   screenshot FILE        save the last frame drawn as a PNG file
+//   click TARGET           a real mouse click through the window's own events, where tap would
+//                          touch (the middle of a user-interface object, or where the main
+//                          camera sees a world object); needs the window
 //   optional COMMAND       press or type that does nothing when its target is not there
 //
 // A failed command ends the script with its line number and the reason. A script larger than
@@ -43,6 +47,7 @@ class Engine;
 namespace app {
 
 class Output;
+class ScriptDisplay;
 
 struct ScriptCommand {
   enum class Kind {
@@ -58,11 +63,13 @@ struct ScriptCommand {
     Drag,
     Clock,
     ExpectScene,
-    ExpectText
+    ExpectText,
+    Screenshot,
+    Click
   };
   Kind kind = Kind::Frames;
   int line = 0;
-  std::string target;  // object path or name, scene name, key or axis name
+  std::string target;  // object path or name, scene name, key or axis name, or a file
   std::string text;    // typed text, the expected line, the target a drag ends on
   double amount = 0;   // frames, seconds, or the axis value
   double seconds = 0;  // how long an axis is held
@@ -85,6 +92,8 @@ class Script {
   void Clock(RealClock clock) { real_clock_ = std::move(clock); }
   // The printed lines `expect TEXT` looks for; without them every such expect fails.
   void Watch(Output& output) { output_ = &output; }
+  // Where screenshots and clicks go; without one they fail.
+  void Display(ScriptDisplay* display) { display_ = display; }
 
   enum class State { Running, Finished, Failed };
 
@@ -119,6 +128,7 @@ class Script {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   };
   Output* output_ = nullptr;
+  ScriptDisplay* display_ = nullptr;
 };
 
 }  // namespace app

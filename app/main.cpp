@@ -1,6 +1,7 @@
 // vorlane: runs the game from its first scene.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "ContentErrors.h"
+#include "Display.h"
 #include "Output.h"
 #include "ProgramOptions.h"
 #include "SaveFlusher.h"
@@ -128,18 +130,23 @@ std::string InterruptionOf(engine::Engine& engine, const app::ProgramOptions& op
 // Frames until the game, the script, a signal or the frame count ends the run; the exit status.
 // With a script, any end before the script's own is a failure.
 int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optional<app::Script>& script,
-              const app::ContentErrors& content, app::SaveFlusher& flusher) {
+              const app::ContentErrors& content, app::SaveFlusher& flusher, app::Display& display) {
   auto state = app::Script::State::Running;
+  // Open-ended play in the window runs on real time at the display's rate; scripted and counted
+  // runs keep the fixed step, so they play the same frames as headless ones.
+  const bool realTime = display.HasWindow() && !script && options.frames < 0;
   for (long frame = 0;
        !stop_requested && !engine.QuitRequested() && !platform::Current().App().QuitRequested() &&
        (options.frames < 0 || frame < options.frames);
        ++frame) {
     PassPauseRequests(engine);
+    if (!display.BeforeFrame()) break;
     if (script) {
       state = script->Advance(engine, kFrame);
       if (state != app::Script::State::Running) break;
     }
-    engine.Step(kFrame);
+    engine.Step(realTime ? display.RealFrameSeconds() : kFrame);
+    display.AfterFrame(realTime);
     flusher.BetweenFrames();
     // A scripted run cannot get where it is going without the content it needs.
     if (script && content.First()) {
@@ -156,7 +163,7 @@ int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optiona
     // real time to arrive); an open-ended run keeps real time.
     if (script) {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
-    } else if (options.frames < 0) {
+    } else if (options.frames < 0 && !realTime) {
       std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
   }
@@ -174,16 +181,14 @@ int main(int argc, char** argv) {
     app::PrintUsage();
     return 2;
   }
-  app::ApplyDefaults(options, argv[0]);
+  const bool wantsWindow = app::WantsWindow(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  app::ApplyDefaults(options, argv[0], wantsWindow);
   std::error_code ec;
   std::filesystem::create_directories(options.data_dir, ec);
   if (ec) {
     std::fprintf(stderr, "vorlane: cannot create the data folder %s: %s\n", options.data_dir.c_str(),
                  ec.message().c_str());
     return kSaveUnusable;
-  }
-  if (!options.headless) {
-    std::fprintf(stderr, "vorlane: the desktop front end is not built yet; running headless\n");
   }
   std::optional<app::Script> script;
   if (!options.script.empty()) {
@@ -216,12 +221,29 @@ int main(int argc, char** argv) {
   settings.Apply(engine);
   app::SaveFlusher flusher;
   flusher.Attach(engine);
+  app::Display display(engine);
+  if (wantsWindow) {
+    std::string why;
+    if (!display.OpenWindow(why)) {
+      std::fprintf(stderr, "vorlane: cannot open a window: %s\n", why.c_str());
+      if (options.window) return 1;
+      std::fprintf(stderr, "vorlane: running headless\n");
+    }
+  }
+  if (script) script->Display(&display);
   if (!engine.Scenes().LoadScene("Init")) {
     std::fprintf(stderr, "vorlane: no first scene \"Init\" under %s\n", options.content_dir.c_str());
     return 1;
   }
 
-  const int status = RunFrames(engine, options, script, content, flusher);
+  int status = RunFrames(engine, options, script, content, flusher, display);
+  if (!options.screenshot.empty()) {
+    std::string why;
+    if (!display.Screenshot(options.screenshot, why)) {
+      std::fprintf(stderr, "vorlane: screenshot %s: %s\n", options.screenshot.c_str(), why.c_str());
+      if (status == 0) status = 1;
+    }
+  }
   // Marks the start of the quit and its flush, for whoever watches the run.
   output.Line("vorlane: quits");
   if (!engine.QuitRequested()) engine.Quit();

@@ -98,6 +98,14 @@ void Painter::Line(const glm::vec2& from, const glm::vec2& to, const glm::vec4& 
   SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
 }
 
+void Painter::ThickLine(const glm::vec2& from, const glm::vec2& to, float width, const glm::vec4& color) {
+  const glm::vec2 along = to - from;
+  const float length = glm::length(along);
+  if (!(length > 1e-3f)) return;
+  const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (width * 0.5f);
+  FillPolygon({from - side, to - side, to + side, from + side}, color);
+}
+
 void Painter::Disc(const glm::vec2& centre, float radius, const glm::vec4& color) {
   if (!(radius > 0)) return;
   std::vector<glm::vec2> corners;

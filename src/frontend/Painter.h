@@ -31,6 +31,8 @@ class Painter {
   // A convex polygon, corners in order (either way round).
   void FillPolygon(const std::vector<glm::vec2>& corners, const glm::vec4& color);
   void Line(const glm::vec2& from, const glm::vec2& to, const glm::vec4& color);
+  // A line `width` pixels across.
+  void ThickLine(const glm::vec2& from, const glm::vec2& to, float width, const glm::vec4& color);
   void Disc(const glm::vec2& centre, float radius, const glm::vec4& color);
   void Point(const glm::vec2& at, const glm::vec4& color);
   // A text placed in its rectangle by its alignment, cut at the rectangle's edges.

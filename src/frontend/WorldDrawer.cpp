@@ -32,6 +32,7 @@ constexpr glm::vec4 kFacingColor{0.1f, 0.1f, 0.1f, 1};
 constexpr glm::vec4 kParticleColor{1, 0.9f, 0.6f, 0.9f};
 constexpr glm::vec3 kLight{0.3f, 0.9f, -0.3f};  // towards the light
 constexpr int kMaxParticlePoints = 64;
+constexpr float kLineWidth = 3;
 
 // One thing to draw, at the depth of its farthest point so large floors go first.
 struct Shape {
@@ -153,8 +154,7 @@ void AddBody(const Projector& view, const engine::GameObject& object, float radi
   shapes.push_back({depth - 1e-3f, depth - 1e-3f, [=](Painter& p) {
                       p.Disc(middle, pixels, kBodyColor);
                       p.Disc(middle, pixels * 0.45f, Shade(kBodyColor, {0, -1, 0}));
-                      p.Line(middle, nose, kFacingColor);
-                      p.Line(middle + glm::vec2(1, 0), nose + glm::vec2(1, 0), kFacingColor);
+                      p.ThickLine(middle, nose, kLineWidth, kFacingColor);
                     }});
 }
 
@@ -196,7 +196,8 @@ void AddLine(const Projector& view, const engine::LineRenderer& line, std::vecto
   shapes.push_back({farthest, farthest, [screen = std::move(screen), start, end](Painter& p) {
                       const float last = static_cast<float>(screen.size() - 1);
                       for (size_t i = 0; i + 1 < screen.size(); ++i)
-                        p.Line(screen[i], screen[i + 1], glm::mix(start, end, static_cast<float>(i) / last));
+                        p.ThickLine(screen[i], screen[i + 1], kLineWidth,
+                                    glm::mix(start, end, static_cast<float>(i) / last));
                     }});
 }
 

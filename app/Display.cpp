@@ -1,0 +1,55 @@
+#include "Display.h"
+
+#include <thread>
+
+#include "frontend/Picture.h"
+#include "frontend/Window.h"
+
+namespace app {
+
+Display::Display(engine::Engine& engine) : engine_(engine) {}
+Display::~Display() = default;
+
+bool Display::OpenWindow(std::string& error) {
+  window_ = frontend::Window::Open(engine_, "Vorlane", error);
+  last_frame_ = std::chrono::steady_clock::now();
+  return window_ != nullptr;
+}
+
+bool Display::BeforeFrame() {
+  frame_start_ = std::chrono::steady_clock::now();
+  return window_ == nullptr || window_->PollEvents();
+}
+
+void Display::AfterFrame(bool paced) {
+  if (window_ == nullptr) return;
+  window_->Present();
+  if (!paced) return;
+  // Displays that do not wait for their refresh (virtual ones) still get frames at their rate.
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / window_->RefreshRate()));
+  std::this_thread::sleep_until(frame_start_ + frame);
+}
+
+float Display::RealFrameSeconds() {
+  const auto now = std::chrono::steady_clock::now();
+  const float seconds = std::chrono::duration<float>(now - last_frame_).count();
+  last_frame_ = now;
+  return seconds;
+}
+
+bool Display::Screenshot(const std::string& file, std::string& error) {
+  if (window_ != nullptr) return window_->SaveScreenshot(file, error);
+  return frontend::ScreenshotWithoutWindow(engine_, file, error);
+}
+
+bool Display::Click(const glm::vec2& screenPoint, std::string& error) {
+  if (window_ == nullptr) {
+    error = "needs the window (--window)";
+    return false;
+  }
+  window_->PushClick(screenPoint);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,223 @@
+// The user interface drawn where its rectangles say, over the world, in its states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "frontend/DrawFixture.h"
+
+namespace vorlane::testing {
+namespace {
+
+constexpr glm::vec4 kPanel{0.8f, 0.2f, 0.2f, 1};
+constexpr glm::vec4 kButton{0.2f, 0.6f, 0.9f, 1};
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+
+class UiDrawTest : public DrawFixture {
+ protected:
+  UiDrawTest() {
+    canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+  }
+  // A child with anchors, pivot, position and size, as scene files give them.
+  engine::GameObject* Child(const std::string& name, engine::GameObject* parent, glm::vec2 anchorMin,
+                            glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size) {
+    engine::GameObject* o = engine.CreateObject(name, parent);
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return o;
+  }
+  engine::Image* Paint(engine::GameObject* o, const glm::vec4& color) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+  }
+  static engine::Rect RectOf(engine::GameObject* o) { return o->GetComponent<engine::RectTransform>()->ScreenRect(); }
+
+  engine::GameObject* canvas = nullptr;
+};
+
+struct ScreenCase {
+  const char* name;
+  int width, height;
+};
+
+class UiAnchorsTest : public UiDrawTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// A popup: a panel stretched over the middle of the screen, two buttons placed from its centre,
+// a label anchored to its top. Every size of window puts them where their anchors say.
+TEST_P(UiAnchorsTest, panel_buttons_and_label_land_where_their_rect_transforms_say) {
+  Screen(GetParam().width, GetParam().height);
+  engine::GameObject* panel = Child("Popup", canvas, {0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+  Paint(panel, kPanel);
+  engine::GameObject* agree = Child("Agree", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, -60}, {160, 60});
+  Paint(agree, kButton);
+  agree->AddComponent<engine::Button>();
+  engine::GameObject* reject = Child("Reject", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, -60}, {160, 60});
+  Paint(reject, kButton);
+  reject->AddComponent<engine::Button>();
+  engine::GameObject* label = Child("Label", panel, {0, 1}, {1, 1}, {0, -40}, {-40, 60});
+  auto* text = label->AddComponent<engine::Text>();
+  text->text = "I agree";
+  text->fontSize = 32;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->color = kWhite;
+  Frames(1);
+  Draw();
+
+  const engine::Rect panelRect = RectOf(panel);
+  EXPECT_NEAR(panelRect.width, 0.8f * static_cast<float>(GetParam().width), 1);
+  for (engine::GameObject* button : {agree, reject}) {
+    const engine::Rect r = RectOf(button);
+    EXPECT_TRUE(Pixel(r.Center()).Near(FromColor(kButton))) << button->Name() << " " << Pixel(r.Center());
+    EXPECT_TRUE(Pixel(static_cast<int>(r.x) + 2, static_cast<int>(r.y) + 2).Near(FromColor(kButton)));
+    EXPECT_TRUE(Pixel(static_cast<int>(r.x) - 3, static_cast<int>(r.Center().y)).Near(FromColor(kPanel)))
+        << "left of " << button->Name();
+  }
+  EXPECT_TRUE(Pixel(static_cast<int>(panelRect.x) + 3, static_cast<int>(panelRect.y) + 3).Near(FromColor(kPanel)));
+  EXPECT_TRUE(Pixel(static_cast<int>(panelRect.x) - 3, static_cast<int>(panelRect.y) - 3).Near(kBackground));
+  // The label's text: bright pixels inside its rectangle, none of them outside.
+  const engine::Rect labelRect = RectOf(label);
+  EXPECT_GT(PixelsUnlike(Surface(), labelRect, FromColor(kPanel)), 50);
+  const engine::Rect above{labelRect.x, labelRect.y + labelRect.height, labelRect.width, 8};
+  EXPECT_EQ(PixelsUnlike(Surface(), above, FromColor(kPanel)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UiAnchorsTest,
+                         ::testing::Values(ScreenCase{"wide", 1280, 720}, ScreenCase{"small", 800, 600},
+                                           ScreenCase{"tall", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiDrawTest, a_text_longer_than_its_rectangle_is_cut_at_its_edges) {
+  Screen(400, 300);
+  engine::GameObject* label = Child("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 20});
+  auto* text = label->AddComponent<engine::Text>();
+  text->text = "a long line of text that cannot fit in a hundred pixels";
+  text->fontSize = 18;
+  text->wrap = false;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  Frames(1);
+  Draw();
+  const engine::Rect r = RectOf(label);
+  EXPECT_GT(PixelsUnlike(Surface(), r, kBackground), 20);
+  EXPECT_EQ(PixelsUnlike(Surface(), {r.x - 60, r.y, 55, r.height}, kBackground), 0);
+  EXPECT_EQ(PixelsUnlike(Surface(), {r.x + r.width + 5, r.y, 55, r.height}, kBackground), 0);
+}
+
+TEST_F(UiDrawTest, higher_sorting_orders_and_later_children_draw_on_top) {
+  Screen(400, 300);
+  auto* front = engine.CreateObject("Front");
+  front->AddComponent<engine::RectTransform>();
+  front->AddComponent<engine::Canvas>()->sortingOrder = 5;
+  canvas->GetComponent<engine::Canvas>()->sortingOrder = 1;
+  // The front canvas comes first in the tree but sorts above.
+  Paint(Child("Top", front, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), kButton);
+  Paint(Child("Under", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}), kPanel);
+  Paint(Child("Later", canvas, {0.75f, 0}, {1, 1}, {0, 0}, {0, 0}), kWhite);
+  Frames(1);
+  Draw();
+  EXPECT_TRUE(Pixel(100, 150).Near(FromColor(kButton))) << Pixel(100, 150);
+  EXPECT_TRUE(Pixel(250, 150).Near(FromColor(kPanel))) << Pixel(250, 150);
+  EXPECT_TRUE(Pixel(350, 150).Near(FromColor(kWhite))) << Pixel(350, 150);
+}
+
+TEST_F(UiDrawTest, canvas_group_alpha_fades_its_subtree_and_inactive_objects_are_not_drawn) {
+  Screen(400, 300);
+  engine::GameObject* group = Child("Group", canvas, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  group->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  Paint(Child("Faded", group, {0, 0}, {1, 1}, {0, 0}, {0, 0}), kWhite);
+  engine::GameObject* hidden = Child("Hidden", canvas, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+  Paint(hidden, kWhite);
+  hidden->SetActive(false);
+  Frames(1);
+  Draw();
+  const Rgba half{(255 + kBackground.r) / 2, (255 + kBackground.g) / 2, (255 + kBackground.b) / 2, 255};
+  EXPECT_TRUE(Pixel(100, 150).Near(half)) << Pixel(100, 150);
+  EXPECT_TRUE(Pixel(300, 150).Near(kBackground)) << Pixel(300, 150);
+}
+
+TEST_F(UiDrawTest, buttons_show_pressed_and_not_interactable_states) {
+  Screen(400, 300);
+  engine::GameObject* pressed = Child("Pressed", canvas, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  Paint(pressed, kWhite);
+  pressed->AddComponent<engine::Button>();
+  engine::GameObject* off = Child("Off", canvas, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+  Paint(off, kWhite);
+  off->AddComponent<engine::Button>()->Interactable(false);
+  Frames(1);
+  engine.Module<engine::EventSystem>().PointerDown({100, 150});
+  Draw();
+  const Rgba white = FromColor(kWhite);
+  const Rgba atPressed = Pixel(100, 150), atOff = Pixel(300, 150);
+  EXPECT_LT(atPressed.r, white.r - 30) << atPressed;
+  EXPECT_LT(atOff.r, white.r - 30) << atOff;
+  engine.Module<engine::EventSystem>().PointerUp({100, 150});
+  engine.Module<engine::EventSystem>().PointerMove({390, 10});
+  Draw();
+  EXPECT_TRUE(Pixel(100, 150).Near(white)) << Pixel(100, 150);
+}
+
+TEST_F(UiDrawTest, a_scroll_view_cuts_its_content_at_the_viewport) {
+  Screen(400, 300);
+  engine::GameObject* view = Child("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  engine::GameObject* content = Child("Content", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  Paint(content, kPanel);
+  scroll->content = content->GetComponent<engine::RectTransform>();
+  Frames(1);
+  Draw();
+  EXPECT_TRUE(Pixel(200, 150).Near(FromColor(kPanel))) << Pixel(200, 150);
+  EXPECT_TRUE(Pixel(200 - 70, 150).Near(kBackground)) << Pixel(130, 150);
+}
+
+TEST_F(UiDrawTest, filled_images_draw_their_share) {
+  Screen(400, 300);
+  engine::GameObject* bar = Child("Bar", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* image = Paint(bar, kButton);
+  image->type = engine::ImageType::Filled;
+  image->fillMethod = engine::FillMethod::Horizontal;
+  image->FillAmount(0.25f);
+  Frames(1);
+  Draw();
+  EXPECT_TRUE(Pixel(50, 150).Near(FromColor(kButton))) << Pixel(50, 150);
+  EXPECT_TRUE(Pixel(150, 150).Near(kBackground)) << Pixel(150, 150);
+}
+
+TEST_F(UiDrawTest, a_focused_input_field_shows_its_text_and_a_caret) {
+  Screen(400, 300);
+  engine::GameObject* fieldObject = Child("Field", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 40});
+  Paint(fieldObject, glm::vec4(0, 0, 0, 1));
+  engine::GameObject* textObject = Child("Text", fieldObject, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* text = textObject->AddComponent<engine::Text>();
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  text->fontSize = 20;
+  auto* field = fieldObject->AddComponent<engine::InputField>();
+  field->textComponent = text;
+  Frames(1);
+  const engine::Rect r = RectOf(fieldObject);
+  Draw();
+  EXPECT_EQ(PixelsUnlike(Surface(), r, {0, 0, 0, 255}), 0);
+  engine.Module<engine::EventSystem>().Click(r.Center());
+  ASSERT_TRUE(field->IsFocused());
+  field->Type("Mira");
+  Draw();
+  // The name near the left, the caret just after it; nothing at the far right.
+  EXPECT_GT(PixelsUnlike(Surface(), {r.x, r.y, 80, r.height}, {0, 0, 0, 255}), 30);
+  EXPECT_EQ(PixelsUnlike(Surface(), {r.x + 150, r.y, 150, r.height}, {0, 0, 0, 255}), 0);
+}
+
+}  // namespace
+}  // namespace vorlane::testing

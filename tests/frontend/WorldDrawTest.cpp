@@ -1,0 +1,152 @@
+// The world drawn as the main camera sees it: floors and objects from their renderers, bodies
+// for characters, colliders where nothing is rendered.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "frontend/DrawFixture.h"
+
+namespace vorlane::testing {
+namespace {
+
+constexpr glm::vec4 kFloor{0.3f, 0.7f, 0.3f, 1};
+constexpr glm::vec4 kCrate{0.9f, 0.2f, 0.2f, 1};
+
+class WorldDrawTest : public DrawFixture {
+ protected:
+  // A camera looking straight down at the origin from `height`.
+  engine::Camera* TopDown(bool orthographic, float height = 20) {
+    engine::GameObject* o = engine.CreateObject("Main Camera");
+    o->Tag("MainCamera");
+    o->transform().Position({0, height, 0});
+    o->transform().EulerAngles({90, 0, 0});
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->orthographic = orthographic;
+    camera->orthographicSize = 10;
+    return camera;
+  }
+  engine::GameObject* Box(const char* name, glm::vec3 at, glm::vec3 scale, const glm::vec4& color) {
+    engine::GameObject* o = engine.CreateObject(name);
+    o->transform().Position(at);
+    o->transform().LocalScale(scale);
+    auto* renderer = o->AddComponent<engine::Renderer>();
+    renderer->SharedMaterial(std::make_shared<engine::Material>(engine::Material{name, "", color}));
+    return o;
+  }
+  glm::vec2 Seen(engine::Camera* camera, glm::vec3 world) {
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+};
+
+struct CameraCase {
+  const char* name;
+  bool orthographic;
+};
+
+class WorldCamerasTest : public WorldDrawTest, public ::testing::WithParamInterface<CameraCase> {};
+
+TEST_P(WorldCamerasTest, floor_crate_and_character_appear_where_the_camera_puts_them) {
+  Screen(640, 480);
+  engine::Camera* camera = TopDown(GetParam().orthographic);
+  Box("Floor", {0, -0.5f, 0}, {16, 1, 16}, kFloor);
+  Box("Crate", {4, 0.5f, 3}, {1, 1, 1}, kCrate);
+  engine::GameObject* player = engine.CreateObject("Player");
+  player->transform().Position({-4, 0, -3});
+  player->transform().Forward({1, 0, 0});
+  player->AddComponent<engine::CapsuleCollider>();
+  Frames(1);
+  Draw();
+  // The floor seen from above is its top face, lit; the crate sits on it; the body stands on it.
+  const Rgba floor = Pixel(Seen(camera, {-6, 0, 6}));
+  EXPECT_GT(floor.g, floor.r + 40) << floor;
+  const Rgba crate = Pixel(Seen(camera, {4, 1, 3}));
+  EXPECT_GT(crate.r, crate.g + 60) << crate;
+  const glm::vec2 body = Seen(camera, {-4, 0, -3});
+  const Rgba atBody = Pixel(body + glm::vec2(0, -4));
+  EXPECT_FALSE(atBody.Near(floor, 30)) << atBody;
+  EXPECT_TRUE(Pixel(Seen(camera, {-4, 0, -3}) + glm::vec2(0, 0)).a > 0);
+  // Far outside the floor: the background.
+  EXPECT_TRUE(Pixel(2, 2).Near(kBackground)) << Pixel(2, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, WorldCamerasTest,
+                         ::testing::Values(CameraCase{"orthographic", true}, CameraCase{"perspective", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldDrawTest, a_character_faces_where_its_transform_points) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  engine::GameObject* player = engine.CreateObject("Player");
+  player->AddComponent<engine::CapsuleCollider>()->radius = 1;
+  player->transform().Forward({1, 0, 0});
+  Frames(1);
+  Draw();
+  // The facing line runs out past the body on the side it faces, not on the other.
+  const glm::vec2 middle = Seen(camera, {0, 0, 0});
+  const glm::vec2 nose = Seen(camera, {1.4f, 0, 0});
+  const glm::vec2 back = Seen(camera, {-1.4f, 0, 0});
+  EXPECT_FALSE(Pixel(nose).Near(kBackground)) << Pixel(nose);
+  EXPECT_TRUE(Pixel(back).Near(kBackground)) << Pixel(back);
+  EXPECT_FALSE(Pixel(middle).Near(kBackground));
+}
+
+TEST_F(WorldDrawTest, colliders_without_a_renderer_are_drawn_and_cameras_skip_layers_they_do_not_see) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  engine::GameObject* wall = engine.CreateObject("Wall");
+  wall->transform().Position({3, 0, 0});
+  wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+  engine::GameObject* hidden = Box("Hidden", {-3, 0, 0}, {2, 2, 2}, kCrate);
+  hidden->Layer(5);
+  camera->cullingMask = ~(1 << 5);
+  Frames(1);
+  Draw();
+  const Rgba atWall = Pixel(Seen(camera, {3, 1, 0}));
+  EXPECT_FALSE(atWall.Near(kBackground)) << atWall;
+  EXPECT_TRUE(Pixel(Seen(camera, {-3, 1, 0})).Near(kBackground)) << Pixel(Seen(camera, {-3, 1, 0}));
+}
+
+TEST_F(WorldDrawTest, lines_and_particles_are_drawn_and_nothing_behind_the_camera) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(false, 10);
+  engine::GameObject* line = engine.CreateObject("Line");
+  auto* renderer = line->AddComponent<engine::LineRenderer>();
+  renderer->SetPositions({{-5, 0, 0}, {5, 0, 0}});
+  renderer->startColor = renderer->endColor = {1, 1, 0, 1};
+  engine::GameObject* sparks = engine.CreateObject("Sparks");
+  sparks->transform().Position({0, 0, 3});
+  auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+  Box("Above", {0, 15, 0}, {50, 1, 50}, kCrate);  // behind the camera: not drawn
+  Frames(1);
+  particles->Play();
+  particles->Emit(30);
+  Draw();
+  const Rgba onLine = Pixel(Seen(camera, {2, 0, 0}));
+  EXPECT_GT(onLine.r, 200) << onLine;
+  EXPECT_GT(PixelsUnlike(Surface(), {Seen(camera, {0, 0, 3}).x - 30, Seen(camera, {0, 0, 3}).y - 30, 60, 60},
+                         kBackground),
+            20);
+  EXPECT_TRUE(Pixel(20, 380).Near(kBackground)) << Pixel(20, 380);
+}
+
+TEST_F(WorldDrawTest, without_a_camera_only_the_background_is_drawn) {
+  Screen(200, 200);
+  Box("Floor", {0, 0, 0}, {100, 1, 100}, kFloor);
+  Frames(1);
+  Draw();
+  EXPECT_EQ(PixelsUnlike(Surface(), {0, 0, 200, 200}, kBackground), 0);
+  EXPECT_EQ(drawer.World().ShapesDrawn(), 0u);
+}
+
+}  // namespace
+}  // namespace vorlane::testing
