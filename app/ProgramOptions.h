@@ -8,7 +8,7 @@ namespace app {
 struct ProgramOptions {
   bool headless = false;  // --headless: never a window
   bool window = false;    // --window: a window or nothing
-  long frames = -1;  // run until quit
+  long frames = -1;       // run until quit
   std::filesystem::path data_dir;
   std::filesystem::path content_dir;
   std::string goto_scene;  // opened through the loading scene once the first scene is up

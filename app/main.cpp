@@ -1,8 +1,8 @@
 // vorlane: runs the game from its first scene.
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -27,7 +27,8 @@ FontCache::FontCache(std::string fontFile) : file_(std::move(fontFile)) {
 TTF_Font* FontCache::Font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
   auto it = fonts_.find(pixelSize);
-  if (it == fonts_.end()) it = fonts_.emplace(pixelSize, SdlPtr<TTF_Font>(TTF_OpenFont(file_.c_str(), pixelSize))).first;
+  if (it == fonts_.end())
+    it = fonts_.emplace(pixelSize, SdlPtr<TTF_Font>(TTF_OpenFont(file_.c_str(), pixelSize))).first;
   return it->second.get();
 }
 
@@ -48,8 +49,8 @@ TextImage FontCache::Render(SDL_Renderer* renderer, const std::string& text, int
                                                : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     // Wrapped rendering also breaks at the text's own line ends.
-    SdlPtr<SDL_Surface> surface(
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0))));
+    SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                               static_cast<Uint32>(std::max(wrapWidth, 0))));
     if (surface == nullptr) return {};
     Entry entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));

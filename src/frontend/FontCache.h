@@ -33,6 +33,11 @@ class FontCache {
   int LineWidth(const std::string& text, int pixelSize);
   // Drops texts not drawn for a while.
   void EndFrame();
+  // Drops every text; called before their renderer goes.
+  void Release() {
+    texts_.clear();
+    renderer_ = nullptr;
+  }
 
  private:
   TTF_Font* Font(int pixelSize);
@@ -46,7 +51,7 @@ class FontCache {
   bool usable_ = false;
   std::map<int, SdlPtr<TTF_Font>> fonts_;
   std::map<std::tuple<int, int, int, std::string>, Entry> texts_;
-  SDL_Renderer* renderer_ = nullptr;  // textures belong to one renderer
+  SDL_Renderer* renderer_ = nullptr;  // textures belong to one renderer and go before it
   int64_t frame_ = 0;
 };
 

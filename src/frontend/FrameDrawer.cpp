@@ -28,8 +28,8 @@ void FrameDrawer::Draw(SDL_Renderer* renderer, engine::Engine& engine) {
   ui_.Draw(painter, engine);
   gui_.Draw(painter, engine);
   if (stats_) {
-    const std::string line = "frame " + std::to_string(engine.Time().FrameCount()) + "  " +
-                             engine.Scenes().ActiveScene().name;
+    const std::string line =
+        "frame " + std::to_string(engine.Time().FrameCount()) + "  " + engine.Scenes().ActiveScene().name;
     const float width = static_cast<float>(painter.TextWidth(line, kStatsFont)) + 12;
     const engine::Rect box{0, painter.ScreenSize().y - 24, width, 24};
     painter.FillRect(box, kStatsBack);

@@ -24,7 +24,12 @@ class FrameDrawer {
 
   // Texts need a font; without one the frame is drawn without them.
   bool HasFont() const { return fonts_.Usable(); }
+  // Textures are kept for the renderer last drawn to: release them before it is destroyed.
   void Draw(SDL_Renderer* renderer, engine::Engine& engine);
+  void ReleaseTextures() {
+    fonts_.Release();
+    textures_.Release();
+  }
 
   bool StatsShown() const { return stats_; }
   void ShowStats(bool shown) { stats_ = shown; }

@@ -27,11 +27,14 @@ void GuiDrawer::Draw(Painter& painter, engine::Engine& engine) {
   std::vector<const engine::GuiControl*> controls;
   for (const engine::GuiControl& control : gui->Controls())
     if (control.Visible()) controls.push_back(&control);
-  std::stable_sort(controls.begin(), controls.end(),
-                   [](const engine::GuiControl* a, const engine::GuiControl* b) { return a->depth > b->depth; });
+  std::stable_sort(
+      controls.begin(), controls.end(),
+      [](const engine::GuiControl* a, const engine::GuiControl* b) { return a->depth > b->depth; });
   const float height = painter.ScreenSize().y;
   // Recorded from the top-left corner, y downwards.
-  auto flip = [height](const engine::Rect& r) { return engine::Rect{r.x, height - r.y - r.height, r.width, r.height}; };
+  auto flip = [height](const engine::Rect& r) {
+    return engine::Rect{r.x, height - r.y - r.height, r.width, r.height};
+  };
   for (const engine::GuiControl* control : controls) {
     const engine::Rect rect = flip(control->rect);
     const glm::vec4 dim = control->enabled ? glm::vec4(1) : glm::vec4(1, 1, 1, 0.5f);
@@ -60,8 +63,8 @@ void GuiDrawer::Draw(Painter& painter, engine::Engine& engine) {
         const engine::Rect box{rect.x, rect.y + (rect.height - side) * 0.5f, side, side};
         painter.FillRect(box, kField * dim);
         if (control->value) painter.FillRect({box.x + 3, box.y + 3, side - 6, side - 6}, kCheck * dim);
-        painter.Text(control->text, {rect.x + side + 4, rect.y, rect.width - side - 4, rect.height}, kFontSize,
-                     engine::TextAnchor::MiddleLeft, kLight * dim, false);
+        painter.Text(control->text, {rect.x + side + 4, rect.y, rect.width - side - 4, rect.height},
+                     kFontSize, engine::TextAnchor::MiddleLeft, kLight * dim, false);
         break;
       }
       case engine::GuiControlKind::Texture:
@@ -70,8 +73,7 @@ void GuiDrawer::Draw(Painter& painter, engine::Engine& engine) {
       case engine::GuiControlKind::Group:
         painter.Text(control->text, rect, kFontSize, engine::TextAnchor::UpperLeft, kLight * dim, true);
         break;
-      case engine::GuiControlKind::ScrollView:
-        break;
+      case engine::GuiControlKind::ScrollView: break;
     }
     painter.PopClip();
   }

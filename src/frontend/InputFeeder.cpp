@@ -73,14 +73,15 @@ bool InputFeeder::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.MousePosition(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-      mouse_delta_ += glm::vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
+      mouse_delta_ +=
+          glm::vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
       moved_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                         : event.button.button == SDL_BUTTON_RIGHT ? 1
+      const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT  ? 1
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
       if (button < 0) break;

@@ -2,8 +2,9 @@
 // SDL's events into the engine: keys held and pressed, W A S D and the arrow keys as the
 // "Horizontal" and "Vertical" axes (set when one of them changes, so an on-screen joystick keeps
 // them otherwise), the mouse's place, buttons, movement ("Mouse X", "Mouse Y") and wheel
-// ("Mouse ScrollWheel"), fingers as touches, typing into the focused input field, and losing or regaining focus as pause and resume. Positions arrive in
-// window points and go to the engine in screen pixels from the bottom-left corner.
+// ("Mouse ScrollWheel"), fingers as touches, typing into the focused input field, and losing or regaining
+// focus as pause and resume. Positions arrive in window points and go to the engine in screen pixels from the
+// bottom-left corner.
 #include <SDL.h>
 
 #include <cstdint>

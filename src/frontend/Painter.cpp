@@ -24,7 +24,9 @@ int ToInt(float value) {
   return static_cast<int>(value);
 }
 
-int PixelSize(int fontSize, float scale) { return std::max(1, ToInt(std::round(static_cast<float>(fontSize) * scale))); }
+int PixelSize(int fontSize, float scale) {
+  return std::max(1, ToInt(std::round(static_cast<float>(fontSize) * scale)));
+}
 
 // Horizontal and vertical place of an alignment: 0 start, 1 middle, 2 end (vertical from the top).
 int Column(engine::TextAnchor a) { return std::clamp(static_cast<int>(a), 0, 8) % 3; }
@@ -42,10 +44,13 @@ Painter::Painter(SDL_Renderer* renderer, FontCache& fonts, TextureCache& texture
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-SDL_Color Painter::ToSdl(const glm::vec4& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color Painter::ToSdl(const glm::vec4& c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 SDL_FRect Painter::ToOutput(const engine::Rect& r) const {
-  return {r.x * scale_.x, output_height_ - (r.y + r.height) * scale_.y, r.width * scale_.x, r.height * scale_.y};
+  return {r.x * scale_.x, output_height_ - (r.y + r.height) * scale_.y, r.width * scale_.x,
+          r.height * scale_.y};
 }
 
 SDL_FPoint Painter::ToOutput(const glm::vec2& p) const {
@@ -121,8 +126,8 @@ void Painter::Point(const glm::vec2& at, const glm::vec4& color) {
   FillRect({at.x - 1.5f, at.y - 1.5f, 3, 3}, color);
 }
 
-void Painter::Text(const std::string& text, const engine::Rect& rect, int fontSize, engine::TextAnchor alignment,
-                   const glm::vec4& color, bool wrap) {
+void Painter::Text(const std::string& text, const engine::Rect& rect, int fontSize,
+                   engine::TextAnchor alignment, const glm::vec4& color, bool wrap) {
   const SDL_Color c = ToSdl(color);
   if (text.empty() || c.a == 0 || rect.width <= 0 || rect.height <= 0) return;
   const int pixels = PixelSize(fontSize, scale_.y);

@@ -41,8 +41,8 @@ class Painter {
   int TextWidth(const std::string& text, int fontSize);
   // False (nothing drawn) when the sprite has no picture file. `source` is a share of the
   // picture (0..1 on both axes, from its bottom-left corner).
-  bool Picture(const std::filesystem::path& contentRoot, const std::string& spritePath, const engine::Rect& rect,
-               const glm::vec4& tint, const engine::Rect& source = {0, 0, 1, 1});
+  bool Picture(const std::filesystem::path& contentRoot, const std::string& spritePath,
+               const engine::Rect& rect, const glm::vec4& tint, const engine::Rect& source = {0, 0, 1, 1});
 
   // Later drawing stays inside the rectangle (and inside the clips already pushed).
   void PushClip(const engine::Rect& rect);

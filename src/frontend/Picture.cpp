@@ -52,6 +52,7 @@ bool DrawToPng(engine::Engine& engine, FrameDrawer& drawer, const std::string& f
   }
   drawer.Draw(renderer.get(), engine);
   SDL_RenderPresent(renderer.get());
+  drawer.ReleaseTextures();
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     error = IMG_GetError();
     return false;

@@ -18,8 +18,9 @@ SDL_Texture* TextureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
   SdlPtr<SDL_Texture> texture;
   // Resource paths come from scene files: nothing outside the resources folder is read.
   const std::filesystem::path relative(path + ".png");
-  const bool safe = !path.empty() && relative.is_relative() && !relative.has_root_name() &&
-                    std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+  const bool safe =
+      !path.empty() && relative.is_relative() && !relative.has_root_name() &&
+      std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
   std::error_code error;
   const std::filesystem::path file = contentRoot / "resources" / relative;
   if (safe && !contentRoot.empty() && std::filesystem::is_regular_file(file, error)) {

@@ -15,6 +15,11 @@ class TextureCache {
  public:
   // Null when the sprite has no picture file.
   SDL_Texture* Get(SDL_Renderer* renderer, const std::filesystem::path& contentRoot, const std::string& path);
+  // Drops every texture; called before their renderer goes.
+  void Release() {
+    textures_.clear();
+    renderer_ = nullptr;
+  }
 
  private:
   std::map<std::string, SdlPtr<SDL_Texture>> textures_;

@@ -79,7 +79,8 @@ class TreeDrawer {
       if (target != &graphic) continue;
       if (!selectable->IsInteractable()) return kDisabledTint;
       const engine::GameObject* own = &selectable->gameObject();
-      if (pointer_ != nullptr && pointer_->pressed && pointer_->pointerPress.Get() == own) return kPressedTint;
+      if (pointer_ != nullptr && pointer_->pressed && pointer_->pointerPress.Get() == own)
+        return kPressedTint;
       if (pointer_ != nullptr && IsAtOrBelow(pointer_->pointerEnter.Get(), own)) return kHighlightTint;
     }
     return glm::vec4(1);
@@ -99,7 +100,8 @@ class TreeDrawer {
 
   void DrawImage(const engine::Image& image, engine::Rect rect, const glm::vec4& color) {
     const engine::Sprite* sprite = image.sprite.get();
-    if (image.preserveAspect && sprite != nullptr && sprite->width > 0 && sprite->height > 0 && rect.height > 0) {
+    if (image.preserveAspect && sprite != nullptr && sprite->width > 0 && sprite->height > 0 &&
+        rect.height > 0) {
       const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
       const glm::vec2 centre = rect.Center();
       if (rect.width / rect.height > aspect) {
@@ -114,14 +116,16 @@ class TreeDrawer {
       DrawFilled(image, rect, color);
       return;
     }
-    if (sprite == nullptr || !painter_.Picture(root_, sprite->path, rect, color)) painter_.FillRect(rect, color);
+    if (sprite == nullptr || !painter_.Picture(root_, sprite->path, rect, color))
+      painter_.FillRect(rect, color);
   }
 
   // Bars fill from their origin edge; radial fills sweep a pie from the top.
   void DrawFilled(const engine::Image& image, const engine::Rect& rect, const glm::vec4& color) {
     const float amount = image.FillAmount();
     if (amount <= 0) return;
-    if (image.fillMethod == engine::FillMethod::Horizontal || image.fillMethod == engine::FillMethod::Vertical) {
+    if (image.fillMethod == engine::FillMethod::Horizontal ||
+        image.fillMethod == engine::FillMethod::Vertical) {
       const bool horizontal = image.fillMethod == engine::FillMethod::Horizontal;
       const bool fromEnd = image.fillOrigin == 1;
       engine::Rect part = rect, share{0, 0, 1, 1};
@@ -166,8 +170,9 @@ class TreeDrawer {
     const int column = std::clamp(static_cast<int>(text.alignment), 0, 8) % 3;
     const float start = rect.x + (rect.width - width) * 0.5f * static_cast<float>(column);
     const float height = std::min(rect.height, static_cast<float>(text.fontSize) * 1.2f);
-    painter_.FillRect({std::min(start + width + 1, rect.x + rect.width - 2), rect.Center().y - height * 0.5f, 2, height},
-                      color);
+    painter_.FillRect(
+        {std::min(start + width + 1, rect.x + rect.width - 2), rect.Center().y - height * 0.5f, 2, height},
+        color);
   }
 
   Painter& painter_;

@@ -51,12 +51,18 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const std::string& 
 }
 
 Window::Window(engine::Engine& engine, SdlPtr<SDL_Window> window, SdlPtr<SDL_Renderer> renderer)
-    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)), feeder_(engine) {
+    : engine_(engine),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      drawer_(std::make_unique<FrameDrawer>()),
+      feeder_(engine) {
   SDL_StartTextInput();
   SyncSize();
 }
 
 Window::~Window() {
+  // Textures and fonts go before their renderer and before the libraries end.
+  drawer_.reset();
   renderer_.reset();
   window_.reset();
   IMG_Quit();
@@ -82,12 +88,12 @@ bool Window::PollEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSize();
     if (feeder_.Handle(event)) open = false;
   }
-  if (feeder_.TakeStatsToggle()) drawer_.ShowStats(!drawer_.StatsShown());
+  if (feeder_.TakeStatsToggle()) drawer_->ShowStats(!drawer_->StatsShown());
   return open;
 }
 
 void Window::Present() {
-  drawer_.Draw(renderer_.get(), engine_);
+  drawer_->Draw(renderer_.get(), engine_);
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -99,7 +105,7 @@ int Window::RefreshRate() const {
 
 bool Window::SaveScreenshot(const std::string& file, std::string& error) {
   // The presented picture cannot be read back: draw the same state again and read that.
-  drawer_.Draw(renderer_.get(), engine_);
+  drawer_->Draw(renderer_.get(), engine_);
   const bool saved = SavePng(renderer_.get(), file, error);
   SDL_RenderPresent(renderer_.get());
   return saved;
@@ -113,7 +119,8 @@ void Window::PushClick(const glm::vec2& screenPoint) {
   const float toPointsY = static_cast<float>(pointsH) / static_cast<float>(screen.Height());
   // Kept on the window's plane, whatever point it is asked for.
   const int x = static_cast<int>(std::clamp(screenPoint.x * toPointsX, -1e6f, 1e6f));
-  const int y = static_cast<int>(std::clamp((static_cast<float>(screen.Height()) - screenPoint.y) * toPointsY, -1e6f, 1e6f));
+  const int y = static_cast<int>(
+      std::clamp((static_cast<float>(screen.Height()) - screenPoint.y) * toPointsY, -1e6f, 1e6f));
   const Uint32 id = SDL_GetWindowID(window_.get());
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;

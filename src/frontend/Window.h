@@ -39,7 +39,7 @@ class Window {
   // next PollEvents reads it like the mouse's.
   void PushClick(const glm::vec2& screenPoint);
 
-  FrameDrawer& Drawer() { return drawer_; }
+  FrameDrawer& Drawer() { return *drawer_; }
   InputFeeder& Feeder() { return feeder_; }
 
  private:
@@ -49,7 +49,7 @@ class Window {
   engine::Engine& engine_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
-  FrameDrawer drawer_;
+  std::unique_ptr<FrameDrawer> drawer_;
   InputFeeder feeder_;
 };
 

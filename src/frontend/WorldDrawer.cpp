@@ -70,7 +70,8 @@ class Projector {
 };
 
 glm::vec4 Shade(const glm::vec4& color, const glm::vec3& normal) {
-  const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(normal), glm::normalize(kLight)));
+  const float light =
+      0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(normal), glm::normalize(kLight)));
   return {color.r * light, color.g * light, color.b * light, color.a};
 }
 
@@ -89,10 +90,11 @@ bool AddBox(const Projector& view, const glm::vec3& centre, const glm::quat& rot
     nearest = std::min(nearest, depth);
   }
   // Faces as corner indexes in order round the face, with their outward axis.
-  static constexpr std::array<std::array<int, 4>, 6> kFaces{{{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                                            {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}}};
-  static constexpr std::array<glm::vec3, 6> kNormals{glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0), glm::vec3(0, -1, 0),
-                                                     glm::vec3(0, 1, 0),  glm::vec3(0, 0, -1), glm::vec3(0, 0, 1)};
+  static constexpr std::array<std::array<int, 4>, 6> kFaces{
+      {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}}};
+  static constexpr std::array<glm::vec3, 6> kNormals{glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0),
+                                                     glm::vec3(0, -1, 0), glm::vec3(0, 1, 0),
+                                                     glm::vec3(0, 0, -1), glm::vec3(0, 0, 1)};
   struct Face {
     std::vector<glm::vec2> corners;
     glm::vec4 color;
@@ -120,8 +122,8 @@ bool AddBox(const Projector& view, const glm::vec3& centre, const glm::quat& rot
 }
 
 // A disc of `radius` world units lying flat around `centre`, seen by the camera.
-void AddDisc(const Projector& view, const glm::vec3& centre, float radius, const glm::vec4& color, bool outlineOnly,
-             std::vector<Shape>& shapes) {
+void AddDisc(const Projector& view, const glm::vec3& centre, float radius, const glm::vec4& color,
+             bool outlineOnly, std::vector<Shape>& shapes) {
   glm::vec2 middle, edge;
   float depth = 0, ignored = 0;
   if (!view.Project(centre, middle, depth)) return;
@@ -138,7 +140,8 @@ void AddDisc(const Projector& view, const glm::vec3& centre, float radius, const
 }
 
 // A character: its body as a disc round its feet and a line to where it faces.
-void AddBody(const Projector& view, const engine::GameObject& object, float radius, std::vector<Shape>& shapes) {
+void AddBody(const Projector& view, const engine::GameObject& object, float radius,
+             std::vector<Shape>& shapes) {
   const glm::vec3 at = object.transform().Position();
   glm::vec3 facing = object.transform().Forward();
   facing.y = 0;
@@ -221,7 +224,8 @@ void AddSprite(const Projector& view, const engine::SpriteRenderer& sprite, cons
                     }});
 }
 
-void AddParticles(const Projector& view, const engine::ParticleSystem& particles, std::vector<Shape>& shapes) {
+void AddParticles(const Projector& view, const engine::ParticleSystem& particles,
+                  std::vector<Shape>& shapes) {
   const int count = std::min(particles.ParticleCount(), kMaxParticlePoints);
   if (count <= 0) return;
   const engine::Transform& t = particles.gameObject().transform();
@@ -233,8 +237,9 @@ void AddParticles(const Projector& view, const engine::ParticleSystem& particles
     // A fixed scatter: the engine keeps counts, not particle positions.
     const float angle = static_cast<float>(i) * 2.39996f;
     const float distance = spread * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(count));
-    const glm::vec3 world = at + glm::vec3(std::cos(angle) * distance, 0.3f * static_cast<float>(i % 4) * spread,
-                                           std::sin(angle) * distance);
+    const glm::vec3 world =
+        at + glm::vec3(std::cos(angle) * distance, 0.3f * static_cast<float>(i % 4) * spread,
+                       std::sin(angle) * distance);
     glm::vec2 s;
     if (view.Project(world, s, depth)) points.push_back(s);
   }
@@ -276,8 +281,8 @@ void WorldDrawer::Draw(Painter& painter, engine::Engine& engine) {
           } else {
             const engine::Transform& t = object.transform();
             const engine::MaterialPtr& m = renderer->SharedMaterial();
-            AddBox(view, t.Position(), t.Rotation(), glm::abs(t.LossyScale()) * 0.5f, m ? m->color : glm::vec4(1),
-                   false, shapes);
+            AddBox(view, t.Position(), t.Rotation(), glm::abs(t.LossyScale()) * 0.5f,
+                   m ? m->color : glm::vec4(1), false, shapes);
           }
         }
         const auto* agent = object.GetComponent<engine::NavAgent>();

@@ -7,8 +7,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <glm/glm.hpp>
 #include <cstring>
+#include <glm/glm.hpp>
 #include <memory>
 #include <ostream>
 
@@ -31,8 +31,8 @@ struct Rgba {
 };
 
 inline Rgba FromColor(const glm::vec4& c) {
-  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f),
-          255};
+  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+          static_cast<int>(c.b * 255 + 0.5f), 255};
 }
 
 // A picture's pixel at engine screen coordinates (y upwards); out of the picture reads as zero.
@@ -41,14 +41,16 @@ inline Rgba PixelAt(const SDL_Surface& surface, int x, int yUp) {
   if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return {};
   Uint32 value = 0;
   const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
-  std::memcpy(&value, row + static_cast<ptrdiff_t>(x) * surface.format->BytesPerPixel, surface.format->BytesPerPixel);
+  std::memcpy(&value, row + static_cast<ptrdiff_t>(x) * surface.format->BytesPerPixel,
+              surface.format->BytesPerPixel);
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_GetRGBA(value, surface.format, &r, &g, &b, &a);
   return {r, g, b, a};
 }
 
 // Pixels inside `rect` (shrunk by `inset`) that differ from `background`.
-inline int PixelsUnlike(const SDL_Surface& surface, const engine::Rect& rect, const Rgba& background, int inset = 0) {
+inline int PixelsUnlike(const SDL_Surface& surface, const engine::Rect& rect, const Rgba& background,
+                        int inset = 0) {
   int count = 0;
   for (int y = static_cast<int>(rect.y) + inset; y < static_cast<int>(rect.y + rect.height) - inset; ++y)
     for (int x = static_cast<int>(rect.x) + inset; x < static_cast<int>(rect.x + rect.width) - inset; ++x)
@@ -67,7 +69,10 @@ class DrawFixture : public EngineFixture {
     TTF_Quit();
   }
 
+  ~DrawFixture() override { drawer.ReleaseTextures(); }
+
   void Screen(int width, int height) {
+    drawer.ReleaseTextures();
     engine.Module<engine::Screen>().SetResolution(width, height);
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));

@@ -69,13 +69,13 @@ TEST_P(MoveKeysTest, wasd_and_the_arrows_drive_the_joystick_axes) {
   EXPECT_FLOAT_EQ(In().GetAxis("Vertical"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MoveKeysTest,
-    ::testing::Values(MoveCase{"w", {SDLK_w}, 0, 1}, MoveCase{"a", {SDLK_a}, -1, 0}, MoveCase{"s", {SDLK_s}, 0, -1},
-                      MoveCase{"d", {SDLK_d}, 1, 0}, MoveCase{"up_right", {SDLK_UP, SDLK_RIGHT}, 1, 1},
-                      MoveCase{"left_and_d_cancel", {SDLK_LEFT, SDLK_d}, 0, 0},
-                      MoveCase{"w_and_up_count_once", {SDLK_w, SDLK_UP}, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, MoveKeysTest,
+                         ::testing::Values(MoveCase{"w", {SDLK_w}, 0, 1}, MoveCase{"a", {SDLK_a}, -1, 0},
+                                           MoveCase{"s", {SDLK_s}, 0, -1}, MoveCase{"d", {SDLK_d}, 1, 0},
+                                           MoveCase{"up_right", {SDLK_UP, SDLK_RIGHT}, 1, 1},
+                                           MoveCase{"left_and_d_cancel", {SDLK_LEFT, SDLK_d}, 0, 0},
+                                           MoveCase{"w_and_up_count_once", {SDLK_w, SDLK_UP}, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFeederTest, a_joystick_keeps_the_axes_while_no_move_key_changes) {
   In().SetAxis("Horizontal", 0.4f);

@@ -45,7 +45,9 @@ class UiDrawTest : public DrawFixture {
     image->color = color;
     return image;
   }
-  static engine::Rect RectOf(engine::GameObject* o) { return o->GetComponent<engine::RectTransform>()->ScreenRect(); }
+  static engine::Rect RectOf(engine::GameObject* o) {
+    return o->GetComponent<engine::RectTransform>()->ScreenRect();
+  }
 
   engine::GameObject* canvas = nullptr;
 };
@@ -87,7 +89,8 @@ TEST_P(UiAnchorsTest, panel_buttons_and_label_land_where_their_rect_transforms_s
     EXPECT_TRUE(Pixel(static_cast<int>(r.x) - 3, static_cast<int>(r.Center().y)).Near(FromColor(kPanel)))
         << "left of " << button->Name();
   }
-  EXPECT_TRUE(Pixel(static_cast<int>(panelRect.x) + 3, static_cast<int>(panelRect.y) + 3).Near(FromColor(kPanel)));
+  EXPECT_TRUE(
+      Pixel(static_cast<int>(panelRect.x) + 3, static_cast<int>(panelRect.y) + 3).Near(FromColor(kPanel)));
   EXPECT_TRUE(Pixel(static_cast<int>(panelRect.x) - 3, static_cast<int>(panelRect.y) - 3).Near(kBackground));
   // The label's text: bright pixels inside its rectangle, none of them outside.
   const engine::Rect labelRect = RectOf(label);

@@ -80,7 +80,8 @@ TEST_P(WorldCamerasTest, floor_crate_and_character_appear_where_the_camera_puts_
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, WorldCamerasTest,
-                         ::testing::Values(CameraCase{"orthographic", true}, CameraCase{"perspective", false}),
+                         ::testing::Values(CameraCase{"orthographic", true},
+                                           CameraCase{"perspective", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldDrawTest, a_character_faces_where_its_transform_points) {

@@ -1,0 +1,346 @@
+// The program in a window on a virtual display: the start-up road played by the shipped script
+// from a fresh data folder, screenshots on the agreement popup, in the main menu and at home
+// checked against where the scenes place things, and a real mouse click that agrees.
+//
+// The shipped start-up scenes do not give every popup a rectangle and a picture yet, and the
+// home holds no camera, floor or player yet: the test plays a copy of the content that adds
+// them only where they are missing, packed into bundles of its own.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/DrawFixture.h"
+#include "frontend/SdlPtr.h"
+#include "frontend/XvfbServer.h"
+#include "support/PlatformTempFolder.h"
+#include "support/ProgramProcess.h"
+
+namespace vorlane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;  // the program's first window size
+constexpr float kPanelColor[4] = {0.85f, 0.8f, 0.65f, 1};
+constexpr float kButtonColor[4] = {0.2f, 0.45f, 0.85f, 1};
+constexpr float kFloorColor[4] = {0.3f, 0.65f, 0.3f, 1};
+
+Json Color(const float (&c)[4]) { return Json::array({c[0], c[1], c[2], c[3]}); }
+glm::vec4 Vec(const float (&c)[4]) { return {c[0], c[1], c[2], c[3]}; }
+
+Json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return Json::parse(in);
+}
+
+void WriteJson(const fs::path& file, const Json& json) { std::ofstream(file) << json.dump(1); }
+
+// The entry named `name` among `list` (a scene's objects or an entry's children).
+Json* Entry(Json& list, const std::string& name) {
+  for (Json& entry : list)
+    if (entry.value("name", "") == name) return &entry;
+  return nullptr;
+}
+
+Json* EntryAt(Json& scene, const std::vector<std::string>& path) {
+  Json* list = &scene["objects"];
+  Json* entry = nullptr;
+  for (const std::string& name : path) {
+    entry = list != nullptr && list->is_array() ? Entry(*list, name) : nullptr;
+    if (entry == nullptr) return nullptr;
+    auto children = entry->find("children");
+    list = children != entry->end() ? &*children : nullptr;
+  }
+  return entry;
+}
+
+Json* Component(Json& entry, const std::string& type) {
+  for (Json& c : entry["components"])
+    if (c.value("type", "") == type) return &c;
+  return nullptr;
+}
+
+// Adds the component with these fields only when the entry has none of its type; a component
+// the entry has gets the missing fields.
+void Ensure(Json& entry, const std::string& type, const Json& fields) {
+  if (!entry.contains("components")) entry["components"] = Json::array();
+  Json* c = Component(entry, type);
+  if (c == nullptr) {
+    // A rectangle comes first, as in scene files.
+    Json added{{"type", type}, {"fields", fields}};
+    auto& list = entry["components"];
+    if (type == "RectTransform") {
+      list.insert(list.begin(), added);
+    } else {
+      list.push_back(added);
+    }
+    return;
+  }
+  for (auto& [key, value] : fields.items())
+    if (!(*c)["fields"].contains(key)) (*c)["fields"][key] = value;
+}
+
+Json Rect(std::initializer_list<float> anchorMin, std::initializer_list<float> anchorMax,
+          std::initializer_list<float> at, std::initializer_list<float> size) {
+  return {{"anchorMin", anchorMin}, {"anchorMax", anchorMax}, {"anchoredPosition", at}, {"sizeDelta", size}};
+}
+
+void EnsurePopup(Json& scene, const std::vector<std::string>& popup, const std::vector<std::string>& texts,
+                 const std::vector<std::string>& buttons, const std::vector<std::string>& groups = {}) {
+  Json* panel = EntryAt(scene, popup);
+  ASSERT_NE(panel, nullptr);
+  Ensure(*EntryAt(scene, {popup[0]}), "RectTransform", Json::object());
+  Ensure(*panel, "RectTransform", Rect({0.15f, 0.15f}, {0.85f, 0.85f}, {0, 0}, {0, 0}));
+  Ensure(*panel, "Image", {{"color", Color(kPanelColor)}});
+  std::vector<std::string> path = popup;
+  for (const std::string& group : groups) {
+    path.push_back(group);
+    Ensure(*EntryAt(scene, path), "RectTransform", Rect({0, 0}, {1, 1}, {0, 0}, {0, 0}));
+  }
+  float top = -40;
+  for (const std::string& text : texts) {
+    std::vector<std::string> at = path;
+    at.push_back(text);
+    Json* entry = EntryAt(scene, at);
+    ASSERT_NE(entry, nullptr) << text;
+    Ensure(*entry, "RectTransform", Rect({0, 1}, {1, 1}, {0, top}, {-60, 60}));
+    Ensure(*entry, "Text", {{"fontSize", 28}, {"alignment", 4}, {"color", Json::array({0.1, 0.1, 0.1, 1})}});
+    top -= 80;
+  }
+  float x = -150.0f * static_cast<float>(buttons.size() - 1) / 2;
+  for (const std::string& button : buttons) {
+    std::vector<std::string> at = path;
+    at.push_back(button);
+    Json* entry = EntryAt(scene, at);
+    ASSERT_NE(entry, nullptr) << button;
+    Ensure(*entry, "RectTransform", Rect({0.5f, 0}, {0.5f, 0}, {x, 80}, {240, 70}));
+    Ensure(*entry, "Image", {{"color", Color(kButtonColor)}});
+    x += 300;
+  }
+}
+
+// The screen rectangle the engine gives the entry at `path`, laid out on its own.
+std::optional<engine::Rect> LaidOut(Json& scene, const std::vector<std::string>& path) {
+  engine::Engine e;
+  e.Module<engine::Screen>().SetResolution(kWidth, kHeight);
+  engine::GameObject* parent = nullptr;
+  engine::RectTransform* rect = nullptr;
+  std::vector<std::string> at;
+  for (const std::string& name : path) {
+    at.push_back(name);
+    Json* entry = EntryAt(scene, at);
+    if (entry == nullptr) return std::nullopt;
+    engine::GameObject* o = e.CreateObject(name, parent);
+    if (parent == nullptr) o->AddComponent<engine::Canvas>();
+    Json* c = Component(*entry, "RectTransform");
+    if (c == nullptr) return std::nullopt;
+    rect = o->AddComponent<engine::RectTransform>();
+    const Json fields = c->value("fields", Json::object());
+    auto vec = [&](const char* key, glm::vec2& out) {
+      if (fields.contains(key)) out = {fields[key][0].get<float>(), fields[key][1].get<float>()};
+    };
+    vec("anchorMin", rect->anchorMin);
+    vec("anchorMax", rect->anchorMax);
+    vec("pivot", rect->pivot);
+    vec("anchoredPosition", rect->anchoredPosition);
+    vec("sizeDelta", rect->sizeDelta);
+    parent = o;
+  }
+  return rect->ScreenRect();
+}
+
+std::string Quoted(const fs::path& p) { return p.string(); }
+
+class WindowRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
+  static void TearDownTestSuite() { IMG_Quit(); }
+
+  void SetUp() override {
+    ASSERT_FALSE(server.Display().empty()) << server.Failure();
+    fs::copy(fs::path(VORLANE_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    init = ReadJson(content / "scenes" / "Init.json");
+    EnsurePopup(init, {"Canvas", "licensePopUp"}, {"Text"}, {"AgreeButton", "RejectButton"});
+    WriteJson(content / "scenes" / "Init.json", init);
+    menu = ReadJson(content / "scenes" / "MainMenu.json");
+    EnsurePopup(menu, {"Canvas", "name_popup"}, {"Welcome"}, {"NameInputField", "ConfirmButton"}, {"Body"});
+    WriteJson(content / "scenes" / "MainMenu.json", menu);
+    home = ReadJson(content / "scenes" / "Level01.json");
+    EnsureHome(home);
+    WriteJson(content / "scenes" / "Level01.json", home);
+    // The home comes from the bundles: pack the copy's own.
+    const std::string pack =
+        std::string(VORLANE_PACKER) + " " + Quoted(content) + " " + Quoted(folder / "bundles");
+    ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
+    // Leaks inside the display's own libraries (D-Bus, drivers SDL loads and unloads) are not
+    // the game's; the headless runs keep the leak check.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+    ::setenv("DISPLAY", server.Display().c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("DISPLAY"); }
+
+  static void EnsureHome(Json& scene) {
+    for (const Json& entry : scene["objects"])
+      if (entry.value("tag", "") == "MainCamera") return;
+    scene["objects"].push_back(
+        {{"name", "Main Camera"},
+         {"tag", "MainCamera"},
+         {"position", {0, 20, 0}},
+         {"euler", {90, 0, 0}},
+         {"components",
+          {{{"type", "Camera"}, {"fields", {{"orthographic", true}, {"orthographicSize", 8}}}}}}});
+    scene["objects"].push_back(
+        {{"name", "Floor"},
+         {"position", {0, -0.5, 0}},
+         {"scale", {20, 1, 20}},
+         {"components",
+          {{{"type", "Renderer"}, {"fields", {{"material", {{"color", Color(kFloorColor)}}}}}}}}});
+    scene["objects"].push_back(
+        {{"name", "Player"}, {"position", {3, 0, 2}}, {"components", {{{"type", "CapsuleCollider"}}}}});
+  }
+
+  // Runs the program in the window with these script lines; its exit status.
+  int Play(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    std::ofstream(folder / "script.txt") << text;
+    ProgramProcess run({VORLANE_PROGRAM, "--window", "--data-dir", (folder / "data").string(), "--content",
+                        content.string(), "--bundle-url", "file://" + (folder / "bundles").string() + "/",
+                        "--script", (folder / "script.txt").string()});
+    const int status = run.Finish(std::chrono::seconds(240));
+    output = run.Output();
+    return status;
+  }
+
+  // The shipped start-up script with screenshots taken on the way.
+  std::vector<std::string> ShippedRoad() {
+    std::ifstream in(content / "scripts" / "start.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+      if (line == "seconds 1") lines.push_back("screenshot " + Shot("popup"));
+      if (line == "frames 2") lines.push_back("screenshot " + Shot("menu"));
+    }
+    lines.push_back("frames 2");
+    lines.push_back("screenshot " + Shot("home"));
+    return lines;
+  }
+
+  std::string Shot(const std::string& name) { return (folder / (name + ".png")).string(); }
+
+  frontend::SdlPtr<SDL_Surface> Load(const std::string& name) {
+    frontend::SdlPtr<SDL_Surface> picture(IMG_Load(Shot(name).c_str()));
+    EXPECT_NE(picture, nullptr) << name << ": " << IMG_GetError() << "\n" << output;
+    if (picture) {
+      EXPECT_EQ(picture->w, kWidth);
+      EXPECT_EQ(picture->h, kHeight);
+    }
+    return picture;
+  }
+
+  // A popup's panel, its buttons and the text in its labels where their rectangles say.
+  void CheckPopup(const SDL_Surface& shot, Json& scene, const std::vector<std::string>& popup,
+                  const std::vector<std::vector<std::string>>& buttons,
+                  const std::vector<std::vector<std::string>>& labels) {
+    const auto panel = LaidOut(scene, popup);
+    ASSERT_TRUE(panel);
+    const Rgba panelColor = FromColor(Vec(kPanelColor));
+    EXPECT_TRUE(
+        PixelAt(shot, static_cast<int>(panel->x) + 4, static_cast<int>(panel->y) + 4).Near(panelColor))
+        << PixelAt(shot, static_cast<int>(panel->x) + 4, static_cast<int>(panel->y) + 4);
+    EXPECT_FALSE(
+        PixelAt(shot, static_cast<int>(panel->x) - 4, static_cast<int>(panel->y) - 4).Near(panelColor));
+    for (const auto& button : buttons) {
+      const auto r = LaidOut(scene, button);
+      ASSERT_TRUE(r) << button.back();
+      for (glm::vec2 at : {r->Center(), r->Min() + glm::vec2(3), r->Max() - glm::vec2(3)})
+        EXPECT_TRUE(
+            PixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)).Near(FromColor(Vec(kButtonColor))))
+            << button.back() << " at " << at.x << "," << at.y;
+      EXPECT_TRUE(PixelAt(shot, static_cast<int>(r->x) - 4, static_cast<int>(r->Center().y)).Near(panelColor))
+          << "left of " << button.back();
+    }
+    for (const auto& label : labels) {
+      const auto r = LaidOut(scene, label);
+      ASSERT_TRUE(r) << label.back();
+      EXPECT_GT(PixelsUnlike(shot, *r, panelColor), 100) << label.back();
+    }
+  }
+
+  XvfbServer server{kWidth, kHeight};
+  platform::fakes::PlatformTempFolder folder;
+  fs::path content = folder / "content";
+  Json init, menu, home;
+  std::string output;
+};
+
+TEST_F(WindowRoadTest, the_shipped_road_plays_in_a_window_and_each_screenshot_shows_its_scene) {
+  ASSERT_EQ(Play(ShippedRoad()), 0) << output;
+  for (const char* line :
+       {"vorlane: scene Init", "vorlane: shows Canvas/licensePopUp", "vorlane: scene MainMenu",
+        "vorlane: shows Canvas/name_popup", "vorlane: scene Level01"})
+    EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+
+  auto popup = Load("popup");
+  ASSERT_NE(popup, nullptr);
+  CheckPopup(*popup, init, {"Canvas", "licensePopUp"},
+             {{"Canvas", "licensePopUp", "AgreeButton"}, {"Canvas", "licensePopUp", "RejectButton"}},
+             {{"Canvas", "licensePopUp", "Text"}});
+
+  auto menuShot = Load("menu");
+  ASSERT_NE(menuShot, nullptr);
+  CheckPopup(*menuShot, menu, {"Canvas", "name_popup"}, {{"Canvas", "name_popup", "Body", "ConfirmButton"}},
+             {{"Canvas", "name_popup", "Body", "Welcome"}});
+
+  // At home: the floor and the player where the camera puts them (the body reaches 22 pixels
+  // round its feet at this camera).
+  auto homeShot = Load("home");
+  ASSERT_NE(homeShot, nullptr);
+  engine::Engine e;
+  e.Module<engine::Screen>().SetResolution(kWidth, kHeight);
+  engine::GameObject* eye = e.CreateObject("Main Camera");
+  eye->transform().Position({0, 20, 0});
+  eye->transform().EulerAngles({90, 0, 0});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 8;
+  const glm::vec3 floor = camera->WorldToScreenPoint({-5, 0, -4});
+  const Rgba atFloor = PixelAt(*homeShot, static_cast<int>(floor.x), static_cast<int>(floor.y));
+  EXPECT_GT(atFloor.g, atFloor.r + 40) << atFloor;
+  const glm::vec3 player = camera->WorldToScreenPoint({3, 0, 2});
+  const Rgba atPlayer = PixelAt(*homeShot, static_cast<int>(player.x), static_cast<int>(player.y) - 16);
+  EXPECT_GT(atPlayer.r, atPlayer.g + 40) << atPlayer;
+  const glm::vec3 outside = camera->WorldToScreenPoint({-13.5f, 0, 0});
+  EXPECT_TRUE(PixelAt(*homeShot, static_cast<int>(outside.x), static_cast<int>(outside.y)).Near(kBackground));
+}
+
+TEST_F(WindowRoadTest, a_real_mouse_click_on_the_agree_button_agrees) {
+  ASSERT_EQ(Play({"seconds 1", "click Canvas/licensePopUp/AgreeButton", "until-scene MainMenu 60"}), 0)
+      << output;
+  EXPECT_NE(output.find("vorlane: scene MainMenu"), std::string::npos) << output;
+}
+
+TEST_F(WindowRoadTest, without_a_click_the_agreement_waits) {
+  EXPECT_EQ(Play({"seconds 1", "until-scene MainMenu 3"}), 1) << output;
+  EXPECT_EQ(output.find("vorlane: scene MainMenu"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace vorlane::testing
