@@ -7,6 +7,7 @@
 
 #include "Output.h"
 #include "Script.h"
+#include "ScriptDisplay.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -76,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefusesTest,
                              {"clock +-5", "+SECONDS"},
                              {"clock +1e12", "+SECONDS"},
                              {"clock +5 more", "+SECONDS"},
+                             {"screenshot", "file name"},
+                             {"click", "target"},
                          }),
                          ::vorlane::testing::CaseNames([](const BadLine& c) { return c.text; }));
 
@@ -383,5 +386,81 @@ TEST_F(ScriptRunTest, a_run_stopped_under_the_script_fails_it_at_the_line_it_was
   EXPECT_EQ(script.Advance(engine, kFrame), app::Script::State::Failed);
   EXPECT_EQ(script.Failure(), "line 2: the game quit before the script ended");
 }
+
+}  // namespace
+
+namespace {
+
+// Records what a script asks of its display.
+struct RecordingDisplay : app::ScriptDisplay {
+  bool Screenshot(const std::string& file, std::string& error) override {
+    files.push_back(file);
+    error = "disk full";
+    return saves;
+  }
+  bool Click(const glm::vec2& point, std::string& error) override {
+    clicks.push_back(point);
+    error = "no window";
+    return window;
+  }
+  std::vector<std::string> files;
+  std::vector<glm::vec2> clicks;
+  bool saves = true;
+  bool window = true;
+};
+
+class ScriptDisplayTest : public ScriptRunTest {
+ protected:
+  ScriptDisplayTest() {
+    auto* rect = engine::GameObject::Find("Canvas/Popup/OK")->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = {100, -50};
+    rect->sizeDelta = {200, 80};
+  }
+  RecordingDisplay display;
+};
+
+TEST_F(ScriptDisplayTest, screenshots_and_clicks_go_to_the_display_at_the_targets_middle) {
+  app::Script script = Parse("screenshot shots/a b.png\nclick Canvas/Popup/OK\n");
+  script.Display(&display);
+  Play(script);
+  EXPECT_TRUE(script.Failure().empty()) << script.Failure();
+  EXPECT_EQ(display.files, std::vector<std::string>{"shots/a b.png"});
+  const engine::Rect r =
+      engine::GameObject::Find("Canvas/Popup/OK")->GetComponent<engine::RectTransform>()->ScreenRect();
+  ASSERT_EQ(display.clicks.size(), 1u);
+  EXPECT_EQ(display.clicks[0], r.Center());
+  EXPECT_EQ(presses, 0) << "the click reaches the button only through the window's events";
+}
+
+struct DisplayFault {
+  const char* name;
+  const char* script;
+  bool saves, window, attached;
+  const char* reason;
+};
+
+class ScriptDisplayFaultTest : public ScriptDisplayTest,
+                               public ::testing::WithParamInterface<DisplayFault> {};
+
+TEST_P(ScriptDisplayFaultTest, a_display_that_cannot_do_it_fails_the_line_with_the_reason) {
+  app::Script script = Parse(GetParam().script);
+  display.saves = GetParam().saves;
+  display.window = GetParam().window;
+  if (GetParam().attached) script.Display(&display);
+  Play(script);
+  EXPECT_NE(script.Failure().find(GetParam().reason), std::string::npos) << script.Failure();
+  EXPECT_EQ(script.Failure().rfind("line 1: ", 0), 0u) << script.Failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ScriptDisplayFaultTest,
+    ::testing::Values(DisplayFault{"unsaved", "screenshot x.png", false, true, true,
+                                   "screenshot x.png: disk full"},
+                      DisplayFault{"no_window", "click Canvas/Popup/OK", true, false, true, "no window"},
+                      DisplayFault{"no_display", "screenshot x.png", true, true, false, "no display"},
+                      DisplayFault{"no_rectangle", "click Canvas/Field", true, true, true,
+                                   "no active user-interface object at Canvas/Field"},
+                      DisplayFault{"no_object", "click Nowhere", true, true, true, "at Nowhere"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
