@@ -22,6 +22,15 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const std::string& 
     error = SDL_GetError();
     return nullptr;
   }
+  // SDL falls back to drawing into memory when it finds no display: no window anyone sees,
+  // unless that is what SDL_VIDEODRIVER asks for.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    error = "no display (set DISPLAY or WAYLAND_DISPLAY)";
+    SDL_Quit();
+    return nullptr;
+  }
   if (TTF_Init() != 0) {
     error = TTF_GetError();
     SDL_Quit();
