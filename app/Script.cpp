@@ -214,7 +214,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     } else if (word == "screenshot" || word == "click") {
       command.kind = word == "screenshot" ? Kind::Screenshot : Kind::Click;
       command.target = rest;
-      if (command.target.empty()) return bad(word + (word == "click" ? " takes a target" : " takes a file name"));
+      if (command.target.empty())
+        return bad(word + (word == "click" ? " takes a target" : " takes a file name"));
     } else {
       return bad("unknown command \"" + word + "\"");
     }

@@ -412,6 +412,9 @@ struct RecordingDisplay : app::ScriptDisplay {
 class ScriptDisplayTest : public ScriptRunTest {
  protected:
   ScriptDisplayTest() {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
     auto* rect = engine::GameObject::Find("Canvas/Popup/OK")->AddComponent<engine::RectTransform>();
     rect->anchoredPosition = {100, -50};
     rect->sizeDelta = {200, 80};
@@ -454,13 +457,13 @@ TEST_P(ScriptDisplayFaultTest, a_display_that_cannot_do_it_fails_the_line_with_t
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ScriptDisplayFaultTest,
-    ::testing::Values(DisplayFault{"unsaved", "screenshot x.png", false, true, true,
-                                   "screenshot x.png: disk full"},
-                      DisplayFault{"no_window", "click Canvas/Popup/OK", true, false, true, "no window"},
-                      DisplayFault{"no_display", "screenshot x.png", true, true, false, "no display"},
-                      DisplayFault{"no_rectangle", "click Canvas/Field", true, true, true,
-                                   "no active user-interface object at Canvas/Field"},
-                      DisplayFault{"no_object", "click Nowhere", true, true, true, "at Nowhere"}),
+    ::testing::Values(
+        DisplayFault{"unsaved", "screenshot x.png", false, true, true, "screenshot x.png: disk full"},
+        DisplayFault{"no_window", "click Canvas/Popup/OK", true, false, true, "no window"},
+        DisplayFault{"no_display", "screenshot x.png", true, true, false, "no display"},
+        DisplayFault{"no_rectangle_no_camera", "click Canvas/Field", true, true, true,
+                     "no main camera sees Canvas/Field"},
+        DisplayFault{"no_object", "click Nowhere", true, true, true, "no active object at Nowhere"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

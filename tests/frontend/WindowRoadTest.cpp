@@ -77,8 +77,8 @@ Json* Component(Json& entry, const std::string& type) {
   return nullptr;
 }
 
-// Adds the component with these fields only when the entry has none of its type; a component
-// the entry has gets the missing fields.
+// Adds the component with these fields only when the entry has none of its type; a picture or a
+// text the entry has gets the missing fields (a colour, a size), a rectangle stays as it is.
 void Ensure(Json& entry, const std::string& type, const Json& fields) {
   if (!entry.contains("components")) entry["components"] = Json::array();
   Json* c = Component(entry, type);
@@ -93,6 +93,7 @@ void Ensure(Json& entry, const std::string& type, const Json& fields) {
     }
     return;
   }
+  if (type == "RectTransform") return;
   for (auto& [key, value] : fields.items())
     if (!(*c)["fields"].contains(key)) (*c)["fields"][key] = value;
 }
