@@ -88,6 +88,11 @@ bool InputFeeder::Handle(const SDL_Event& event) {
       input.MousePosition(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         input.PressMouse(button);
+        // The immediate-mode GUI takes its clicks as points from the top-left corner.
+        auto* gui = engine_.FindModule<engine::GuiContext>();
+        if (button == 0 && gui != nullptr && !gui->Controls().empty())
+          gui->ClickAt(
+              {static_cast<float>(event.button.x) * scale_.x, static_cast<float>(event.button.y) * scale_.y});
       } else {
         input.ReleaseMouse(button);
       }

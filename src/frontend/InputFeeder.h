@@ -2,7 +2,8 @@
 // SDL's events into the engine: keys held and pressed, W A S D and the arrow keys as the
 // "Horizontal" and "Vertical" axes (set when one of them changes, so an on-screen joystick keeps
 // them otherwise), the mouse's place, buttons, movement ("Mouse X", "Mouse Y") and wheel
-// ("Mouse ScrollWheel"), fingers as touches, typing into the focused input field, and losing or regaining
+// ("Mouse ScrollWheel"), left clicks on the immediate-mode GUI's controls, fingers as touches,
+// typing into the focused input field (else the GUI's focused text field), and losing or regaining
 // focus as pause and resume. Positions arrive in window points and go to the engine in screen pixels from the
 // bottom-left corner.
 #include <SDL.h>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/gui/GuiContext.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -196,6 +197,21 @@ TEST_F(InputFeederTest, typing_goes_to_the_focused_input_field_and_return_submit
   Feed(KeyEvent(SDLK_RETURN, true));
   EXPECT_EQ(ended, "Mira");
   EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(InputFeederTest, a_left_click_presses_the_immediate_mode_gui_button_under_it) {
+  auto& gui = engine.Module<engine::GuiContext>();
+  gui.BeginPass();
+  gui.Button({20, 30, 100, 40}, "Spawn");  // from the top-left corner
+  Feed(MouseButton(60, 50, true));
+  Feed(MouseButton(60, 50, false));
+  gui.BeginPass();
+  EXPECT_TRUE(gui.Button({20, 30, 100, 40}, "Spawn"));
+  gui.BeginPass();
+  EXPECT_FALSE(gui.Button({20, 30, 100, 40}, "Spawn")) << "one click, one press";
+  Feed(MouseButton(300, 300, true));
+  gui.BeginPass();
+  EXPECT_FALSE(gui.Button({20, 30, 100, 40}, "Spawn"));
 }
 
 struct Pauses : engine::Component {
