@@ -2,9 +2,9 @@
 // from a fresh data folder, screenshots on the agreement popup, in the main menu and at home
 // checked against where the scenes place things, and a real mouse click that agrees.
 //
-// The shipped start-up scenes do not give every popup a rectangle and a picture yet, and the
-// home holds no camera, floor or player yet: the test plays a copy of the content that adds
-// them only where they are missing, packed into bundles of its own.
+// The home holds no camera, floor or player yet: the test plays a copy of the content that adds
+// them, and any popup rectangle, picture or colour the start-up scenes lack, only where they are
+// missing, packed into bundles of its own. What the scenes have is what is checked.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -43,7 +43,6 @@ constexpr float kButtonColor[4] = {0.2f, 0.45f, 0.85f, 1};
 constexpr float kFloorColor[4] = {0.3f, 0.65f, 0.3f, 1};
 
 Json Color(const float (&c)[4]) { return Json::array({c[0], c[1], c[2], c[3]}); }
-glm::vec4 Vec(const float (&c)[4]) { return {c[0], c[1], c[2], c[3]}; }
 
 Json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -135,6 +134,19 @@ void EnsurePopup(Json& scene, const std::vector<std::string>& popup, const std::
     Ensure(*entry, "Image", {{"color", Color(kButtonColor)}});
     x += 300;
   }
+}
+
+// The colour of the picture of the entry at `path` (after `EnsurePopup`, every panel and button
+// has one).
+Rgba ImageColor(Json& scene, const std::vector<std::string>& path) {
+  Json* entry = EntryAt(scene, path);
+  Json* image = entry != nullptr ? Component(*entry, "Image") : nullptr;
+  if (image == nullptr || !image->contains("fields") || !(*image)["fields"].contains("color")) {
+    ADD_FAILURE() << path.back() << " has no picture colour";
+    return {};
+  }
+  const Json& c = (*image)["fields"]["color"];
+  return FromColor({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
 }
 
 // The screen rectangle the engine gives the entry at `path`, laid out on its own.
@@ -262,7 +274,7 @@ class WindowRoadTest : public ::testing::Test {
                   const std::vector<std::vector<std::string>>& labels) {
     const auto panel = LaidOut(scene, popup);
     ASSERT_TRUE(panel);
-    const Rgba panelColor = FromColor(Vec(kPanelColor));
+    const Rgba panelColor = ImageColor(scene, popup);
     EXPECT_TRUE(
         PixelAt(shot, static_cast<int>(panel->x) + 4, static_cast<int>(panel->y) + 4).Near(panelColor))
         << PixelAt(shot, static_cast<int>(panel->x) + 4, static_cast<int>(panel->y) + 4);
@@ -271,9 +283,9 @@ class WindowRoadTest : public ::testing::Test {
     for (const auto& button : buttons) {
       const auto r = LaidOut(scene, button);
       ASSERT_TRUE(r) << button.back();
+      const Rgba buttonColor = ImageColor(scene, button);
       for (glm::vec2 at : {r->Center(), r->Min() + glm::vec2(3), r->Max() - glm::vec2(3)})
-        EXPECT_TRUE(
-            PixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)).Near(FromColor(Vec(kButtonColor))))
+        EXPECT_TRUE(PixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)).Near(buttonColor))
             << button.back() << " at " << at.x << "," << at.y;
       EXPECT_TRUE(PixelAt(shot, static_cast<int>(r->x) - 4, static_cast<int>(r->Center().y)).Near(panelColor))
           << "left of " << button.back();
