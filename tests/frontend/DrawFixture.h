@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <glm/glm.hpp>
 #include <memory>
@@ -31,8 +32,8 @@ struct Rgba {
 };
 
 inline Rgba FromColor(const glm::vec4& c) {
-  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
-          static_cast<int>(c.b * 255 + 0.5f), 255};
+  return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+          static_cast<int>(std::lround(c.b * 255)), 255};
 }
 
 // A picture's pixel at engine screen coordinates (y upwards); out of the picture reads as zero.
