@@ -16,4 +16,5 @@ void DevToDevVorlane::LicenseAgreement(const std::string&) {}
 void DevToDevVorlane::ExitTap(const std::string&) {}
 void DevToDevVorlane::TutorialName() {}
 void DevToDevVorlane::GetObject(const std::string&, bool) {}
+void DevToDevVorlane::SearchObjectsStart() {}
 void DevToDevVorlane::Fight(const std::string&, int, int, const std::string&) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/DevToDevVorlane.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/BaseMovementController.h"
 #include "engine/Engine.h"
@@ -215,7 +216,10 @@ void Status::OnSneak() {
 }
 
 void Status::OnAuto() {
-  if (auto* player = PlayerMainCharacterController::Instance()) player->Auto();
+  auto* player = PlayerMainCharacterController::Instance();
+  if (player == nullptr) return;
+  player->Auto();
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->SearchObjectsStart();
 }
 
 void Status::OnPocketUse() {

@@ -1,6 +1,8 @@
-// Desktop keys: Space attacks while held, Z works the interaction target while held.
+// Desktop keys: Space attacks while held, Z works the interaction target while held. The HUD's
+// buttons reach the player; the auto button is reported to analytics.
 #include <gtest/gtest.h>
 
+#include "analytics/DevToDevVorlane.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationService.h"
@@ -15,6 +17,12 @@
 namespace {
 
 using State = BaseMovementController::CharacterState;
+
+class RecordingAnalytics : public DevToDevVorlane {
+ public:
+  void SearchObjectsStart() override { ++searches; }
+  int searches = 0;
+};
 
 class KeyboardControlTest : public vorlane::testing::EngineFixture {
  protected:
@@ -66,6 +74,9 @@ TEST_F(KeyboardControlTest, z_works_the_target_while_held) {
 
 TEST_F(KeyboardControlTest, the_hud_buttons_reach_the_player) {
   auto* hud = engine.CreateObject("Canvas")->AddComponent<Status>();
+  auto* analytics = engine.CreateObject("Analytics")->AddComponent<RecordingAnalytics>();
+  hud->OnAuto();
+  EXPECT_EQ(analytics->searches, 0) << "no player, no search";
   rig = vorlane::testing::MakePlayer(engine);
   Frames(1);
   hud->OnAttackDown();
@@ -83,6 +94,7 @@ TEST_F(KeyboardControlTest, the_hud_buttons_reach_the_player) {
   EXPECT_FALSE(rig.controller->AutoFlag) << "nothing to do: the mode ended at once";
   ASSERT_FALSE(hud->AddItemInfoList.empty());
   EXPECT_EQ(hud->AddItemInfoList.back(), "EventShowMessage/Message_ThatIsForNow");
+  EXPECT_EQ(analytics->searches, 1);
 }
 
 }  // namespace
