@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "characters/Ragdoll/RagdollDie.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -149,6 +150,8 @@ void PlayerMainCharacterController::OnCreate() {
     players->currentPlayer(inventoryPlayer.Get());
   SubscribeStats();
   SubscribePocket();
+  // The body animates; death calls the switch, which needs no frame steps.
+  if (auto* ragdoll = gameObject().GetComponent<RagdollDie>()) ragdoll->Enabled(false);
   Hint_Building_done = PlayerPrefsX::GetBool(Hint_Building);
   Hint_FirstCraft_AxePickaxe_done = PlayerPrefsX::GetBool(Hint_FirstCraft_AxePickaxe);
 }
@@ -157,7 +160,7 @@ void PlayerMainCharacterController::SubscribeStats() {
   auto* window = Tessaro::Inventory::InventoryWindow::Instance();
   if (!inventoryPlayer || !iPlayer || window == nullptr) return;
   using Handler = void (PlayerMainCharacterController::*)(Velkin::Pallimor::Stat*);
-  // The damage stats are read when used; only their changes matter here.
+  // Armour and resistance already worn count from the start; health comes with its own saves.
   struct Subscription {
     const std::shared_ptr<Velkin::Pallimor::StatDefinition>* definition;
     Handler handler;
@@ -167,8 +170,8 @@ void PlayerMainCharacterController::SubscribeStats() {
       {&window->statWeaponType, &PlayerMainCharacterController::OnWeaponSwitch, true},
       {&window->statSpeed, &PlayerMainCharacterController::StatSpeedChanged, true},
       {&window->statDamageColdWeapons, &PlayerMainCharacterController::StatMeleeDamageChanged, true},
-      {&window->statDef, &PlayerMainCharacterController::StatDefChanged, false},
-      {&window->statResistanceDamage, &PlayerMainCharacterController::StatResistanceChanged, false},
+      {&window->statDef, &PlayerMainCharacterController::StatDefChanged, true},
+      {&window->statResistanceDamage, &PlayerMainCharacterController::StatResistanceChanged, true},
       {&window->statHP, &PlayerMainCharacterController::StatHPChanged, false}};
   for (const Subscription& entry : subscriptions) {
     const Handler handler = entry.handler;

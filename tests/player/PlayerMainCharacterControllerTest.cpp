@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/Ragdoll/RagdollDie.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavigationService.h"
@@ -563,6 +565,43 @@ TEST_F(PlayerMainCharacterControllerTest,
   EXPECT_FLOAT_EQ(rig.mover->MovingSpeedMultiplayer, 1);
   EXPECT_FLOAT_EQ(rig.mover->navAgentVelocity, 3.5f);
   EXPECT_EQ(Velkin::General::PlayerManager::instance(), nullptr) << "no framework manager in this scene";
+}
+
+TEST_F(PlayerMainCharacterControllerTest,
+       armour_and_resistance_worn_at_creation_count_at_once_and_the_body_animates) {
+  auto* window = engine.CreateObject("InventoryWindow")->AddComponent<Tessaro::Inventory::InventoryWindow>();
+  auto definition = [](const std::string& name) {
+    auto made = std::make_shared<Velkin::Pallimor::StatDefinition>();
+    made->_statName = name;
+    made->_category = "Player";
+    made->_maxValue = 1000;
+    return made;
+  };
+  window->statDef = definition("Defence");
+  window->statResistanceDamage = definition("Resistance");
+  Velkin::Pallimor::Stat* armour = nullptr;
+  RagdollDie* ragdoll = nullptr;
+  vorlane::testing::PlayerRigSettings settings;
+  settings.beforeCreation = [&](engine::GameObject& avatar) {
+    auto* inventoryPlayer = avatar.AddComponent<Velkin::Pallimor::InventoryPlayer>();
+    avatar.AddComponent<Velkin::General::Player>();
+    armour = &inventoryPlayer->stats.Add("Player", std::make_unique<Velkin::Pallimor::Stat>(window->statDef));
+    armour->SetCurrentValueRaw(20, false);
+    inventoryPlayer->stats
+        .Add("Player", std::make_unique<Velkin::Pallimor::Stat>(window->statResistanceDamage))
+        .SetCurrentValueRaw(25, false);
+    ragdoll = avatar.AddComponent<RagdollDie>();
+    ragdoll->animator = avatar.GetComponent<engine::Animator>();
+  };
+  rig = vorlane::testing::MakePlayer(engine, settings);
+  EXPECT_EQ(rig.controller->currentArmorValue, 20) << "a loaded player's armour protects from the start";
+  EXPECT_FLOAT_EQ(rig.controller->extraResistance, 0.25f);
+  armour->SetCurrentValueRaw(5);
+  EXPECT_EQ(rig.controller->currentArmorValue, 5) << "and follows every change";
+  EXPECT_FALSE(ragdoll->Enabled()) << "the ragdoll switch is off at creation";
+  EXPECT_TRUE(rig.animator->Enabled());
+  ragdoll->EnableRagdoll();
+  EXPECT_FALSE(rig.animator->Enabled()) << "death still switches it on";
 }
 
 }  // namespace
