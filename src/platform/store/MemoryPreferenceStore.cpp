@@ -2,11 +2,16 @@
 
 namespace platform {
 
+const PreferenceValue* MemoryPreferenceStore::Find(std::string_view key) const {
+  const auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &found->second->second;
+}
+
 template <class T>
 T MemoryPreferenceStore::Get(std::string_view key, T defaultValue) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return defaultValue;
-  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  const PreferenceValue* held = Find(key);
+  if (held == nullptr) return defaultValue;
+  if (const T* value = std::get_if<T>(held)) return *value;
   return defaultValue;
 }
 
@@ -24,16 +29,22 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
 
 void MemoryPreferenceStore::Set(std::string_view key, PreferenceValue value) {
   if (refuseWrites_) throw PreferenceWriteError("the preference store refused to write " + std::string(key));
+  const auto found = index_.find(key);
+  if (found != index_.end()) {
+    found->second->second = std::move(value);
+    return;
+  }
   Put(std::string(key), std::move(value));
 }
 
 void MemoryPreferenceStore::Put(std::string key, PreferenceValue value) {
-  const auto found = values_.find(key);
-  if (found != values_.end()) {
-    found->second = std::move(value);
-  } else {
-    values_.emplace(std::move(key), std::move(value));
+  const auto found = index_.find(key);
+  if (found != index_.end()) {
+    found->second->second = std::move(value);
+    return;
   }
+  const auto entry = values_.emplace(std::move(key), std::move(value)).first;
+  index_.emplace(entry->first, entry);
 }
 
 void MemoryPreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -42,21 +53,27 @@ void MemoryPreferenceStore::SetString(std::string_view key, std::string_view val
   Set(key, std::string(value));
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 std::optional<PreferenceKind> MemoryPreferenceStore::KindOf(std::string_view key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
-  if (std::holds_alternative<std::int32_t>(it->second)) return PreferenceKind::Int;
+  const PreferenceValue* held = Find(key);
+  if (held == nullptr) return std::nullopt;
+  if (std::holds_alternative<float>(*held)) return PreferenceKind::Float;
+  if (std::holds_alternative<std::int32_t>(*held)) return PreferenceKind::Int;
   return PreferenceKind::String;
 }
 
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
-  const auto found = values_.find(key);
-  if (found != values_.end()) values_.erase(found);
+  const auto found = index_.find(key);
+  if (found == index_.end()) return;
+  const auto entry = found->second;
+  index_.erase(found);  // before the entry, whose key it views
+  values_.erase(entry);
 }
 
-void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+  index_.clear();
+  values_.clear();
+}
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/store/PreferenceStore.h"
@@ -15,6 +17,11 @@ using PreferenceValue = std::variant<float, std::int32_t, std::string>;
 // SQLite store.
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
+  MemoryPreferenceStore() = default;
+  // The index points into the map, so a copy would point into the original.
+  MemoryPreferenceStore(const MemoryPreferenceStore&) = delete;
+  MemoryPreferenceStore& operator=(const MemoryPreferenceStore&) = delete;
+
   float GetFloat(std::string_view key, float defaultValue) const override;
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
@@ -39,13 +46,19 @@ class MemoryPreferenceStore final : public PreferenceStore {
   // Every held value, in key order.
   const std::map<std::string, PreferenceValue, std::less<>>& Values() const { return values_; }
   void Put(std::string key, PreferenceValue value);
+  // The value held under the key, or null; one hash lookup.
+  const PreferenceValue* Find(std::string_view key) const;
 
  private:
+  using ValueMap = std::map<std::string, PreferenceValue, std::less<>>;
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, PreferenceValue value);
 
-  std::map<std::string, PreferenceValue, std::less<>> values_;
+  ValueMap values_;
+  // Beside the ordered values, so a lookup costs the same however many keys are held. Its keys
+  // view the map's own, which stay in place until their entry is erased.
+  std::unordered_map<std::string_view, ValueMap::iterator> index_;
   bool refuseWrites_ = false;
 };
 

@@ -167,12 +167,11 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 
 // Writing a value a key already holds changes nothing that a flush would have to write.
 bool SqlitePreferenceStore::Holds(std::string_view key, const PreferenceValue& value) const {
-  const auto& values = values_.Values();
-  const auto found = values.find(key);
-  if (found == values.end() || found->second.index() != value.index()) return false;
+  const PreferenceValue* held = values_.Find(key);
+  if (held == nullptr || held->index() != value.index()) return false;
   if (const float* f = std::get_if<float>(&value))
-    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(found->second));
-  return found->second == value;
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*held));
+  return *held == value;
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
@@ -239,13 +238,12 @@ bool SqlitePreferenceStore::WritePending() {
   SqliteStatement upsert(db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
   SqliteStatement remove(db, "DELETE FROM preferences WHERE key = ?1");
   if (!upsert.Ok() || !remove.Ok()) return false;
-  const auto& values = values_.Values();
   for (const auto& key : pending_) {
-    const auto found = values.find(key);
-    SqliteStatement& statement = found == values.end() ? remove : upsert;
+    const PreferenceValue* found = values_.Find(key);
+    SqliteStatement& statement = found == nullptr ? remove : upsert;
     statement.Bind(1, std::string_view(key));
-    if (found != values.end()) {
-      const PreferenceValue& value = found->second;
+    if (found != nullptr) {
+      const PreferenceValue& value = *found;
       if (const float* f = std::get_if<float>(&value)) {
         statement.Bind(2, std::int64_t{kFloat});
         statement.Bind(3, static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(*f)));

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "platform/Log.h"
@@ -144,6 +146,66 @@ TEST(MemoryPreferenceStoreTest, refusing_writes_raises_and_keeps_the_old_value) 
   store.RefuseWrites(true);
   EXPECT_THROW(store.SetInt("Gold", 2), PreferenceWriteError);
   EXPECT_EQ(store.GetInt("Gold"), 1);
+}
+
+// Lookups go through an index beside the ordered values; after any mix of writes, deletes and
+// clears both must still name the same keys and values. Short keys live inside their strings,
+// long ones on the heap, so both kinds are used.
+TEST(MemoryPreferenceStoreTest, lookups_agree_with_the_ordered_values_through_writes_and_deletes) {
+  MemoryPreferenceStore store;
+  std::map<std::string, PreferenceValue, std::less<>> model;
+  std::mt19937 random(16);
+  auto key = [&random] {
+    const auto n = random() % 40;
+    return n % 2 == 0 ? "k" + std::to_string(n) : "Container_Chest_with_a_long_name_" + std::to_string(n);
+  };
+  for (int step = 0; step < 5000; ++step) {
+    const std::string k = key();
+    switch (random() % 10) {
+      case 0:
+        store.DeleteKey(k);
+        model.erase(k);
+        break;
+      case 1:
+        if (random() % 50 == 0) {
+          store.DeleteAll();
+          model.clear();
+        }
+        break;
+      case 2:
+        store.Put(k, static_cast<std::int32_t>(step));
+        model[k] = static_cast<std::int32_t>(step);
+        break;
+      case 3:
+      case 4:
+        store.SetFloat(k, static_cast<float>(step) / 4);
+        model[k] = static_cast<float>(step) / 4;
+        break;
+      case 5:
+      case 6:
+        store.SetInt(k, step);
+        model[k] = step;
+        break;
+      default:
+        store.SetString(k, "v" + std::to_string(step));
+        model[k] = "v" + std::to_string(step);
+        break;
+    }
+    ASSERT_EQ(store.Values(), model) << "step " << step;
+    ASSERT_EQ(store.HasKey(k), model.contains(k)) << "step " << step;
+  }
+  for (int n = 0; n < 40; ++n) {
+    for (const std::string& k :
+         {"k" + std::to_string(n), "Container_Chest_with_a_long_name_" + std::to_string(n)}) {
+      const auto held = model.find(k);
+      EXPECT_EQ(store.HasKey(k), held != model.end()) << k;
+      const PreferenceValue* found = store.Find(k);
+      ASSERT_EQ(found != nullptr, held != model.end()) << k;
+      if (found != nullptr) {
+        EXPECT_EQ(*found, held->second) << k;
+      }
+    }
+  }
 }
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
