@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/FieldCodec.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-
-struct SoundsStepOnSurface {
-  std::string name;
-  float volume = 1;
-  std::vector<std::string> ResourcesStepFoot;
-  std::vector<engine::AudioClipPtr> AudiosStepFoot;
-};
-
-struct SoundStepOnSurfaceOnScenes : SoundsStepOnSurface {
-  std::vector<std::string> playOnScenes;
-};
+#include "hud/SoundStepOnSurfaceOnScenes.h"
+#include "hud/SoundsStepOnSurface.h"
 
 class PlayerAudioController : public engine::Component {
  public:
@@ -54,18 +44,4 @@ class PlayerAudioController : public engine::Component {
   double stepAt_ = 0;
   engine::AudioClipPtr _preloadClip;
   std::vector<engine::AudioClipPtr> _preloadCollection;
-};
-
-// In documents: {"name": "Wood", "volume": 0.6, "ResourcesStepFoot": ["Sounds/Steps/Wood1"]}.
-template <>
-struct engine::FieldCodec<SoundsStepOnSurface> {
-  static bool Read(const Json& j, SoundsStepOnSurface& out, ReferenceResolver& r);
-  static Json Write(const SoundsStepOnSurface& set, ReferenceResolver& r);
-};
-
-// As above, with "playOnScenes": ["bunker_01_floor1"].
-template <>
-struct engine::FieldCodec<SoundStepOnSurfaceOnScenes> {
-  static bool Read(const Json& j, SoundStepOnSurfaceOnScenes& out, ReferenceResolver& r);
-  static Json Write(const SoundStepOnSurfaceOnScenes& set, ReferenceResolver& r);
 };

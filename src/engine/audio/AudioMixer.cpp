@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Diagnostics.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 
@@ -77,6 +78,21 @@ float AudioMixer::Gain(const AudioMixerGroupPtr& group) {
   for (auto g = group; g; g = g->parent) db += g->volumeDb;
   // -80 dB and below is silence.
   return db <= -80.0f ? 0.0f : std::pow(10.0f, db / 20.0f);
+}
+
+bool FieldCodec<AudioMixer*>::Read(const Json& j, AudioMixer*& out, ReferenceResolver& /*r*/) {
+  if (j.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!j.is_string() || j.get_ref<const std::string&>().empty()) return false;
+  Audio* audio = Audio::Current();
+  out = audio ? &audio->Mixer(j.get<std::string>()) : nullptr;
+  return out != nullptr;
+}
+
+Json FieldCodec<AudioMixer*>::Write(AudioMixer* const& mixer, ReferenceResolver& /*r*/) {
+  return mixer ? Json(mixer->Name()) : Json(nullptr);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FieldCodec.h"
 #include "engine/audio/AudioMixerGroup.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ class AudioMixer {
   AudioMixerGroupPtr master_;
   std::vector<AudioMixerGroupPtr> groups_;
   std::map<std::string, Exposed, std::less<>> exposed_;
+};
+
+// In documents a mixer is its name (made or loaded by the engine's audio on first use), or null.
+template <>
+struct FieldCodec<AudioMixer*> {
+  static bool Read(const Json& j, AudioMixer*& out, ReferenceResolver& r);
+  static Json Write(AudioMixer* const& mixer, ReferenceResolver& r);
 };
 
 }  // namespace engine

@@ -161,6 +161,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, Res
   request->path_ = ResourcePath(path);
   request->kind_ = kind;
   pending_.push_back(request);
+  ++async_requests_;
   return request;
 }
 

@@ -52,6 +52,8 @@ class Resources : public EngineModule {
   TextAssetPtr FindText(std::string_view path);
 
   std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path, ResourceKind kind);
+  // How many background loads were asked for, for callers that promise to load a path once.
+  int32_t AsyncRequests() const { return async_requests_; }
 
   // Frees assets nothing uses any more. Headless assets are small descriptions that stay cached,
   // so this only counts the asks.
@@ -78,6 +80,7 @@ class Resources : public EngineModule {
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
   std::vector<std::shared_ptr<ResourceRequest>> pending_;
   int32_t unload_requests_ = 0;
+  int32_t async_requests_ = 0;
 };
 
 // The last part of a resource path ("Audio/Day" gives "Day").

@@ -15,6 +15,7 @@
 #include "engine/bundles/AssetBundles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/AudioSettings.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -76,6 +77,11 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnBegin() {
+  // First, so the stored switches reach the mixer before anything can play.
+  if (AudioSettings* audio = AudioSettings::Instance()) {
+    audio->ApplyVolumeSound();
+    audio->ApplyVolumeMusic();
+  }
   LoadPlayerValues();
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->AppLaunch("ordinary");
   if (LVL() >= 3) DisableHints();
