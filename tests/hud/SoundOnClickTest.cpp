@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "hud/AudioSettings.h"
 #include "hud/SoundOnClick.h"
 #include "inventory/framework/AudioManager.h"
 #include "support/EngineFixture.h"
@@ -127,6 +129,23 @@ TEST_F(SoundOnClickTest, a_preload_cut_short_by_its_popup_closing_still_gives_th
   button->Press();
   EXPECT_EQ(Heard(), 1u);
   EXPECT_EQ(resources().AsyncRequests(), 1);
+}
+
+TEST_F(SoundOnClickTest, a_click_goes_through_the_effects_group_so_the_sound_switch_mutes_it) {
+  resources().ContentRoot(std::filesystem::path(VORLANE_SOURCE_DIR) / "content");
+  AudioSettings::Instance()->SoundTurnOff();
+  auto* button = Add<engine::Button>("UI/Click");
+  Frames(3);
+  button->Press();
+  ASSERT_EQ(Heard(), 1u);
+  const auto& recorder = *engine.Module<engine::Audio>().Recorder();
+  EXPECT_EQ(recorder.EventsOf("Click").back().group, "Sound");
+  EXPECT_FLOAT_EQ(recorder.EventsOf("Click").back().volume, 0);
+
+  AudioSettings::Instance()->SoundTurnOn();
+  button->Press();
+  ASSERT_EQ(Heard(), 2u);
+  EXPECT_FLOAT_EQ(recorder.EventsOf("Click").back().volume, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "hud/AudioSettings.h"
 #include "inventory/database/GeneralSettingsManager.h"
 #include "inventory/framework/VelkinLogger.h"
 
@@ -16,8 +17,7 @@ void AudioManager::OnCreate() {
   engine::GameObject* holder = engine::GameObject::Create("_AudioSources", &gameObject());
   holder->transform().LocalPosition(glm::vec3(0.0f));
   sourcesObject_ = holder;
-  // The game's sound mixer group comes with the audio settings; until they exist the sources
-  // keep the default output.
+  // The sources reach the game's effects group when they play (see OnFrame).
   for (int32_t i = 0; i < count; ++i) {
     auto* source = holder->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
@@ -45,6 +45,10 @@ void AudioManager::OnFrame() {
   source.pitch = next->pitch;
   source.loop = next->loop;
   source.clip = next->audioClip;
+  // Through the effects group, so the sound switch mutes clicks and item sounds too. The
+  // settings exist from the game manager's start; a scene without them keeps the default output.
+  if (AudioSettings* settings = engine::SingleInstance<AudioSettings>::Instance())
+    settings->SetMixerSound(&source);
   source.Play();
 }
 
@@ -76,6 +80,8 @@ void AudioManager::PlayEatingFood(const engine::AudioClipPtr& clip, float volume
   source->clip = clip;
   source->volume = std::clamp(volume, 0.0f, 1.0f);
   source->loop = false;
+  if (AudioSettings* settings = engine::SingleInstance<AudioSettings>::Instance())
+    settings->SetMixerSound(source);
   source->Play();
 }
 
