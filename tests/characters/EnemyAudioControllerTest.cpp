@@ -4,6 +4,7 @@
 
 #include "characters/EnemyAudioController.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "hud/AudioSettings.h"
@@ -19,6 +20,8 @@ class EnemyAudioControllerTest : public vorlane::testing::EngineFixture {
     for (const char* clip : {"Zombie/Run", "Zombie/Attack", "Zombie/Hurt", "Zombie/Die"}) {
       resources.RegisterClip(clip, 1.0f);
     }
+    engine.Templates().RegisterDocument(
+        "AudioSettings", engine::Json::parse(R"({"object": {"components": [{"type": "AudioSettings"}]}})"));
     auto* settings = AudioSettings::Instance();
     auto* shared =
         engine.CreateObject("EnemySound", &settings->gameObject())->AddComponent<engine::AudioSource>();
