@@ -1,6 +1,7 @@
 #include "hud/Status.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "analytics/DevToDevVorlane.h"
 #include "characters/BaseCharacterController.h"
@@ -42,23 +43,15 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("InteractIcon", &Status::InteractIcon);
   t.Field("iconInteractDefault", &Status::iconInteractDefault);
   t.Field("iconInteractBackDefault", &Status::iconInteractBackDefault);
-  t.Field("JoysticTutorial", &Status::JoysticTutorial);
-  t.Field("AutoTutorial", &Status::AutoTutorial);
   t.Field("deathPopUp", &Status::deathPopUp);
   t.Field("spawnPointDrone", &Status::spawnPointDrone);
   t.Method("ReanimateStart", &Status::ReanimateStart);
-  t.Method("DisableJoysticHint", &Status::DisableJoysticHint);
-  t.Field("BuildingTutorial", &Status::BuildingTutorial);
-  t.Field("CraftTutorial", &Status::CraftTutorial);
   t.Field("AttackIcon", &Status::AttackIcon);
   t.Field("WeaponDurability", &Status::WeaponDurability);
   t.Field("WeaponDurabilityFill", &Status::WeaponDurabilityFill);
   t.Field("WeaponDurabilityIcon", &Status::WeaponDurabilityIcon);
   t.Field("PocketIcon", &Status::PocketIcon);
   t.Field("PocketCount", &Status::PocketCount);
-  t.Method("DisableAutoHint", &Status::DisableAutoHint);
-  t.Method("DisableBuildingtHint", &Status::DisableBuildingtHint);
-  t.Method("DisableCraftHint", &Status::DisableCraftHint);
   t.Method("OnAttackDown", &Status::OnAttackDown);
   t.Method("OnAttackUp", &Status::OnAttackUp);
   t.Method("OnInteractDown", &Status::OnInteractDown);
@@ -66,26 +59,17 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Method("OnSneak", &Status::OnSneak);
   t.Method("OnAuto", &Status::OnAuto);
   t.Method("OnPocketUse", &Status::OnPocketUse);
+  DescribeMessagesAndHints(t);
 }
 
-void Status::OnCreate() { ClaimInstance(false); }
+void Status::OnCreate() {
+  lastMsgTime = platform::Current().Clock().UtcNow() - std::chrono::seconds(600);
+  ClaimInstance(false);
+  CreateItemInfoShowPool();
+  CreateEXPInfoShowPool();
+}
 
 void Status::OnRemove() { ReleaseInstance(); }
-
-void Status::AddExpInfo(std::int32_t amount) { EXPInfoList.push_back("+" + std::to_string(amount) + " EXP"); }
-
-void Status::AddMessage(const std::string& message) { AddItemInfoList.push_back(message); }
-
-void Status::AddQuestMessage(const std::string& message) {
-  if (message.empty()) return;
-  StateHeroListClear(true);
-  StateHeroList.emplace_back(StateHeroEnum::Quest, message);
-}
-
-void Status::StateHeroListClear(bool flagAll) {
-  if (flagAll) StateHeroList.clear();
-  std::erase_if(StateHeroList, [](const StateHero& entry) { return entry.state != StateHeroEnum::Quest; });
-}
 
 void Status::SetCountReanimator(std::int32_t count) {
   countReanimatorText = count > 0 ? std::to_string(count) : "";
@@ -120,32 +104,6 @@ void Status::SetInteractionIcon(const engine::SpritePtr& iconSprite) {
   }
 }
 
-void Status::EnableJoysticHint() {
-  if (JoysticTutorial) JoysticTutorial->SetActive(true);
-  if (!JoysticInvoke) {
-    Invoke("DisableJoysticHint", kHintSeconds);
-    JoysticInvoke = true;
-  }
-}
-
-void Status::DisableJoysticHint() {
-  if (JoysticTutorial) JoysticTutorial->SetActive(false);
-  PlayerPrefsX::SetBool("Hint_Joystic", true);
-}
-
-void Status::EnableAutoHint() {
-  if (AutoTutorial) AutoTutorial->SetActive(true);
-  if (!AutoInvoke) {
-    Invoke("DisableAutoHint", kHintSeconds);
-    AutoInvoke = true;
-  }
-}
-
-void Status::DisableAutoHint() {
-  if (AutoTutorial) AutoTutorial->SetActive(false);
-  PlayerPrefsX::SetBool("Hint_Auto", true);
-}
-
 void Status::SetWeaponIcon(const engine::SpritePtr& sprite, bool durability) {
   if (AttackIcon) {
     AttackIcon->sprite = sprite;
@@ -167,32 +125,6 @@ void Status::SetPocket(const std::shared_ptr<Velkin::Pallimor::InventoryItemBase
     PocketIcon->Enabled(item != nullptr);
   }
   if (PocketCount) PocketCount->text = item && count > 1 ? std::to_string(count) : "";
-}
-
-void Status::EnableBuildingtHint() {
-  if (BuildingTutorial) BuildingTutorial->SetActive(true);
-  if (!BuildingInvoke) {
-    Invoke("DisableBuildingtHint", kHintSeconds);
-    BuildingInvoke = true;
-  }
-}
-
-void Status::DisableBuildingtHint() {
-  if (BuildingTutorial) BuildingTutorial->SetActive(false);
-  PlayerPrefsX::SetBool("Hint_Building", true);
-}
-
-void Status::EnableCraftHint() {
-  if (CraftTutorial) CraftTutorial->SetActive(true);
-  if (!CraftInvoke) {
-    Invoke("DisableCraftHint", kHintSeconds);
-    CraftInvoke = true;
-  }
-}
-
-void Status::DisableCraftHint() {
-  if (CraftTutorial) CraftTutorial->SetActive(false);
-  PlayerPrefsX::SetBool("Hint_FirstCraft_AxePickaxe", true);
 }
 
 void Status::OnAttackDown() {
@@ -229,14 +161,6 @@ void Status::OnPocketUse() {
   // Using an equippable pocket item wears it; anything else is eaten, drunk or applied.
   if (auto pocket = Velkin::Pallimor::InventoryManager::GetCurrentSkillbarItem()) pocket->Use();
   player->PocketChange();
-}
-
-void Status::AddZombyMessage(const std::string& message) {
-  const platform::DateTime now = platform::Current().Clock().UtcNow();
-  constexpr int64_t kMinimumTicks = 60LL * platform::DateTime::kTicksPerSecond;
-  if (lastZombyMessage_ && now.Ticks() - lastZombyMessage_->Ticks() <= kMinimumTicks) return;
-  lastZombyMessage_ = now;
-  AddQuestMessage(message);
 }
 
 void Status::UpdateHeadDurability(float value, bool setNone) { armourDurability[0] = setNone ? -1 : value; }
