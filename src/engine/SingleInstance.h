@@ -49,6 +49,8 @@ class SingleInstance : public Component {
     if (keepAcrossScenes) KeepAcrossScenes(gameObject());
     return true;
   }
+  // Becomes the instance whatever held it: the copy created last wins.
+  void TakeInstance() { engine().SetInstance(std::type_index(typeid(T)), static_cast<T*>(this)); }
   // Clears the instance if it is this one.
   void ReleaseInstance() {
     Engine& e = engine();

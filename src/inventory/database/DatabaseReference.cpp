@@ -1,5 +1,6 @@
 #include "inventory/database/DatabaseReference.h"
 
+#include "inventory/currency/CurrencyDefinition.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/InventoryItemBase.h"
@@ -25,6 +26,19 @@ std::shared_ptr<StatDefinition> DatabaseReference::Stat(const engine::Json& j) {
     if (auto stat = database->FindStat(j.get<std::string>())) return stat;
   }
   General::VelkinLogger::LogWarning("Scene names stat " + j.dump() +
+                                    ", which the item database does not hold");
+  return nullptr;
+}
+
+std::shared_ptr<CurrencyDefinition> DatabaseReference::Currency(const engine::Json& j) {
+  if (const ItemDatabase* database = ItemManager::Database()) {
+    for (const auto& currency : database->currencies) {
+      if (!currency) continue;
+      if (j.is_number_integer() && j.get<int64_t>() == static_cast<int64_t>(currency->ID)) return currency;
+      if (j.is_string() && j.get<std::string>() == currency->singleName) return currency;
+    }
+  }
+  General::VelkinLogger::LogWarning("Scene names currency " + j.dump() +
                                     ", which the item database does not hold");
   return nullptr;
 }

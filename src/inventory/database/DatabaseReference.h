@@ -10,6 +10,7 @@ namespace Velkin::Pallimor {
 
 class InventoryItemBase;
 class StatDefinition;
+struct CurrencyDefinition;
 
 class DatabaseReference {
  public:
@@ -17,6 +18,8 @@ class DatabaseReference {
   static std::shared_ptr<InventoryItemBase> Item(const engine::Json& j);
   // The stat definition with the name `j` holds; null (with a warning) when none.
   static std::shared_ptr<StatDefinition> Stat(const engine::Json& j);
+  // The currency with the id `j` holds, or with that single name; null (with a warning) when none.
+  static std::shared_ptr<CurrencyDefinition> Currency(const engine::Json& j);
 };
 
 }  // namespace Velkin::Pallimor

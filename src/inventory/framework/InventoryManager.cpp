@@ -20,7 +20,9 @@
 #include "inventory/items/InventoryItemUtility.h"
 #include "inventory/items/Translate.h"
 #include "inventory/saving/InventoryLoadFlag.h"
+#include "inventory/windows/ConfirmationDialog.h"
 #include "inventory/windows/Notices.h"
+#include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
@@ -91,7 +93,11 @@ InventoryPlayer* CurrentInventoryPlayer() {
 InventoryManager::InventoryManager() = default;
 InventoryManager::~InventoryManager() = default;
 
-void InventoryManager::Describe(engine::TypeDescription&) {}
+void InventoryManager::Describe(engine::TypeDescription& t) {
+  t.Field("box", &InventoryManager::box);
+  t.Field("confirmationDialog", &InventoryManager::confirmationDialog);
+  t.Field("playerDamageTaken", &InventoryManager::playerDamageTaken);
+}
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryManager, "Velkin.Pallimor.InventoryManager");
 

@@ -31,8 +31,15 @@ struct Scene;
 class Transform;
 }  // namespace engine
 
+namespace Velkin::General::UI {
+class UIWindow;
+}
+
 namespace Velkin::Pallimor {
 
+namespace Dialogs {
+class ConfirmationDialog;
+}
 class CraftingBlueprint;
 class InventoryItemBase;
 class ItemCollectionBase;
@@ -157,6 +164,9 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   // The shared box window's object; shown while active.
   engine::Ref<engine::GameObject> box;
   bool BoxShown() const { return box.Get() != nullptr && box->ActiveInHierarchy(); }
+  // The yes/no dialog and the damage notice window; each may be missing.
+  engine::Ref<Dialogs::ConfirmationDialog> confirmationDialog;
+  engine::Ref<General::UI::UIWindow> playerDamageTaken;
   engine::Signal<const InventoryNoticeMessage&> OnNotice;
   LangDatabase _sceneLangDatabase;
   bool loadedEquip = false;

@@ -1,0 +1,26 @@
+#pragma once
+// The player's inventory grid: a collection that joins the inventory (the collections picked-up
+// items go to) when it is created and leaves it when removed.
+#include <cstdint>
+
+#include "inventory/collections/ItemCollectionBase.h"
+
+namespace Velkin::General::UI {
+class UIWindow;
+}
+
+namespace Velkin::Pallimor {
+
+class InventoryUI : public ItemCollectionBase {
+ public:
+  static void Describe(engine::TypeDescription& t);
+  void OnCreate() override;
+  void OnRemove() override;
+
+  // The window on this object or above it.
+  General::UI::UIWindow* window() const;
+
+  int32_t collectionPriority = 50;
+};
+
+}  // namespace Velkin::Pallimor
