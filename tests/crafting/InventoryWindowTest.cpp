@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/Status.h"
+#include "hud/TinctureItem.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/database/InventorySettingsManager.h"
@@ -420,12 +421,19 @@ TEST_F(InventoryWindowTest, without_a_hud_the_countdown_waits_for_the_next_start
 
 TEST_F(InventoryWindowTest, the_countdown_ends_the_buff_and_clears_what_was_stored) {
   Build();
+  auto* slot = engine.CreateObject("TinctureItem_1");
+  slot->SetActive(false);
+  auto* tincture = slot->AddComponent<TinctureItem>();
+  tincture->timer = engine.CreateObject("Timer", slot)->AddComponent<engine::Text>();
+  hud->tinctureItem_1 = slot;
   window->tinctureTotalTime_1 = 1;
   game->SaveDamageColdWeaponsIcon(212);
   PlayerStat("Damage Cold Weapons")->SetCurrentValueRaw(15, true);
   ASSERT_TRUE(window->startTinctureTimer_1);
+  EXPECT_TRUE(slot->ActiveSelf()) << "the HUD slot shows the new buff";
   Frames(30);
   EXPECT_TRUE(window->startTinctureTimer_1);
+  EXPECT_EQ(tincture->timer->text, "00:01") << "just over half a second left shows on the slot";
   EXPECT_FLOAT_EQ(PlayerStat("Damage Cold Weapons")->currentValue(), 15);
   Frames(40);
   EXPECT_FALSE(window->startTinctureTimer_1);
@@ -433,6 +441,7 @@ TEST_F(InventoryWindowTest, the_countdown_ends_the_buff_and_clears_what_was_stor
   EXPECT_FLOAT_EQ(Stored("DamageColdWeapons"), 0);
   EXPECT_EQ(StoredInt("DamageColdWeaponsDate"), 0);
   EXPECT_EQ(StoredInt("DamageColdWeaponsIcon"), -1);
+  EXPECT_FALSE(slot->ActiveSelf()) << "the slot hides at expiry";
 }
 
 struct RestartCase {
