@@ -18,7 +18,6 @@
 #include "engine/resources/Resources.h"
 #include "hud/Status.h"
 #include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/BoxTrigger.h"
@@ -30,6 +29,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/inventory/ShippedItemDatabase.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ class TestFightSceneTest : public vorlane::testing::EngineFixture {
     engine.Scenes().ContentRoot(content);
     engine.Templates().ContentRoot(content);
     engine.Module<engine::Resources>().ContentRoot(content);
-    auto loaded =
-        Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-    database = loaded.database;
+    database = vorlane::testing::LoadShippedItemDatabase();
     engine::GameObject* kept = engine.CreateObject("GameManager");
     manager = kept->AddComponent<GameManager>();
     engine.KeepAcrossScenes(*kept);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -26,7 +25,6 @@
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/database/InventorySettingsManager.h"
-#include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -44,6 +42,7 @@
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/inventory/ShippedItemDatabase.h"
 
 namespace {
 
@@ -108,10 +107,7 @@ class InventoryWindowTest : public vorlane::testing::EngineFixture {
     engine.Scenes().Register("Adventurer", [](engine::Engine&) {});
     engine.Scenes().Register("Level01", [](engine::Engine&) {});
     engine.Scenes().LoadScene("Adventurer");
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    auto loaded = ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-    EXPECT_TRUE(loaded.database) << loaded.error;
-    db = loaded.database;
+    db = vorlane::testing::LoadShippedItemDatabase();
   }
 
   // The scene: the game-state manager, the managers, the player, the inventory window with its

@@ -4,7 +4,6 @@
 // leaves its place and the HUD.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "crafting/InventoryWindow.h"
@@ -13,7 +12,6 @@
 #include "hud/Status.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -24,6 +22,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/inventory/ShippedItemDatabase.h"
 #include "support/player/PlayerRig.h"
 
 namespace {
@@ -35,10 +34,7 @@ class PlayerArmourWearTest : public vorlane::testing::EngineFixture {
  protected:
   PlayerArmourWearTest() {
     engine.Module<engine::NavigationService>().UseScripted();
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    auto loaded = ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-    EXPECT_TRUE(loaded.database) << loaded.error;
-    db = loaded.database;
+    db = vorlane::testing::LoadShippedItemDatabase();
     auto* managers = engine.CreateObject("Managers");
     managers->AddComponent<ItemManager>()->database = db;
     managers->AddComponent<Velkin::General::PlayerManager>();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +25,6 @@
 #include "engine/ui/Text.h"
 #include "hud/Status.h"
 #include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -44,6 +42,7 @@
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 #include "support/characters/TargetDummy.h"
+#include "support/inventory/ShippedItemDatabase.h"
 #include "support/locations/TestInteractable.h"
 #include "support/player/PlayerRig.h"
 
@@ -316,20 +315,18 @@ TEST_F(PlayerMainCharacterControllerTest, a_locked_or_walked_to_interaction_targ
 }
 
 TEST_F(PlayerMainCharacterControllerTest, the_tool_check_finds_the_first_carried_tool_and_its_icon_shows) {
-  const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-  auto loaded =
-      Velkin::Pallimor::ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-  ASSERT_TRUE(loaded.database);
+  const auto database = vorlane::testing::LoadShippedItemDatabase();
+  ASSERT_TRUE(database);
   auto* managers = engine.CreateObject("Managers");
-  managers->AddComponent<Velkin::Pallimor::ItemManager>()->database = loaded.database;
+  managers->AddComponent<Velkin::Pallimor::ItemManager>()->database = database;
   managers->AddComponent<Velkin::General::PlayerManager>();
   managers->AddComponent<Velkin::Pallimor::InventoryManager>();
   auto* bag = engine.CreateObject("Inventory")->AddComponent<Velkin::Pallimor::ItemCollectionBase>();
   bag->collectionName = "Inventory";
   bag->Resize(6, false);
   Velkin::Pallimor::InventoryManager::AddInventoryCollection(bag, 0);
-  const auto& stoneAxe = loaded.database->Item(PlayerMainCharacterController::stoneAxeID);
-  const auto& ironAxe = loaded.database->Item(PlayerMainCharacterController::ironAxeID);
+  const auto& stoneAxe = database->Item(PlayerMainCharacterController::stoneAxeID);
+  const auto& ironAxe = database->Item(PlayerMainCharacterController::ironAxeID);
   Sprite(stoneAxe->_icon);
 
   rig = vorlane::testing::MakePlayer(engine);

@@ -4,7 +4,6 @@
 // first-time building and crafting hints.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "building/BuildingCollection.h"
@@ -18,7 +17,6 @@
 #include "hud/Status.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ItemCollectionBase.h"
-#include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
@@ -30,6 +28,7 @@
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 #include "support/characters/TargetDummy.h"
+#include "support/inventory/ShippedItemDatabase.h"
 #include "support/locations/TestInteractable.h"
 #include "support/player/PlayerRig.h"
 
@@ -48,10 +47,7 @@ class PlayerToolWearTest : public vorlane::testing::EngineFixture {
     engine.Scenes().LoadScene("Level01");
     nav = &engine.Module<engine::NavigationService>().UseScripted();
     engine.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    auto loaded = ItemDatabaseLoader::FromFile((content / "items" / "ItemDatabase.json").string());
-    EXPECT_TRUE(loaded.database) << loaded.error;
-    db = loaded.database;
+    db = vorlane::testing::LoadShippedItemDatabase();
     auto* managers = engine.CreateObject("Managers");
     managers->AddComponent<ItemManager>()->database = db;
     managers->AddComponent<Velkin::General::PlayerManager>();
