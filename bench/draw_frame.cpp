@@ -62,12 +62,15 @@ void Location(engine::Engine& e, int characters) {
     Box(e, "Wall", i < 2 ? glm::vec3(30 * side, 1.5f, 0) : glm::vec3(0, 1.5f, 30 * side),
         i < 2 ? glm::vec3(1, 3, 60) : glm::vec3(60, 3, 1), {0.6f, 0.6f, 0.62f, 1});
   }
-  for (int i = 0; i < 40; ++i)
-    Box(e, "Crate", {static_cast<float>(i % 8) * 6 - 21, 0.5f, static_cast<float>(i / 8) * 10 - 20},
-        {1, 1, 1}, {0.7f, 0.5f, 0.3f, 1});
+  for (int i = 0; i < 40; ++i) {
+    const int column = i % 8, row = i / 8;
+    Box(e, "Crate", {static_cast<float>(column) * 6 - 21, 0.5f, static_cast<float>(row) * 10 - 20}, {1, 1, 1},
+        {0.7f, 0.5f, 0.3f, 1});
+  }
   for (int i = 0; i < characters; ++i) {
     engine::GameObject* c = e.CreateObject("Character");
-    c->transform().Position({static_cast<float>(i % 10) * 5 - 22, 0, static_cast<float>(i / 10) * 5 - 22});
+    const int column = i % 10, row = i / 10;
+    c->transform().Position({static_cast<float>(column) * 5 - 22, 0, static_cast<float>(row) * 5 - 22});
     c->transform().EulerAngles({0, static_cast<float>(i * 37 % 360), 0});
     c->AddComponent<engine::CapsuleCollider>();
     c->AddComponent<engine::Renderer>()->SharedMaterial(

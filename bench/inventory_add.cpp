@@ -56,11 +56,11 @@ std::vector<std::shared_ptr<InventoryItemBase>> Mixed(
   return items;
 }
 
-struct Scene {
+struct InventoryScene {
   bench::BenchServices services;
   engine::Engine engine;
   std::vector<ItemCollectionPriority<ItemCollectionBase*>> collections;
-  explicit Scene(uint32_t slots) {
+  explicit InventoryScene(uint32_t slots) {
     Velkin::General::VelkinLogger::minimaLog(Velkin::General::LogType::Warning);
     engine.CreateObject("InventoryManager")->AddComponent<InventoryManager>();
     for (int i = 0; i < 4; ++i) {
@@ -78,7 +78,7 @@ void ManagerAdd(benchmark::State& state) {
   size_t added = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = std::make_unique<Scene>(static_cast<uint32_t>(state.range(0)));
+    auto scene = std::make_unique<InventoryScene>(static_cast<uint32_t>(state.range(0)));
     auto items = Mixed(kinds);
     state.ResumeTiming();
     for (const auto& item : items) added += InventoryManager::AddItem(item, nullptr) ? 1 : 0;
@@ -96,7 +96,7 @@ void PlannerAdd(benchmark::State& state) {
   size_t added = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = std::make_unique<Scene>(static_cast<uint32_t>(state.range(0)));
+    auto scene = std::make_unique<InventoryScene>(static_cast<uint32_t>(state.range(0)));
     auto items = Mixed(kinds);
     ItemCollectionBaseAddCounter planner;
     state.ResumeTiming();
@@ -158,7 +158,7 @@ BENCHMARK(FlatFirstFit)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisec
 
 void PlanThousandRows(benchmark::State& state) {
   const auto kinds = Kinds();
-  Scene scene(static_cast<uint32_t>(state.range(0)));
+  InventoryScene scene(static_cast<uint32_t>(state.range(0)));
   std::vector<ItemAmountRow> rows;
   for (const auto& item : Mixed(kinds)) rows.push_back({item, 1});
   ItemCollectionBaseAddCounter planner;
