@@ -13,12 +13,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavigationService.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "locations/LocationSettings.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "startup/state/GameManager.h"
+#include "support/BenchFloor.h"
 #include "support/BenchServices.h"
 #include "support/Ratios.h"
 #include "support/Sequence.h"
@@ -38,9 +38,8 @@ struct Hunt {
 
   explicit Hunt(int enemies) {
     engine.Module<engine::Resources>().ContentRoot(VORLANE_SOURCE_DIR "/content");
-    Box({50, -0.1f, 50}, {100, 0.2f, 100});
-    for (int i = 0; i < 12; ++i)
-      Box({random.Next(10, 90), 1, random.Next(10, 90)}, {random.Next(4, 12), 2, 0.4f});
+    bench::Floor(engine);
+    bench::Walls(engine, random);
     nav = &engine.Module<engine::NavigationService>().UseDetour();
     engine.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
     manager = engine.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -58,19 +57,8 @@ struct Hunt {
     for (auto* mover : engine.FindObjectsOfType<EnemyMovementController>()) mover->HeroSpotted();
     for (int i = 0; i < 30; ++i) Frame();
   }
-  void Box(glm::vec3 at, glm::vec3 size) {
-    auto* o = engine.CreateObject("box");
-    o->transform().Position(at);
-    o->AddComponent<engine::BoxCollider>()->size = size;
-  }
   void Enemy() {
-    glm::vec3 at{0};
-    for (;;) {
-      if (auto hit = nav->SamplePosition({random.Next(5, 95), 0, random.Next(5, 95)}, 1.0f)) {
-        at = hit->position;
-        break;
-      }
-    }
+    const glm::vec3 at = bench::WalkablePoint(*nav, random, 5, 95);
     auto* o = engine.CreateObject("Zombie");
     o->SetActive(false);
     o->Tag("Enemy");

@@ -19,9 +19,9 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavTileBuilder.h"
 #include "engine/navigation/NavigationService.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/BenchFloor.h"
 #include "support/Ratios.h"
 #include "support/Sequence.h"
 
@@ -35,23 +35,13 @@ struct Arena {
   Sequence random;
 
   Arena() {
-    Box({50, -0.1f, 50}, {100, 0.2f, 100});
-    for (int i = 0; i < 60; ++i) Box({random.Next(5, 95), 1, random.Next(5, 95)}, {2, 2, 2});
-    for (int i = 0; i < 12; ++i)
-      Box({random.Next(10, 90), 1, random.Next(10, 90)}, {random.Next(4, 12), 2, 0.4f});
+    bench::Floor(engine);
+    for (int i = 0; i < 60; ++i)
+      bench::SolidBox(engine, {random.Next(5, 95), 1, random.Next(5, 95)}, {2, 2, 2});
+    bench::Walls(engine, random);
     nav = &engine.Module<engine::NavigationService>().UseDetour();
   }
-  void Box(glm::vec3 at, glm::vec3 size) {
-    auto* o = engine.CreateObject("box");
-    o->transform().Position(at);
-    o->AddComponent<engine::BoxCollider>()->size = size;
-  }
-  glm::vec3 Point() {
-    for (;;) {
-      if (auto hit = nav->SamplePosition({random.Next(1, 99), 0, random.Next(1, 99)}, 1.0f))
-        return hit->position;
-    }
-  }
+  glm::vec3 Point() { return bench::WalkablePoint(*nav, random); }
 };
 
 void AgentsFollowingPaths(benchmark::State& state) {

@@ -13,12 +13,12 @@
 #include "engine/navigation/DetourNavigation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavigationService.h"
-#include "engine/physics/BoxCollider.h"
 #include "locations/InteractionType.h"
 #include "locations/LocationSettings.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "support/BenchCharacter.h"
+#include "support/BenchFloor.h"
 #include "support/BenchObject.h"
 #include "support/BenchServices.h"
 #include "support/Sequence.h"
@@ -33,23 +33,12 @@ struct BenchLocation {
   PlayerMainCharacterController* player = nullptr;
 
   explicit BenchLocation(uint32_t seed = Sequence{}.state) : random{seed} {
-    Box({50, -0.1f, 50}, {100, 0.2f, 100});
-    for (int i = 0; i < 12; ++i)
-      Box({random.Next(10, 90), 1, random.Next(10, 90)}, {random.Next(4, 12), 2, 0.4f});
+    Floor(engine);
+    Walls(engine, random);
     nav = &engine.Module<engine::NavigationService>().UseDetour();
     engine.CreateObject("LocationSettings")->AddComponent<LocationSettings>();
   }
-  void Box(glm::vec3 at, glm::vec3 size) {
-    auto* o = engine.CreateObject("box");
-    o->transform().Position(at);
-    o->AddComponent<engine::BoxCollider>()->size = size;
-  }
-  glm::vec3 Point() {
-    for (;;) {
-      if (auto hit = nav->SamplePosition({random.Next(1, 99), 0, random.Next(1, 99)}, 1.0f))
-        return hit->position;
-    }
-  }
+  glm::vec3 Point() { return WalkablePoint(*nav, random); }
   // An enemy; a tracked one plans through a hidden agent, as idle enemies do.
   void Character(bool tracked) {
     auto* o = engine.CreateObject("Zombie");
