@@ -24,7 +24,7 @@ if(VORLANE_TESTS)
   find_package(GTest REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 endif()
-if(VORLANE_BENCH)
+if(VORLANE_BENCH OR VORLANE_BENCH_CHECK)
   find_package(benchmark REQUIRED)
 endif()
 
