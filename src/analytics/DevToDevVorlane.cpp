@@ -16,5 +16,11 @@ void DevToDevVorlane::LicenseAgreement(const std::string&) {}
 void DevToDevVorlane::ExitTap(const std::string&) {}
 void DevToDevVorlane::TutorialName() {}
 void DevToDevVorlane::GetObject(const std::string&, bool) {}
-void DevToDevVorlane::SearchObjectsStart() {}
 void DevToDevVorlane::Fight(const std::string&, int, int, const std::string&) {}
+void DevToDevVorlane::Progression() {}
+void DevToDevVorlane::ChangeLocation() {}
+void DevToDevVorlane::SearchObjectsStart() {}
+void DevToDevVorlane::BlueprintsOpen() {}
+void DevToDevVorlane::BackpackOpen() {}
+void DevToDevVorlane::SettingsOpen() {}
+void DevToDevVorlane::RulesTap() {}

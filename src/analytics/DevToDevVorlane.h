@@ -25,11 +25,19 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   virtual void TutorialName();
   // "Object got": the item's name and "Ok" (check true) or "Inventories is full".
   virtual void GetObject(const std::string& itemName, bool check);
-  // "Search objects start": the HUD's auto button was pressed.
-  virtual void SearchObjectsStart();
   // A fight's end: "Victory" at the enemy's death, "Defeat" when its blow killed the player.
   virtual void Fight(const std::string& enemyName, int damageOverall, int damageResist,
                      const std::string& outcome);
+
+  // "Move", "Change location", "Search objects start", "Blueprints open", "Backpack open",
+  // "Settings open" and "Rules tap", each with the location and level.
+  virtual void Progression();
+  virtual void ChangeLocation();
+  virtual void SearchObjectsStart();
+  virtual void BlueprintsOpen();
+  virtual void BackpackOpen();
+  virtual void SettingsOpen();
+  virtual void RulesTap();
 
   // The scene left and the scene visited, set by the main-menu launcher.
   std::string location1;

@@ -1,7 +1,13 @@
 #include "building/BuildingAssistant.h"
 
+#include <string>
+
 #include "building/BuildingController.h"
+#include "building/UIAssistant.h"
+#include "hud/UIEvent.h"
 #include "inventory/database/CraftingBlueprint.h"
+#include "platform/Services.h"
+#include "platform/events/Messenger.h"
 
 ENGINE_REGISTER(BuildingAssistant);
 
@@ -22,3 +28,42 @@ void BuildingAssistant::InitCell(const glm::vec3& cellPoint, bool isAutoSelect,
 }
 
 void BuildingAssistant::SelectBuilding(BuildingController& building) { selectedBuilding = &building; }
+
+void BuildingAssistant::ShowAllBuildigs() {
+  // Built items keep their own materials until the base's drawing exists; nothing to restore.
+}
+
+void BuildingAssistant::ResetCurrentBuildingItem() {
+  currentBlueprint.reset();
+  hasCurrentCell = false;
+  if (!platform::Installed()) return;
+  platform::Messenger& messenger = platform::Current().Messenger();
+  messenger.Broadcast(platform::MessengerMode::DontRequireListener,
+                      UIEvent::UNCHECK_ALL_INVENTORY_ITEM_TOGGLE);
+  messenger.Broadcast(platform::MessengerMode::DontRequireListener, UIEvent::UPDATE_BUILDING_HINT,
+                      std::string());
+}
+
+void BuildingAssistant::HideSelectedIndicator() {
+  if (UIAssistant* broker = UIAssistant::Instance()) {
+    broker->CloseManageBuildingWnd();
+    broker->CloseManageFurnitureWnd();
+  }
+  selectedBuilding = nullptr;
+}
+
+void BuildingAssistant::ShowGrid() { gridShown = true; }
+
+void BuildingAssistant::HideGrid() { gridShown = false; }
+
+void BuildingAssistant::AutoBuildFurniture(
+    const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint) {
+  if (!blueprint) return;
+  std::optional<BuildingInventoryType::BuildingInventoryTypes> category;
+  if (blueprint->constructionType == ConstructionTypes::Furniture)
+    category = BuildingInventoryType::BuildingInventoryTypes::Furniture;
+  if (platform::Installed())
+    platform::Current().Messenger().Broadcast(platform::MessengerMode::DontRequireListener,
+                                              UIEvent::OPEN_BUILDING_WND, true, category);
+  currentBlueprint = blueprint;
+}

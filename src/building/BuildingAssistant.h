@@ -1,10 +1,12 @@
 #pragma once
 // The home base's building service, present in the home scene only. So far the building mode's
-// state the player and the camera read, and the selections a tap makes; the grid, placement
-// and the saved base come with base building.
+// state the player, the camera and the HUD read, the selections a tap makes, and leaving or
+// starting a placement; the grid's drawing, placement and the saved base come with base building.
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
+#include "building/BuildingInventoryType.h"
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 
@@ -23,8 +25,23 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   void InitCell(const glm::vec3& cellPoint, bool isAutoSelect, bool isFirstTimeAutoSelectCell);
   // Makes the built object the selected one.
   void SelectBuilding(BuildingController& building);
+  // Restores the normal look of every built item.
+  void ShowAllBuildigs();
+  // Leaves the current placement: no blueprint, item toggles of the building window off, the
+  // empty hint.
+  void ResetCurrentBuildingItem();
+  // Closes the manage windows and drops the selection.
+  void HideSelectedIndicator();
+  void ShowGrid();
+  void HideGrid();
+  // Opens the building window for placing the blueprint (the furniture category for a furniture
+  // blueprint) and starts placing it; nothing without a blueprint.
+  void AutoBuildFurniture(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
 
   bool isBuildingMode = false;
+  std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;
+  std::optional<BuildingInventoryType::BuildingInventoryTypes> autoBuildingType;
+  bool gridShown = false;
   // The blueprint chosen for placing, or none: a tap then picks a cell, else a built object.
   std::shared_ptr<Velkin::Pallimor::CraftingBlueprint> currentBlueprint;
 

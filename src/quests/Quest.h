@@ -1,16 +1,19 @@
 #pragma once
-// The quest manager of a scene. So far what world containers and dying characters ask of it:
-// whether an active quest searches for an item, and a kill for the raider tasks. The quest list
-// itself arrives with the quests.
+// The quest manager of a scene, on the HUD's object. So far what world containers, dying
+// characters and the HUD ask of it: whether an active quest searches for an item, a kill for the
+// raider tasks, the number of quests for the badges, and the list window. The quest list itself
+// arrives with the quests.
 #include <cstdint>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 #include "engine/TypeRegistry.h"
 
 class Quest : public engine::SingleInstance<Quest> {
  public:
-  static void Describe(engine::TypeDescription&) {}
+  static void Describe(engine::TypeDescription& t) { t.Field("listWnd", &Quest::listWnd); }
   void OnCreate() override { ClaimInstance(false); }
   void OnRemove() override { ReleaseInstance(); }
 
@@ -19,4 +22,13 @@ class Quest : public engine::SingleInstance<Quest> {
   // A character of that name key died (it is already in state Dead); the raider tasks that count
   // kills or clear a location take it into account once they exist.
   virtual void RaiderQuestKillFinish(const std::string& /*enemyName*/) {}
+  // Accepted quests and quests whose item was found; none until quests exist.
+  virtual std::int32_t NumberQuests() { return 0; }
+  // Shows the quest list window.
+  virtual void OpenListWnd() {
+    if (listWnd) listWnd->SetActive(true);
+  }
+
+  // The quest list window, set in the scene.
+  engine::Ref<engine::GameObject> listWnd;
 };

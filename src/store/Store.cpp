@@ -1,6 +1,7 @@
 #include "store/Store.h"
 
 #include "engine/GameObject.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER(Store);
 
@@ -8,4 +9,9 @@ void Store::OpenShop(std::string_view source, std::int32_t category) {
   openedFrom = source;
   currentCategory = category;
   gameObject().SetActive(true);
+}
+
+void Store::OpenStore(std::string_view source) {
+  // No offer is active until the offers exist, so their tab is never the one chosen.
+  OpenShop(source, GP_PlayerPrefs::GetInt("MailsCount", 0) > 0 ? kMailCategory : 0);
 }

@@ -1,0 +1,3 @@
+#include "quests/RadioMessage.h"
+
+ENGINE_REGISTER(RadioMessage);

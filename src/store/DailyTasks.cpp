@@ -1,0 +1,3 @@
+#include "store/DailyTasks.h"
+
+ENGINE_REGISTER(DailyTasks);
