@@ -1,9 +1,11 @@
 #pragma once
-// The HUD of a location or the home: reached through Status::Instance(), which is null in
-// scenes without a HUD ("Init", "MainMenu", "IntermediateScene"); callers skip it then.
-// So far: the message queues, the enemy target bar, the interaction icon, the weapon and pocket
-// buttons, the buttons of the player's actions, the tutorial hints, the armour durability states,
-// and the death pop-up with the revival.
+// The HUD of a location or the home, on the canvas object named "Canvas": reached through
+// Status::Instance(), which is null in scenes without a HUD ("Init", "MainMenu",
+// "IntermediateScene"); callers skip it then. The first HUD of a scene stays the instance; the
+// next scene's HUD takes over once the old one is removed with its scene.
+// It shows the player's numbers, the badges, the target bar and the action icons, and its
+// buttons drive the player and open the store, quests, blueprints, bag and settings. The message
+// queues and hints live in their own files.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -14,54 +16,102 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "engine/SingleInstance.h"
 #include "engine/resources/Sprite.h"
 #include "hud/FloatingTextMy.h"
 #include "hud/StateHero.h"
 #include "hud/UIWeaponDurabilityController.h"
+#include "platform/Subscription.h"
 #include "platform/time/DateTime.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
+class LocalisationParams;
 class Slider;
 class Text;
+struct PointerEventData;
 }  // namespace engine
 class BaseCharacterController;
+class RadioMessage;
 namespace Velkin::Pallimor {
 class InventoryItemBase;
+class InventoryPlayer;
 class Stat;
+class StatDefinition;
 }  // namespace Velkin::Pallimor
+namespace Velkin::General::UI {
+class UIWindow;
+}
 
 class Status : public engine::SingleInstance<Status> {
  public:
+  // What the store badge shows before the store ever ran: its two first free-food mails.
+  static constexpr std::int32_t kFirstMails = 2;
+
   static void Describe(engine::TypeDescription& t);
   // The fields and methods of the queues, line, hints and buffs, for Describe.
   static void DescribeMessagesAndHints(engine::TypeDescription& t);
   void OnCreate() override;
+  void OnBegin() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
   void OnRemove() override;
+
+  // The experience that passes level `level`.
+  static std::int64_t ExperienceToPass(std::int64_t level) { return level * 100 + 400; }
 
   // Shows the revive count; hidden at 0 or less.
   void SetCountReanimator(std::int32_t count);
   // The target bar for the enemy; hidden without one or for a dead one.
   void ShowEnemyTargetStat(BaseCharacterController* enemy);
-  // The interaction button's icon; null gives the default icon.
-  void SetInteractionIcon(const engine::SpritePtr& iconSprite);
+  bool IsEnemyTargetVisible() const;
   // The attack button's icon, white when set and clear without; the durability gauge shows
   // only with `durability`.
-  void SetWeaponIcon(const engine::SpritePtr& sprite, bool durability);
-  // The weapon durability fill (0..1) and the durability icon's weapon kind, or none.
-  void UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType, bool setNone);
+  void SetWeaponIcon(const engine::SpritePtr& iconSprite, bool durability);
+  // The interaction button's icon; null gives the default icon.
+  void SetInteractionIcon(const engine::SpritePtr& iconSprite);
   // The pocket button: the item's icon, and its count above 1; no item hides both.
   void SetPocket(const std::shared_ptr<Velkin::Pallimor::InventoryItemBase>& item, std::uint32_t count);
-  // The buttons of the player's actions (wired by name in the scene).
-  void OnAttackDown();
-  void OnAttackUp();
-  void OnInteractDown();
-  void OnInteractUp();
-  void OnSneak();
+  // Leaves the home's building mode, closing its windows and showing the HUD again.
+  void HideBuildingMode();
+
+  // Buttons that drive the player (nothing without one).
+  void OnAttackButtonDown(engine::PointerEventData& pointerData);
+  void OnAttackButtonUp(engine::PointerEventData& pointerData);
+  void OnInteractionButtonDown(engine::PointerEventData& pointerData);
+  void OnInteractionButtonUp(engine::PointerEventData& pointerData);
   void OnAuto();
+  void OnSneak();
+  // Uses the pocket item: equipment goes to its place, a bag only when the inventory keeps room.
   void OnPocketUse();
+  // Window buttons.
+  void OnStore();
+  void OnQuest();
+  void OnCrafting();
+  void OnRulesWnd();
+  void OpenBagWnd();
+  void OpenSettingsWnd();
+  // The interaction button's click and three old bindings: they do nothing.
+  void OnInteract() {}
+  void OnAttack() {}
+  void AttackOne() {}
+  void MiningOne() {}
+
+  // Stat and event handlers; each skips a missing stat.
+  void StatHPChanged(Velkin::Pallimor::Stat* stat);
+  // Takes one level when the experience reaches the level's threshold; the saves it makes come
+  // back here, so a gain worth several levels is taken one at a time.
+  void StatExpChanged(Velkin::Pallimor::Stat* stat);
+  void StatLVLChanged(Velkin::Pallimor::Stat* stat);
+  void StatResearchPointChanged(Velkin::Pallimor::Stat* stat);
+  void CurrencyGoldChange();
+  void OnSetCountBlueprints();
+
+  // The weapon durability fill (0..1) and the durability icon's weapon kind, or none.
+  void UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType, bool setNone);
   // Armour durability icons: the piece's share of wear left, or no piece when setNone.
   void UpdateHeadDurability(float value, bool setNone);
   void UpdateBodyDurability(float value, bool setNone);
@@ -76,23 +126,56 @@ class Status : public engine::SingleInstance<Status> {
   // drone "Drone/Drone" comes.
   void ReanimateStart();
 
+  // ---- Set in the scene, in the HUD's order.
+  engine::Ref<engine::Slider> sliderHp;
+  engine::Ref<engine::Text> textHp;
+  engine::Ref<engine::Text> textReanimator;
+  // The enemy the touch controller marks.
+  engine::Ref<engine::GameObject> enemyCurrent;
   engine::Ref<engine::Text> enemyName;
   // Its object is the target bar's show/hide switch.
   engine::Ref<engine::Slider> sliderHpEnemy;
   engine::Ref<engine::Text> textHpEnemy;
+  engine::Ref<engine::Text> moneyText;
+  engine::Ref<engine::Slider> ExperienceSlider;
+  // Its object carries the level label's parameters.
+  engine::Ref<engine::Text> LVLText;
+  engine::Ref<engine::LocalisationParams> localizationParamsManager;
+  engine::Ref<engine::Text> ResearchPoints;
+  engine::Ref<engine::Image> ResearchPointsbackground;
+  engine::Ref<engine::Button> AttackButton;
+  // The weapon durability gauge, its fill and the durability icon.
+  engine::Ref<engine::GameObject> DurabilityGO;
+  engine::Ref<engine::Image> DurabilityIcon;
+  engine::Ref<engine::Image> AttackIcon;
   engine::Ref<engine::Button> InteractionButton;
   engine::Ref<engine::Image> InteractIcon;
   engine::SpritePtr iconInteractDefault;
   engine::SpritePtr iconInteractBackDefault;
-  engine::Ref<engine::Image> AttackIcon;
-  engine::Ref<engine::GameObject> WeaponDurability;
-  engine::Ref<engine::Image> WeaponDurabilityFill;
-  engine::Ref<UIWeaponDurabilityController> WeaponDurabilityIcon;
+  engine::Ref<engine::Button> PocketButton;
   engine::Ref<engine::Image> PocketIcon;
+  // The image of its parent is the count badge.
   engine::Ref<engine::Text> PocketCount;
-  engine::Ref<engine::GameObject> deathPopUp;
-  // Where the drone appears, relative to the player.
-  glm::vec3 spawnPointDrone{10, 0, 10};
+  engine::SpritePtr iconButtonBackDefault;
+  engine::Ref<engine::Button> BagButton;
+  engine::Ref<engine::Button> AutoButton;
+  engine::Ref<engine::Button> SneakButton;
+  engine::Ref<engine::Button> ShopButton;
+  // Badges: a text whose parent carries the badge image.
+  engine::Ref<engine::GameObject> ShopCounter;
+  engine::Ref<engine::Button> QuestButton;
+  engine::Ref<engine::GameObject> QuestCounterAll;
+  engine::Ref<engine::GameObject> QuestCounter;
+  engine::Ref<engine::GameObject> TasksCounter;
+  // One image and one text among its children form the unlearned-blueprint badge.
+  engine::Ref<engine::Button> BlueprintsButton;
+  engine::Ref<engine::Button> SettingsBtn;
+  engine::Ref<engine::GameObject> SettingsPanel;
+  engine::Ref<engine::Button> RulesButton;
+  engine::Ref<RadioMessage> radioMessage;
+  // Noise 0..1, written by the noise controller.
+  engine::Ref<engine::Slider> NoiseBar;
+  engine::Ref<UIWeaponDurabilityController> WeaponDurability;
 
   // ---- Message queues, hero-state line, hints, tinctures and the booster (their own files:
   // StatusMessages.cpp, StatusHints.cpp).
@@ -196,8 +279,32 @@ class Status : public engine::SingleInstance<Status> {
   bool CraftInvoke = false;
   bool BuildingInvoke = false;
 
-  // The revive counter's text; empty while hidden.
-  std::string countReanimatorText;
+  // ---- Death and revival.
+  engine::Ref<engine::GameObject> deathPopUp;
+  // Where the drone appears, relative to the player.
+  glm::vec3 spawnPointDrone{10, 0, 10};
   // Armour durability icons: the share left per place (head, body, legs, boots), or -1 for no piece.
   float armourDurability[4] = {-1, -1, -1, -1};
+
+  // ---- Found at run time.
+  // The health value last shown.
+  float hpValue = 0;
+
+ private:
+  void SubscribeStat(const std::shared_ptr<Velkin::Pallimor::StatDefinition>& definition,
+                     void (Status::*handler)(Velkin::Pallimor::Stat*));
+  void WireButton(const engine::Ref<engine::Button>& button, void (Status::*handler)());
+
+  engine::Ref<engine::GameObject> BackgroundMusicObject;
+  engine::Ref<Velkin::Pallimor::InventoryPlayer> inventoryPlayer;
+  engine::Ref<engine::GameObject> storeWnd;
+  engine::Ref<Velkin::General::UI::UIWindow> characterWnd;
+  engine::Ref<Velkin::General::UI::UIWindow> inventoryWnd;
+  engine::Ref<engine::AudioSource> BgMusicAudio;
+
+  std::vector<engine::ScopedConnection> statConnections_;
+  // The settings and bag clicks, held while active.
+  engine::ScopedConnection settingsClick_;
+  engine::ScopedConnection bagClick_;
+  platform::Subscription blueprintsChanged_;
 };

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationService.h"
+#include "engine/ui/PointerEventData.h"
 #include "hud/Status.h"
 #include "locations/LocationSettings.h"
 #include "player/KeyboardControl.h"
@@ -79,9 +80,10 @@ TEST_F(KeyboardControlTest, the_hud_buttons_reach_the_player) {
   EXPECT_EQ(analytics->searches, 0) << "no player, no search";
   rig = vorlane::testing::MakePlayer(engine);
   Frames(1);
-  hud->OnAttackDown();
+  engine::PointerEventData pointer;
+  hud->OnAttackButtonDown(pointer);
   EXPECT_TRUE(rig.controller->AttackFlag);
-  hud->OnAttackUp();
+  hud->OnAttackButtonUp(pointer);
   EXPECT_FALSE(rig.controller->AttackFlag);
   hud->OnSneak();
   EXPECT_TRUE(rig.mover->isSneaking);

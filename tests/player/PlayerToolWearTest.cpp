@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/navigation/ScriptedNavigation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/Status.h"
@@ -248,6 +249,8 @@ TEST_F(PlayerToolWearTest, the_pocket_shows_its_item_and_count_on_every_change) 
   auto* count = engine.CreateObject("PocketCount")->AddComponent<engine::Text>();
   hud->PocketIcon = icon;
   hud->PocketCount = count;
+  // The HUD clears the pocket only where it has a pocket button.
+  hud->PocketButton = engine.CreateObject("PocketButton")->AddComponent<engine::Button>();
   auto water = Item(ItemName::Food_Water);
   water->currentStackSize(3);
   ASSERT_TRUE(skillbar->SetItem(0, water));

@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hud/AudioSettings.h"
@@ -269,7 +270,8 @@ TEST_F(TestYardSceneTest,
   // the felling loop's events strike until it falls.
   ASSERT_EQ(player->interactionTarget.Get(), &pine->gameObject());
   PlayerMovementController* mover = PlayerMovementController::Instance();
-  hud->OnInteractDown();
+  engine::PointerEventData pointer;
+  hud->OnInteractionButtonDown(pointer);
   EXPECT_EQ(mover->State, State::Moving);
   ASSERT_TRUE(FramesUntil([&] { return mover->State == State::Interacting; }, 150, kFrame));
   const float stands = glm::distance(Where(), pine->transform().Position());
@@ -281,15 +283,15 @@ TEST_F(TestYardSceneTest,
   EXPECT_EQ(InventoryManager::GetCurrentSkillbarItem(), axe) << "still in the pocket";
   ASSERT_TRUE(FramesUntil([&] { return mover->State == State::Idle; }, 60, kFrame))
       << "the felled pine ends the stroke chain";
-  hud->OnInteractUp();
+  hud->OnInteractionButtonUp(pointer);
 
   // One of the dropped logs, picked up with a tap.
   Frames(2, kFrame);
   ASSERT_TRUE(player->interactionTarget);
   auto* firstLog = player->interactionTarget->GetComponent<TestPickUp>();
   ASSERT_NE(firstLog, nullptr);
-  hud->OnInteractDown();
-  hud->OnInteractUp();
+  hud->OnInteractionButtonDown(pointer);
+  hud->OnInteractionButtonUp(pointer);
   ASSERT_TRUE(FramesUntil([&] { return logs() == 2; }, 150, kFrame));
   EXPECT_FALSE(firstLog->gameObject().ActiveSelf());
   ASSERT_TRUE(FramesUntil([&] { return mover->State == State::Idle; }, 60, kFrame));
