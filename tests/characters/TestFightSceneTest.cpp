@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/PointerEventData.h"
 #include "hud/Status.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/ItemManager.h"
@@ -103,10 +104,11 @@ TEST_F(TestFightSceneTest, a_fight_to_the_death_and_back) {
   auto listening = platform::Current().Events().StartListening("EnemyDied", [&] { ++died; });
   const int experience = manager->Experience();
   // The attack button held: the player swings at its target until it falls.
-  Status::Instance()->OnAttackDown();
+  engine::PointerEventData pointer;
+  Status::Instance()->OnAttackButtonDown(pointer);
   ASSERT_TRUE(FramesUntil([&] { return Mover(near).State == State::Dead; }, 30 * 60, kFrame))
       << "health " << near->Health();
-  Status::Instance()->OnAttackUp();
+  Status::Instance()->OnAttackButtonUp(pointer);
   EXPECT_EQ(died, 1);
   EXPECT_EQ(manager->Experience(), experience + 10);
   EXPECT_TRUE(near->LootContainer->ActiveSelf());
