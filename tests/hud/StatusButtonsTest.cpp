@@ -273,7 +273,7 @@ TEST_F(StatusButtonsTest, leaving_the_building_mode_resets_the_service_and_close
   }
   listening.push_back(messenger.AddListener<std::string>(
       UIEvent::UPDATE_BUILDING_HINT,
-      [&heard](std::string hint) { heard.push_back("UPDATE_BUILDING_HINT '" + hint + "'"); }));
+      [&heard](const std::string& hint) { heard.push_back("UPDATE_BUILDING_HINT '" + hint + "'"); }));
 
   status.OpenSettingsWnd();  // building mode is on: it is left first
   EXPECT_FALSE(building->isBuildingMode);
