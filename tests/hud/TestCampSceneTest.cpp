@@ -1,6 +1,7 @@
 // The test camp played from its scene file through the HUD's real widgets: the shipped HUD
-// canvas, the player from its template, the inventory, pocket and character collections with
-// their windows, and a radiation zone. Buttons are pressed as a touch would press them.
+// canvas, the player from its template, the inventory window with its grid, the pocket and the
+// character collection, and a radiation zone. Buttons are pressed as a touch would press them, the
+// joystick walks the player, and the saves go to the SQLite store in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,35 +12,57 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "engine/localisation/LocalisedText.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hud/FloatingTextMy.h"
 #include "hud/Status.h"
+#include "hud/TinctureItem.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
 #include "inventory/framework/PlayerManager.h"
+#include "inventory/items/ConsumableInventoryItem.h"
 #include "inventory/stats/Stat.h"
 #include "inventory/stats/StatsProvider.h"
 #include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
+#include "player/PlayerMainCharacterController.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
-#include "support/PlatformTestServices.h"
+#include "support/PlatformSqliteServices.h"
+#include "support/StoreFileProbe.h"
 
 namespace {
 
 using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::ItemManager;
+
+constexpr float kFrame = 1.0f / 30;
+
+// A shipped stimulant whose bonus is a flat 10 %: the shipped ones scale a stat whose base is 0.
+class FlatTincture : public Velkin::Pallimor::ConsumableInventoryItem {
+ public:
+  explicit FlatTincture(const Velkin::Pallimor::ConsumableInventoryItem& shipped)
+      : ConsumableInventoryItem(shipped) {
+    for (auto& decorator : _stats) {
+      if (!decorator.isFactor) continue;
+      decorator.isFactor = false;
+      decorator.floatValue(10);
+    }
+  }
+};
 
 class TestCampSceneTest : public vorlane::testing::EngineFixture {
  protected:
   TestCampSceneTest() {
     const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    services.Get().Localisation().LoadFolder((content / "localisation").string());
+    platform::Current().Localisation().LoadFolder((content / "localisation").string());
     engine.Scenes().ContentRoot(content);
     engine.Templates().ContentRoot(content);
     engine.Module<engine::Resources>().ContentRoot(content);
@@ -54,30 +77,22 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
 
   void Load() {
     ASSERT_TRUE(engine.Scenes().LoadScene("TestCamp"));
-    auto database = Velkin::Pallimor::ItemManager::instance()->database;
+    auto database = ItemManager::instance()->database;
     ASSERT_NE(database, nullptr);
-    // The player's stat providers and collections cannot be set from a scene file yet.
+    // The player's stat providers and the character window's wearer cannot be set from a scene
+    // file yet; the collections and the window's stats come from the scene.
     player = engine::GameObject::Find("Player")->GetComponent<Velkin::Pallimor::InventoryPlayer>();
     player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
     player->stats.Prepare();
-    inventory =
-        engine::GameObject::Find("InventoryWindow")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
-    InventoryManager::AddInventoryCollection(inventory, 50);
-    player->_inventoryCollections.push_back(inventory);
-    skillbar = engine::GameObject::Find("Skillbar")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
-    player->_skillbarCollection = skillbar;
     character = engine::GameObject::Find("CharacterWindow")->GetComponent<Velkin::Pallimor::CharacterUI>();
     character->character(player);
-    player->_characterUI = character;
+    inventory =
+        engine::GameObject::Find("InventoryWindow")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
+    skillbar = engine::GameObject::Find("Skillbar")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
     window = Tessaro::Inventory::InventoryWindow::Instance();
     ASSERT_NE(window, nullptr);
-    window->statHP = database->FindStat("Health");
-    window->statLVL = database->FindStat("Level");
-    window->statExperience = database->FindStat("Experience");
-    window->statHunger = database->FindStat("Hunger");
-    window->statWater = database->FindStat("Water");
-    window->statRadiation = database->FindStat("Radiation");
-    Frames(1);
+    ASSERT_EQ(&window->gameObject(), &inventory->gameObject());
+    Frames(1, kFrame);
     hud = Status::Instance();
     ASSERT_NE(hud, nullptr);
   }
@@ -85,12 +100,34 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
   void Press(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button);
     button->Press();
-    Frames(1);
+    Frames(1, kFrame);
+  }
+  // Holds the stick until `arrived` holds, at most `limit` frames.
+  template <class P>
+  bool Walk(float vertical, float horizontal, P&& arrived, int limit = 300) {
+    auto& input = engine.Module<engine::Input>();
+    input.SetAxis("Vertical", vertical);
+    input.SetAxis("Horizontal", horizontal);
+    const bool reached = FramesUntil(arrived, limit, kFrame);
+    input.SetAxis("Vertical", 0);
+    input.SetAxis("Horizontal", 0);
+    Frames(2, kFrame);
+    return reached;
+  }
+  void Pocket(ItemName name, std::uint32_t count) {
+    auto item = ItemManager::instance()->database->Item(name)->Clone();
+    item->currentStackSize(count);
+    ASSERT_TRUE(skillbar->SetItem(0, item));
   }
   Velkin::Pallimor::Stat& PlayerStat(const std::string& name) { return *player->stats.Get("Player", name); }
-  engine::Text* LevelLabel() { return hud->LVLText.Get(); }
+  Velkin::General::UI::UIWindow& WindowOf(const engine::Component& c) {
+    return *c.gameObject().GetComponent<Velkin::General::UI::UIWindow>();
+  }
+  engine::Slider* RadiationBar() {
+    return engine::GameObject::Find("SliderRadiation")->GetComponent<engine::Slider>();
+  }
 
-  platform::fakes::PlatformTestServices services;
+  platform::fakes::PlatformSqliteServices services;
   GameManager* game = nullptr;
   Velkin::Pallimor::InventoryPlayer* player = nullptr;
   Velkin::Pallimor::ItemCollectionBase* inventory = nullptr;
@@ -100,29 +137,123 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
   Status* hud = nullptr;
 };
 
-TEST_F(TestCampSceneTest, the_hud_shows_the_players_numbers_and_its_buttons_open_the_bag_and_use_the_pocket) {
+TEST_F(TestCampSceneTest, the_hud_shows_the_players_numbers_on_the_canvas) {
   Load();
-  ASSERT_TRUE(!HasFatalFailure());
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(hud->gameObject().Name(), "Canvas");
   EXPECT_EQ(hud->textHp->text, "100/100");
   EXPECT_FLOAT_EQ(hud->sliderHp->Value(), 1);
-  EXPECT_EQ(LevelLabel()->text, "Level 1");
+  EXPECT_EQ(hud->LVLText->text, "Level 1");
   EXPECT_FALSE(hud->IsEnemyTargetVisible());
   EXPECT_EQ(hud->ShopCounter->GetComponent<engine::Text>()->text, "2") << "the first two free-food mails";
+  EXPECT_EQ(hud->ItemInfoShowPool.size(), Status::kPoolSize);
+  EXPECT_EQ(hud->EXPInfoShowPool.size(), Status::kPoolSize);
+  EXPECT_FALSE(
+      RadiationBar()->gameObject().GetComponentInChildren<engine::Text>(true)->gameObject().ActiveSelf())
+      << "no radiation, no label";
+}
 
-  // Food in the pocket: the pocket button eats it.
-  PlayerStat("Hunger").SetCurrentValueRaw(15, true);
-  auto food = Velkin::Pallimor::ItemManager::instance()->database->Item(ItemName::Food_Crackers)->Clone();
-  food->currentStackSize(2);
-  skillbar->SetItem(0, food);
-  Press(hud->PocketButton);
-  EXPECT_GT(PlayerStat("Hunger").currentValue(), 15) << "hunger rises";
-  EXPECT_EQ(hud->PocketCount->text, "") << "one left shows no count";
+TEST_F(TestCampSceneTest, walking_into_the_radiation_zone_fills_the_bar_and_hurts_by_the_rise) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Walk(0, 1, [&] { return game->radiation() > 0; })) << "the player reaches the zone";
+  EXPECT_FLOAT_EQ(game->radiation(), 10);
+  EXPECT_FLOAT_EQ(RadiationBar()->Value(), 0.1f);
+  EXPECT_TRUE(
+      RadiationBar()->gameObject().GetComponentInChildren<engine::Text>(true)->gameObject().ActiveSelf())
+      << "the label shows while there is radiation";
+  EXPECT_FLOAT_EQ(game->HP(), 90) << "a rise of 10 deals 10";
+  EXPECT_EQ(hud->textHp->text, "90/100");
+  EXPECT_FLOAT_EQ(hud->sliderHp->Value(), 0.9f);
+}
 
-  // The bag button shows the character and inventory windows.
+TEST_F(TestCampSceneTest, food_from_the_pocket_while_the_bag_is_open_takes_the_hungry_line_away) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  // The line waits while the bag is open.
   Press(hud->BagButton);
-  EXPECT_TRUE(character->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->isVisible());
-  EXPECT_TRUE(inventory->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->isVisible());
+  ASSERT_TRUE(WindowOf(*inventory).isVisible());
+  EXPECT_TRUE(WindowOf(*character).isVisible());
+  PlayerStat("Hunger").SetCurrentValueRaw(15, true);
+  Frames(10, kFrame);
+  EXPECT_EQ(hud->StateHeroText->text, "") << "nothing shows over the open bag";
+  ASSERT_EQ(hud->StateHeroList.size(), 1u);
+
+  Pocket(ItemName::Food_Crackers, 2);
+  Press(hud->PocketButton);
+  EXPECT_GT(game->hunger(), 20) << "hunger rises";
+  EXPECT_EQ(hud->PocketCount->text, "") << "one left shows no count";
+  EXPECT_TRUE(hud->StateHeroList.empty()) << "the hungry line leaves the queue";
+  WindowOf(*inventory).Hide();
+  Frames(10, kFrame);
+  EXPECT_EQ(hud->StateHeroText->text, "") << "and never shows";
+
+  // Hungry again with the bag closed: the line shows its icon and text.
+  PlayerStat("Hunger").SetCurrentValueRaw(10, true);
+  Frames(2, kFrame);
+  EXPECT_EQ(hud->StateHeroText->text, "Can arrange snack ? ");
+  EXPECT_EQ(hud->StateHeroIcon->sprite, hud->SpriteHeroHungry);
+}
+
+TEST_F(TestCampSceneTest, a_tincture_from_the_pocket_counts_down_on_its_slot_and_expires) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  auto shipped = ItemManager::instance()->database->Item(ItemName::Heal_RedStimulants)->Clone();
+  auto tincture = std::make_shared<FlatTincture>(
+      dynamic_cast<const Velkin::Pallimor::ConsumableInventoryItem&>(*shipped));
+  ASSERT_TRUE(skillbar->SetItem(0, tincture));
+  Press(hud->PocketButton);
+  ASSERT_GT(game->resistanceDamage, 0) << "the buff began";
+  EXPECT_EQ(game->resistanceDamageIcon, static_cast<std::int32_t>(ItemName::Heal_RedStimulants));
+  ASSERT_TRUE(hud->tinctureItem_0->ActiveSelf()) << "the resistance slot shows";
+  auto* slot = hud->tinctureItem_0->GetComponent<TinctureItem>();
+  EXPECT_EQ(slot->timer->text, "05:00") << "the whole 300 s of the stimulant";
+  EXPECT_EQ(slot->parameter->text, "+ 10%");
+  EXPECT_FALSE(hud->tinctureItem_1->ActiveSelf());
+
+  Frames(480, 0.25f);  // two minutes
+  EXPECT_EQ(slot->timer->text, "03:00") << "three minutes left";
+  EXPECT_TRUE(hud->tinctureItem_0->ActiveSelf());
+
+  Frames(800, 0.25f);
+  EXPECT_FALSE(hud->tinctureItem_0->ActiveSelf()) << "the slot hides at the end";
+  EXPECT_FLOAT_EQ(game->resistanceDamage, 0);
+  EXPECT_EQ(game->resistanceDamageDate, 0);
+  EXPECT_EQ(game->resistanceDamageIcon, -1);
+  EXPECT_FLOAT_EQ(PlayerStat("Resistance Damage").currentValue(), 0);
+}
+
+TEST_F(TestCampSceneTest, experience_worth_a_level_fills_the_bar_renames_the_level_and_shows_the_points) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::int32_t pointsBefore = game->points();
+  game->AddExperience(600);
+  Frames(2, kFrame);
+  EXPECT_EQ(game->LVL(), 2);
+  EXPECT_EQ(game->Experience(), 100);
+  EXPECT_FLOAT_EQ(hud->ExperienceSlider->Value(), 100.0f / 600.0f);
+  EXPECT_EQ(hud->LVLText->text, "Level 2");
+  EXPECT_TRUE(hud->ResearchPointsbackground->Enabled());
+  EXPECT_EQ(hud->ResearchPoints->text, std::to_string(game->points()));
+  EXPECT_GT(game->points(), pointsBefore) << "the new level grants points";
+  bool popped = false;
+  for (const auto& row : hud->EXPInfoShowPool)
+    popped = popped || (row->gameObject().ActiveSelf() && row->damageText->text == "+600 EXP");
+  EXPECT_TRUE(popped) << "the experience pop-up row shows the gain";
+}
+
+TEST_F(TestCampSceneTest, closing_the_bag_writes_the_collections_to_the_store_file) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  Press(hud->BagButton);
+  auto water = ItemManager::instance()->database->Item(ItemName::Food_Water)->Clone();
+  water->currentStackSize(3);
+  ASSERT_TRUE(inventory->AddItem(water));
+  WindowOf(*inventory).Hide();
+  const auto stored = vorlane::testing::StoredText(services.File(), "Collection_Inventory");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NE(stored->find("ID=5&"), std::string::npos) << *stored;
+  EXPECT_NE(stored->find("amount=3"), std::string::npos) << *stored;
 }
 
 }  // namespace
