@@ -24,3 +24,4 @@ void DevToDevVorlane::BlueprintsOpen() {}
 void DevToDevVorlane::BackpackOpen() {}
 void DevToDevVorlane::SettingsOpen() {}
 void DevToDevVorlane::RulesTap() {}
+void DevToDevVorlane::ChooseItem(const std::string&) {}

@@ -38,6 +38,8 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   virtual void BackpackOpen();
   virtual void SettingsOpen();
   virtual void RulesTap();
+  // "Choose item": the item chosen in the inventory window.
+  virtual void ChooseItem(const std::string& itemName);
 
   // The scene left and the scene visited, set by the main-menu launcher.
   std::string location1;

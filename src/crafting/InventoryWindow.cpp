@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analytics/DevToDevVorlane.h"
 #include "building/BuildingAssistant.h"
 #include "characters/DamageType.h"
 #include "crafting/BoxUI.h"
@@ -428,6 +429,9 @@ void InventoryWindow::TinctureTimers(float deltaTime) {
 void InventoryWindow::ChooseButton() {
   Velkin::Pallimor::ICollectionItem* slot = SelectedSlot();
   if (slot == nullptr) return;
+  if (slot->item()) {
+    if (auto* analytics = DevToDevVorlane::Instance()) analytics->ChooseItem(slot->item()->name());
+  }
   // The game's slot object answers Choose with its own use.
   slot->TriggerUse();
 }
@@ -447,7 +451,9 @@ void InventoryWindow::BuildButton() {
       break;
     }
   }
-  if (!found || BuildingAssistant::Instance() == nullptr) return;
+  BuildingAssistant* building = BuildingAssistant::Instance();
+  if (!found || building == nullptr) return;
+  building->AutoBuildFurniture(found);
   if (auto* grid = gameObject().GetComponent<Velkin::Pallimor::InventoryUI>()) {
     if (Velkin::General::UI::UIWindow* window = grid->window()) window->Hide();
   }

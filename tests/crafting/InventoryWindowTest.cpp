@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/DevToDevVorlane.h"
+#include "building/BuildingAssistant.h"
+#include "building/BuildingInventoryType.h"
 #include "crafting/BoxUI.h"
 #include "crafting/InventoryUI.h"
 #include "crafting/InventoryWindow.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 #include "hud/Status.h"
 #include "hud/TinctureItem.h"
+#include "hud/UIEvent.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/database/InventorySettingsManager.h"
@@ -36,6 +40,8 @@
 #include "inventory/stats/StatsProvider.h"
 #include "inventory/windows/ConfirmationDialog.h"
 #include "inventory/windows/UIWindow.h"
+#include "platform/Services.h"
+#include "platform/events/Messenger.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "startup/state/GameManager.h"
@@ -596,6 +602,63 @@ TEST_F(InventoryWindowTest, build_on_furniture_without_a_learned_blueprint_does_
   Slot(0, true);
   window->BuildButton();
   EXPECT_TRUE(uiWindow->isVisible());
+}
+
+TEST_F(InventoryWindowTest,
+       build_on_furniture_with_its_learned_blueprint_starts_placing_it_and_closes_the_bag) {
+  Build();
+  auto* building = engine.CreateObject("BuildingAssistant")->AddComponent<BuildingAssistant>();
+  std::shared_ptr<CraftingBlueprint> bonfire;
+  for (const auto& category : db->craftingCategories) {
+    for (const auto& blueprint :
+         category ? category->blueprints : std::vector<std::shared_ptr<CraftingBlueprint>>{}) {
+      for (const auto& row : blueprint->resultItems) {
+        if (!bonfire && blueprint->constructionType == ConstructionTypes::Furniture && row.item &&
+            row.item->ID() == static_cast<uint32_t>(ItemName::Furniture_Bonfire))
+          bonfire = blueprint;
+      }
+    }
+  }
+  ASSERT_NE(bonfire, nullptr) << "the shipped database builds the bonfire";
+  bonfire->playerLearnedBlueprint = true;
+  std::vector<std::pair<bool, bool>> heard;  // auto build, furniture category
+  platform::Subscription listening =
+      platform::Current()
+          .Messenger()
+          .AddListener<bool, std::optional<BuildingInventoryType::BuildingInventoryTypes>>(
+              UIEvent::OPEN_BUILDING_WND,
+              [&heard](bool autoBuild,
+                       std::optional<BuildingInventoryType::BuildingInventoryTypes> category) {
+                heard.emplace_back(autoBuild,
+                                   category == BuildingInventoryType::BuildingInventoryTypes::Furniture);
+              });
+  ASSERT_TRUE(grid->AddItem(Item(ItemName::Furniture_Bonfire)));
+  Slot(0, true);
+  window->BuildButton();
+  EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, true}}))
+      << "the building window opens on furniture";
+  EXPECT_EQ(building->currentBlueprint, bonfire);
+  EXPECT_FALSE(uiWindow->isVisible());
+}
+
+// The analytics wrapper, recording the chosen items.
+class ChoiceRecorder : public DevToDevVorlane {
+ public:
+  void ChooseItem(const std::string& itemName) override { chosen.push_back(itemName); }
+  std::vector<std::string> chosen;
+};
+
+TEST_F(InventoryWindowTest, choose_reports_the_chosen_item_and_nothing_for_an_empty_slot) {
+  Build();
+  auto* analytics = engine.CreateObject("Analytics")->AddComponent<ChoiceRecorder>();
+  ASSERT_TRUE(grid->AddItem(Item(ItemName::Food_Water, 2)));
+  SlotObject* water = Slot(0, true);
+  window->ChooseButton();
+  EXPECT_EQ(analytics->chosen, (std::vector<std::string>{(*grid)[0]->item()->name()}));
+  water->gameObject().GetComponent<engine::Toggle>()->IsOn(false);
+  Slot(5, true);
+  window->ChooseButton();
+  EXPECT_EQ(analytics->chosen.size(), 1u) << "an empty slot reports nothing";
 }
 
 TEST_F(InventoryWindowTest, the_gold_button_closes_the_item_windows_and_logs_without_a_store) {
