@@ -1,17 +1,25 @@
 // A stored location value: the "Items" array of saved objects, each with its container items
 // and its per-object saver's parameter list (handed to a roof saver and to a zombie's saver).
-// Whatever reads writes again and reads the same.
+// Whatever reads writes again and reads the same. Then the location saver restores the value
+// over a small scene (a tree template, a fixed crate and a door) and saves it again.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyMovementController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "inventory/triggers/BoxTrigger.h"
+#include "locations/ContainerObject.h"
+#include "locations/DoorObject.h"
+#include "locations/LocationSaverLoader.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/records/JsonHelper.h"
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 #include "startup/records/SaverLoaderHospitalRoof.h"
 #include "startup/records/SaverLoaderZombie.h"
+#include "startup/state/GameManager.h"
 
 namespace fuzz {
 namespace {
@@ -49,6 +57,22 @@ void LocationRecords(std::string_view bytes) {
       (void)saver->SavedDataJson();
     }
   }
+  engine.Step(1.0f / 60.0f);
+  engine.Clear();
+
+  auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  game->CurrentLocation = "Fuzz";
+  GP_PlayerPrefs::SetString("LocationSaveFuzz", bytes);
+  engine.Templates().Register("Resource/PineTree", [](engine::GameObject& root) { root.Tag("Resource"); });
+  engine::GameObject* crate = engine::GameObject::Create("Crate");
+  crate->Tag("Resource");
+  crate->AddComponent<Velkin::Pallimor::BoxTrigger>()->uniqueName("crate");
+  crate->AddComponent<ContainerObject>();
+  engine::GameObject::Create("Door")->AddComponent<DoorObject>()->uniqueName("door");
+  auto* saver = engine::GameObject::Create("LocationSaver")->AddComponent<LocationSaverLoader>();
+  engine.Step(1.0f / 60.0f);
+  Check(saver->isLoaded, "the location saver did not end its first frame loaded");
+  saver->SaveLocation();
   engine.Step(1.0f / 60.0f);
   engine.Clear();
 }

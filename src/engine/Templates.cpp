@@ -141,6 +141,15 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
   return root;
 }
 
+GameObject* Templates::Instantiate(std::string_view path, const glm::vec3& position,
+                                   const glm::quat& rotation, GameObject* parent) {
+  engine_.HoldLifecycle();
+  GameObject* root = Instantiate(path, parent);
+  if (root != nullptr) root->transform().SetPositionAndRotation(position, rotation);
+  engine_.ReleaseLifecycle();
+  return root;
+}
+
 GameObject* Templates::Clone(const GameObject& original, GameObject* parent) {
   Json entry = ObjectToDocument(original);
   glm::vec3 position = original.transform().Position();

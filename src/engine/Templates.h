@@ -5,6 +5,8 @@
 // "(Clone)"; a scene document's template instances keep the plain name.
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +38,9 @@ class Templates {
 
   // Null (and a log line) when no template has this path.
   GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+  // The same placed at a world position and rotation before its OnCreate runs.
+  GameObject* Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                          GameObject* parent);
   // The copy a scene document places: the template's own name, no "(Clone)". Null, with the
   // reason in `error`, for an unknown path or a template that would end up placing itself.
   GameObject* Place(std::string_view path, GameObject* parent, std::string& error);

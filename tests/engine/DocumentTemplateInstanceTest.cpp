@@ -29,7 +29,11 @@ struct Post : engine::Component {
   float height = 1;
   engine::Ref<engine::GameObject> light;
   std::string name_at_create;
-  void OnCreate() override { name_at_create = gameObject().Name(); }
+  glm::vec3 position_at_create{0};
+  void OnCreate() override {
+    name_at_create = gameObject().Name();
+    position_at_create = transform().Position();
+  }
 };
 ENGINE_REGISTER_AS(Post, "TestPost");
 
@@ -125,6 +129,20 @@ TEST_F(DocumentTemplateInstanceTest, a_copy_made_at_run_time_places_the_template
   EXPECT_EQ(PostOn(street->FindChild("WestLamp"))->name_at_create, "WestLamp");
   EXPECT_EQ(PostOn(street->FindChild("EastLamp"))->light.Get(), street->FindChild("WestLamp/Bulb"));
   EXPECT_EQ(engine::Instantiate("Props/Street")->FindChild("WestLamp")->Name(), "WestLamp");
+}
+
+TEST_F(DocumentTemplateInstanceTest, a_copy_placed_at_run_time_stands_there_before_its_creation_step) {
+  engine::GameObject* parent = engine.CreateObject("Props");
+  parent->transform().Position({10, 0, 0});
+  const glm::quat turned = engine::math::FromEuler({0, 90, 0});
+  engine::GameObject* lamp = engine.Templates().Instantiate("Props/Lamp", {12, 0, 3}, turned, parent);
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->Parent(), parent);
+  EXPECT_EQ(lamp->Name(), "Lamp(Clone)");
+  EXPECT_EQ(PostOn(lamp)->position_at_create, glm::vec3(12, 0, 3));
+  EXPECT_EQ(lamp->transform().LocalPosition(), glm::vec3(2, 0, 3));
+  EXPECT_NEAR(glm::dot(lamp->transform().Rotation(), turned), 1.0f, 1e-6f);
+  EXPECT_EQ(engine.Templates().Instantiate("Props/None", {1, 2, 3}, turned, parent), nullptr);
 }
 
 struct BrokenInstance {
