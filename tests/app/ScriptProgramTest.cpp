@@ -2,6 +2,7 @@
 // refused before anything runs, and a run that ends under its script reported as failed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -89,8 +90,8 @@ TEST_F(ScriptProgramTest, a_damaged_scenes_bundle_fails_a_script_run_with_the_re
 }
 
 TEST_F(ScriptProgramTest, waiting_for_a_scene_counts_real_seconds_while_a_slow_server_sends_the_bundles) {
-  // About 16 bytes a second: the bundles take several seconds, far longer than the headless
-  // frames need to run through a minute of game time.
+  // Each bundle in about twenty pieces, 0.3 s apart, whatever its size: the bundles take several
+  // seconds, far longer than the headless frames need to run through a minute of game time.
   platform::fakes::PlatformLoopbackServer server;
   server.Routes().Get(R"(/slow/(\w+))", [](const httplib::Request& request, httplib::Response& response) {
     std::ifstream in(fs::path(VORLANE_BUNDLE_DIR) / request.matches[1].str(), std::ios::binary);
@@ -101,10 +102,11 @@ TEST_F(ScriptProgramTest, waiting_for_a_scene_counts_real_seconds_while_a_slow_s
     std::stringstream read;
     read << in.rdbuf();
     auto body = std::make_shared<std::string>(read.str());
+    const size_t piece = std::max<size_t>(8, body->size() / 20);
     response.set_content_provider(body->size(), "application/octet-stream",
-                                  [body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                                    sink.write(body->data() + offset, std::min<size_t>(length, 8));
+                                  [body, piece](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                    sink.write(body->data() + offset, std::min(length, piece));
                                     return true;
                                   });
   });
