@@ -75,6 +75,8 @@ class Loader {
   void Finish() {
     for (const auto& p : parents_) Reparent(p);
     for (const auto& p : pending_) SetFields(p);
+    parents_.clear();
+    pending_.clear();
   }
 
  private:
@@ -294,7 +296,12 @@ std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameOb
   };
   std::stable_sort(ordered.begin(), ordered.end(),
                    [&](size_t a, size_t b) { return priority(a) < priority(b); });
-  for (size_t i : ordered) {
+  // Each priority group is finished before the next one starts, so the fields of a later group,
+  // and the templates it places (whose fields are set as they are placed), see the settings of
+  // the earlier ones (the scene's item database before any item an object names).
+  for (size_t n = 0; n < ordered.size(); ++n) {
+    const size_t i = ordered[n];
+    if (n > 0 && priority(ordered[n - 1]) != priority(i)) loader.Finish();
     if (GameObject* o = loader.Entry(objects[i], parent, Indexed("", "objects", i), true))
       created.push_back(o);
   }

@@ -12,7 +12,9 @@
 //                     "fields": {"hits": 7, "crown": {"ref": "pine/Crown"}}}]}]}
 //
 // "rotation" ([x, y, z, w]) may stand instead of "euler". A top-level object may carry
-// "priority" (an integer, default 0): lower priorities are created first. References name the
+// "priority" (an integer, default 0): lower priorities are created first, and each priority's
+// objects have their fields set before the next priority's objects are made, so they may name
+// only objects of their own or an earlier priority. References name the
 // "id" of any object in the same document, or an object below one by a path of names
 // ("pine/Crown"). A template document holds one object under "object".
 //
