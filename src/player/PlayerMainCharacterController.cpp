@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/render/Light.h"
 #include "hud/AudioSettings.h"
@@ -293,8 +294,17 @@ void PlayerMainCharacterController::StopMover() {
   if (!movementController) return;
   movementController->Stop();
   // Stop gave the agent's place to the obstacle; a walk left in Moving would keep it off for
-  // good (the frame step needs the agent), so the stopped walk ends in Idle.
-  if (movementController->State == State::Moving) movementController->ChangeState(State::Idle);
+  // good (the frame step needs the agent), so the stopped walk ends in Idle. The agent comes
+  // back with the obstacle off for a moment: switched on inside its own character's carved hole
+  // it would be put outside it, away from the point it walked to. Standing, it then keeps its
+  // place under the obstacle.
+  if (movementController->State == State::Moving) {
+    engine::NavObstacle* obstacle = movementController->navObstacle.Get();
+    const bool carving = obstacle != nullptr && obstacle->Enabled();
+    if (carving) obstacle->Enabled(false);
+    movementController->ChangeState(State::Idle);
+    if (carving) obstacle->Enabled(true);
+  }
 }
 
 void PlayerMainCharacterController::FollowWeaponModel() {
