@@ -18,7 +18,7 @@ engine::Routine FallingObject::Sink() {
   float passed = 0;
   while (passed < kDepth) {
     const float step = engine().Time().DeltaTime() * kSpeed;
-    transform().Translate({0, -step, 0}, engine::Space::World);
+    transform().Translate({0, -step, 0}, engine::Space::Self);
     passed += step;
     co_await engine::NextFrame{};
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Sinks a dead body into the ground: after 7 s it moves down 0.05 units per second until it has
-// gone 1.5 units, then the object is removed.
+// Sinks a dead body into the ground: after 7 s it moves down its own vertical axis 0.05 units per
+// second until it has gone 1.5 units, then the object is removed.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"

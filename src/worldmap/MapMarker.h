@@ -1,6 +1,6 @@
 #pragma once
 // A world object's marker on the in-location radar map. So far what world objects touch: its
-// category, whether it shows on the map, hiding it and colouring it as a quest target.
+// category, whether it shows on the map, hiding and showing it, and colouring it as a quest target.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -27,6 +27,8 @@ class MapMarker : public engine::Component {
 
   // Deactivates the marker image's object when the image still exists.
   void hide();
+  // Activates it again, when the image still exists.
+  void show();
   void SetGreenColorMarkerToQuest();
 
   CategoryOfMarkers markerCategory = CategoryOfMarkers::other;

@@ -29,3 +29,20 @@ TEST_F(FallingObjectTest, waits_then_sinks_one_and_a_half_units_and_is_removed) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FallingObjectAxisTest, a_tilted_body_sinks_along_its_own_vertical_axis) {
+  engine::Engine engine;
+  engine::GameObject* body = engine.CreateObject("Body");
+  body->transform().LocalEulerAngles({0, 0, 90});  // lying on its side: its up is world -x
+  auto* falling = body->AddComponent<FallingObject>();
+  engine.Step(0.1f);
+  falling->Activate();
+  for (int i = 0; i < 90; ++i) engine.Step(0.1f);  // 9 s: two seconds of sinking
+  const glm::vec3 at = body->transform().Position();
+  EXPECT_NEAR(at.y, 0, 1e-4);
+  EXPECT_NEAR(at.x, 0.1f, 0.01f);
+}
+
+}  // namespace
