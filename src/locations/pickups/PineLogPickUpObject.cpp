@@ -1,0 +1,5 @@
+#include "locations/pickups/PineLogPickUpObject.h"
+
+ENGINE_REGISTER(PineLogPickUpObject);
+
+PickUpStatics& PineLogPickUpObject::statics() { return PickUpStatics::Of<PineLogPickUpObject>(); }

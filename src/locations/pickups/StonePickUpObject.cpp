@@ -1,0 +1,5 @@
+#include "locations/pickups/StonePickUpObject.h"
+
+ENGINE_REGISTER(StonePickUpObject);
+
+PickUpStatics& StonePickUpObject::statics() { return PickUpStatics::Of<StonePickUpObject>(); }
