@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Rigidbody.h"
 #include "hud/AudioSettings.h"
@@ -39,17 +40,16 @@ void ItemsDroperPack::Describe(engine::TypeDescription& t) {
 }
 
 void ItemsDroperPack::OnBegin() {
-  if (!Item || !platform::Installed()) return;
+  if (Item.empty() || !platform::Installed()) return;
   if (RandomNum) Number = Draw(0, Number);
   const glm::vec3 here = transform().Position();
   if (Sounds)
     engine().Module<engine::Audio>().PlayClipAtPoint(Sounds, here, AudioSettings::GetCurrentSoundVolume());
   const auto force = static_cast<int32_t>(Force);
   for (int32_t i = 0; i < Number; ++i) {
-    engine::GameObject* copy = engine().Instantiate(Item.Get());
-    if (copy == nullptr) break;
+    engine::GameObject* copy = engine::Instantiate(Item);
+    if (copy == nullptr) break;  // an unknown path, reported by the templates
     copy->transform().SetPositionAndRotation(here + glm::vec3(0, 1, 0), RandomRotation());
-    copy->SetActive(true);
     if (auto* body = copy->GetComponent<engine::Rigidbody>()) {
       // Drawn in this order: x, y, z, then the spin.
       const auto x = static_cast<float>(Draw(-force, force));

@@ -3,9 +3,9 @@
 // (an impulse and a torque on each copy's rigid body), lets each vanish after a while and
 // removes itself.
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 
@@ -15,8 +15,8 @@ class ItemsDroperPack : public engine::Component {
 
   void OnBegin() override;
 
-  // The thrown model; without one the dropper does nothing and stays.
-  engine::Ref<engine::GameObject> Item;
+  // Template path of the thrown model; without one the dropper does nothing and stays.
+  std::string Item;
   int32_t Number = 0;
   // Draws Number from 0 to Number - 1.
   bool RandomNum = false;

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,7 @@
 #include "locations/pickups/ItemsDroperPack.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "support/CaseName.h"
+#include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
@@ -25,24 +27,23 @@ class ItemsDroperPackTest : public vorlane::testing::EngineFixture {
  protected:
   ItemsDroperPackTest() {
     engine.Module<engine::Resources>().RegisterClip("Sounds/Drop", 0.5f);
-    model = engine.CreateObject("Coin");
-    model->AddComponent<engine::Rigidbody>();
-    model->SetActive(false);
+    engine.Templates().Register("Drops/Coin",
+                                [](engine::GameObject& coin) { coin.AddComponent<engine::Rigidbody>(); });
+    engine.Templates().Register("Drops/Pebble", [](engine::GameObject&) {});
     dropper = engine.CreateObject("Dropper")->AddComponent<ItemsDroperPack>();
     dropper->transform().Position({2, 0, 3});
-    dropper->Item = model;
+    dropper->Item = "Drops/Coin";
     handle = &dropper->gameObject();
   }
-  std::vector<engine::GameObject*> Copies() const {
+  std::vector<engine::GameObject*> Copies(const std::string& name = "Coin(Clone)") const {
     std::vector<engine::GameObject*> found;
     for (engine::GameObject* object : engine.Roots()) {
-      if (object->Name() == "Coin(Clone)") found.push_back(object);
+      if (object->Name() == name) found.push_back(object);
     }
     return found;
   }
 
   platform::fakes::PlatformTestServices services;
-  engine::GameObject* model = nullptr;
   ItemsDroperPack* dropper = nullptr;
   engine::Ref<engine::GameObject> handle;
 };
@@ -133,7 +134,7 @@ TEST_F(ItemsDroperPackTest, the_sound_plays_once_at_the_dropper_at_the_sound_vol
 }
 
 TEST_F(ItemsDroperPackTest, without_a_model_nothing_happens_and_the_dropper_stays) {
-  dropper->Item = nullptr;
+  dropper->Item.clear();
   dropper->Number = 3;
   Frames(2);
   EXPECT_TRUE(Copies().empty());
@@ -141,13 +142,20 @@ TEST_F(ItemsDroperPackTest, without_a_model_nothing_happens_and_the_dropper_stay
 }
 
 TEST_F(ItemsDroperPackTest, a_model_without_a_rigid_body_is_thrown_all_the_same) {
-  engine::Remove(model->GetComponent<engine::Rigidbody>());
-  Frames(1);
-  dropper = engine.CreateObject("Second")->AddComponent<ItemsDroperPack>();
-  dropper->Item = model;
+  dropper->Item = "Drops/Pebble";
   dropper->Number = 2;
   Frames(1);
-  EXPECT_EQ(Copies().size(), 2u);
+  EXPECT_EQ(Copies("Pebble(Clone)").size(), 2u);
+}
+
+TEST_F(ItemsDroperPackTest, an_unknown_model_throws_nothing_and_the_dropper_still_goes) {
+  vorlane::testing::DiagnosticsRecorder diagnostics;
+  dropper->Item = "Drops/Nothing";
+  dropper->Number = 2;
+  Frames(1);
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_EQ(diagnostics.Errors().size(), 1u) << "the unknown path is reported once";
+  EXPECT_FALSE(handle);
 }
 
 }  // namespace
