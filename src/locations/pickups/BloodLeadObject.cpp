@@ -1,5 +1,7 @@
 #include "locations/pickups/BloodLeadObject.h"
 
+#include "locations/ClassInventoryCheck.h"
+
 ENGINE_REGISTER(BloodLeadObject);
 
-PickUpStatics& BloodLeadObject::statics() { return PickUpStatics::Of<BloodLeadObject>(); }
+bool& BloodLeadObject::canPickUp() { return ClassInventoryCheck::Answer<BloodLeadObject>(); }

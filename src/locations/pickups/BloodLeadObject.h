@@ -4,5 +4,5 @@
 
 class BloodLeadObject : public PickUpObject {
  public:
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
 };

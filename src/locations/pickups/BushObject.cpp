@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "locations/ClassInventoryCheck.h"
 #include "locations/LootGiver.h"
 #include "player/ResourceController.h"
 #include "worldmap/MapMarker.h"
@@ -16,7 +17,7 @@ void BushObject::Describe(engine::TypeDescription& t) {
   t.Field("itemCount", &BushObject::itemCount);
 }
 
-PickUpStatics& BushObject::statics() { return PickUpStatics::Of<BushObject>(); }
+bool& BushObject::canPickUp() { return ClassInventoryCheck::Answer<BushObject>(); }
 
 void BushObject::OnCreate() {
   PickUpObject::OnCreate();

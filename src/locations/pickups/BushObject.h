@@ -9,7 +9,7 @@
 class BushObject : public PickUpObject {
  public:
   static void Describe(engine::TypeDescription& t);
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
 
   // Also makes the bush a pick-up, whatever the document says.
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "inventory/framework/InventoryManager.h"
+#include "locations/ClassInventoryCheck.h"
 #include "locations/LootGiver.h"
 
 ENGINE_REGISTER(LootableObject);
@@ -12,7 +13,7 @@ void LootableObject::Describe(engine::TypeDescription& t) {
   t.Field("pickupItem", &LootableObject::pickupItem);
 }
 
-PickUpStatics& LootableObject::statics() { return PickUpStatics::Of<LootableObject>(); }
+bool& LootableObject::canPickUp() { return ClassInventoryCheck::Answer<LootableObject>(); }
 
 bool LootableObject::RoomTest() {
   return pickupItem.item && Velkin::Pallimor::InventoryManager::CanAddItem(*pickupItem.item);

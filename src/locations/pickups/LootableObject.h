@@ -8,7 +8,7 @@ class LootableObject : public PickUpObject {
   static constexpr float kLootRemoveSeconds = 0.5f;
 
   static void Describe(engine::TypeDescription& t);
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
   void ApplyIteraction() override;
 
  protected:

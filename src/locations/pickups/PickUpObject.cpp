@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "locations/ClassInventoryCheck.h"
 #include "locations/LootGiver.h"
 #include "startup/state/GameManager.h"
 
@@ -20,7 +21,7 @@ void PickUpObject::OnCreate() {
     InteractionIcon() = resources->LoadSprite("icon_hand");
 }
 
-PickUpStatics& PickUpObject::statics() { return PickUpStatics::Of<PickUpObject>(); }
+bool& PickUpObject::canPickUp() { return ClassInventoryCheck::Answer<PickUpObject>(); }
 
 bool PickUpObject::RoomTest() { return LootGiver::HasRoomFor(pickupItem.item); }
 
@@ -29,11 +30,7 @@ void PickUpObject::AddExperience() const {
 }
 
 bool PickUpObject::CheckInventory() {
-  if (!hasChecked()) {
-    canPickUp() = RoomTest();
-    hasChecked() = true;
-  }
-  return canPickUp();
+  return ClassInventoryCheck::Check(canPickUp(), [this] { return RoomTest(); });
 }
 
 void PickUpObject::ApplyIteraction() {

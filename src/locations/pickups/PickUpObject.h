@@ -7,7 +7,6 @@
 #include "engine/TypeRegistry.h"
 #include "inventory/items/ItemRow.h"
 #include "locations/InteractionObject.h"
-#include "locations/pickups/PickUpStatics.h"
 
 class PickUpObject : public InteractionObject {
  public:
@@ -22,9 +21,8 @@ class PickUpObject : public InteractionObject {
   bool CheckInventory() override;
   void ApplyIteraction() override;
 
-  // The class's statics: its cached answer (and the tutorial's flags).
-  virtual PickUpStatics& statics();
-  bool& canPickUp() { return statics().canPickUp; }
+  // The class's cached answer; every kind keeps its own.
+  virtual bool& canPickUp();
 
   int32_t Exp = 10;
   Tessaro::Inventory::ItemRow pickupItem;

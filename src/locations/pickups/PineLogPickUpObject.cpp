@@ -1,5 +1,9 @@
 #include "locations/pickups/PineLogPickUpObject.h"
 
+#include "locations/ClassInventoryCheck.h"
+
 ENGINE_REGISTER(PineLogPickUpObject);
 
-PickUpStatics& PineLogPickUpObject::statics() { return PickUpStatics::Of<PineLogPickUpObject>(); }
+bool& PineLogPickUpObject::canPickUp() { return ClassInventoryCheck::Answer<PineLogPickUpObject>(); }
+
+TutorialPickUpObject::Tutorial& PineLogPickUpObject::tutorial() { return TutorialOf<PineLogPickUpObject>(); }

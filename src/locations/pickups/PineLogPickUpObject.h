@@ -4,5 +4,6 @@
 
 class PineLogPickUpObject : public TutorialPickUpObject {
  public:
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
+  Tutorial& tutorial() override;
 };

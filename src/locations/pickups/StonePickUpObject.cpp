@@ -1,5 +1,9 @@
 #include "locations/pickups/StonePickUpObject.h"
 
+#include "locations/ClassInventoryCheck.h"
+
 ENGINE_REGISTER(StonePickUpObject);
 
-PickUpStatics& StonePickUpObject::statics() { return PickUpStatics::Of<StonePickUpObject>(); }
+bool& StonePickUpObject::canPickUp() { return ClassInventoryCheck::Answer<StonePickUpObject>(); }
+
+TutorialPickUpObject::Tutorial& StonePickUpObject::tutorial() { return TutorialOf<StonePickUpObject>(); }

@@ -4,5 +4,6 @@
 
 class StonePickUpObject : public TutorialPickUpObject {
  public:
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
+  Tutorial& tutorial() override;
 };

@@ -22,7 +22,7 @@ void TutorialPickUpObject::Describe(engine::TypeDescription& t) {
 
 void TutorialPickUpObject::OnBegin() {
   PickUpObject::OnBegin();
-  PickUpStatics& flags = statics();
+  Tutorial& flags = tutorial();
   if (!flags.hintGet) {
     flags.hintTwo = PlayerPrefsX::GetBool(kHintKey, flags.hintTwo);
     flags.hintGet = true;
@@ -40,7 +40,7 @@ void TutorialPickUpObject::OnBegin() {
 }
 
 void TutorialPickUpObject::OnContactEnter(const engine::Contact& contact) {
-  if (statics().hintTwo || !IsPlayer(contact)) return;
+  if (tutorial().hintTwo || !IsPlayer(contact)) return;
   if (hintArrow) hintArrow->SetActive(true);
   if (Status* hud = Status::Instance())
     hud->AddQuestMessage(Velkin::Pallimor::TranslateOr(kHintTerm, kHintTerm));
@@ -53,7 +53,7 @@ void TutorialPickUpObject::OnContactExit(const engine::Contact& contact) {
 }
 
 void TutorialPickUpObject::PickedUp() {
-  PickUpStatics& flags = statics();
+  Tutorial& flags = tutorial();
   if (flags.hintTwo) return;
   flags.hintTwo = true;
   PlayerPrefsX::SetBool(kHintKey, true);

@@ -8,13 +8,24 @@
 #include "engine/Ref.h"
 #include "engine/physics/SphereCollider.h"
 #include "locations/pickups/PickUpObject.h"
+#include "platform/Services.h"
 
 class TutorialPickUpObject : public PickUpObject {
  public:
   static constexpr std::string_view kHintKey = "HintTwo";
   static constexpr std::string_view kHintTerm = "EventShowMessage/PickUp_Tutorial";
 
+  // The tutorial's statics of one class.
+  struct Tutorial {
+    // The stored flag has been read in this run.
+    bool hintGet = false;
+    // The tutorial is done.
+    bool hintTwo = false;
+  };
+
   static void Describe(engine::TypeDescription& t);
+  // Each class's own, kept with the installed services (a run of the app).
+  virtual Tutorial& tutorial() = 0;
 
   void OnBegin() override;
   void OnContactEnter(const engine::Contact& contact) override;
@@ -26,4 +37,15 @@ class TutorialPickUpObject : public PickUpObject {
 
  protected:
   void PickedUp() override;
+
+  template <class Kind>
+  static Tutorial& TutorialOf() {
+    if (platform::Installed()) return platform::Current().State<OfClass<Kind>>();
+    static OfClass<Kind> without_services;
+    return without_services;
+  }
+
+ private:
+  template <class Kind>
+  struct OfClass : Tutorial {};
 };

@@ -1,5 +1,6 @@
 #include "locations/pickups/YuccaObject.h"
 
+#include "locations/ClassInventoryCheck.h"
 #include "locations/LootGiver.h"
 #include "platform/Services.h"
 
@@ -13,7 +14,7 @@ void YuccaObject::Describe(engine::TypeDescription& t) {
   t.Field("pickupSeeds", &YuccaObject::pickupSeeds);
 }
 
-PickUpStatics& YuccaObject::statics() { return PickUpStatics::Of<YuccaObject>(); }
+bool& YuccaObject::canPickUp() { return ClassInventoryCheck::Answer<YuccaObject>(); }
 
 bool YuccaObject::RoomTest() { return pickupItem.item && pickupSeeds.item && PickUpObject::RoomTest(); }
 

@@ -9,7 +9,7 @@ class YuccaObject : public PickUpObject {
   static constexpr float kSeedChance = 0.6f;
 
   static void Describe(engine::TypeDescription& t);
-  PickUpStatics& statics() override;
+  bool& canPickUp() override;
 
   // Nothing reads it; documents set it.
   float InteractionDistance = 0;
