@@ -1,6 +1,7 @@
 // The gathering yard played from its scene file with the real player, Detour, contacts and the
 // player's animation events: the stone deposit mined from its interaction point with the stone
-// pickaxe, the pine felled with the stone axe, each object of the yard from its template.
+// pickaxe, the pine felled with the stone axe, the tutorial stone picked up with its arrow and
+// the berry bush left bare with bare hands, each object of the yard from its template.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,9 +26,12 @@
 #include "locations/gathering/MiningObject.h"
 #include "locations/gathering/PineTreeObject.h"
 #include "locations/gathering/TreeFelling.h"
+#include "locations/pickups/BushObject.h"
+#include "locations/pickups/StonePickUpObject.h"
 #include "player/PlayerMainCharacterController.h"
 #include "player/PlayerMovementController.h"
 #include "player/ResourceController.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
@@ -86,6 +90,13 @@ class GatheringYardSceneTest : public EngineFixture {
         << "the work loop ends";
     hud->OnInteractionButtonUp(pointer);
     Frames(2, kFrame);
+  }
+
+  // One press of the interaction button.
+  void Tap() {
+    engine::PointerEventData pointer;
+    hud->OnInteractionButtonDown(pointer);
+    hud->OnInteractionButtonUp(pointer);
   }
 
   static constexpr float kFrame = 1.0f / 30;
@@ -174,6 +185,58 @@ TEST_F(GatheringYardSceneTest, the_player_mines_the_stone_deposit_with_the_stone
   Frames(static_cast<int>(pine->TimeObjectDestroy / kFrame) + 5, kFrame);
   EXPECT_FALSE(trunk) << "removed after TimeObjectDestroy";
   EXPECT_NE(engine::GameObject::Find("PineTree"), nullptr) << "the tree itself stays";
+  EXPECT_EQ(diagnostics.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GatheringYardSceneTest, the_tutorial_stone_is_picked_up_with_its_arrow_and_the_bush_is_left_bare) {
+  Open();
+  auto* stone = Find<StonePickUpObject>("StonePickUp");
+  auto* bush = Find<BushObject>("BerryBush");
+  ASSERT_TRUE(stone && bush);
+  engine::Ref<engine::GameObject> stoneHandle = &stone->gameObject();
+  engine::Ref<engine::GameObject> arrow = stone->hintArrow.Get();
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsChildOf(stone->gameObject()));
+  EXPECT_FALSE(arrow->ActiveSelf()) << "hidden until the player comes near";
+  EXPECT_FALSE(PlayerPrefsX::GetBool("HintTwo"));
+
+  // Without tools the pick-ups are the only targets; the tutorial stone is the nearest. The press
+  // walks the player into its volume: the arrow shows and the hero-state line says how.
+  Frames(2, kFrame);
+  ASSERT_EQ(player->interactionTarget.Get(), &stone->gameObject());
+  Tap();
+  bool arrowShown = false;
+  bool lineShown = false;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        arrowShown |= arrow && arrow->ActiveSelf();
+        for (const auto& line : hud->StateHeroList)
+          lineShown |= line.text == "EventShowMessage/PickUp_Tutorial";
+        return Count(ItemName::Resources_Limestone) == 1;
+      },
+      300, kFrame));
+  EXPECT_TRUE(arrowShown) << "shown on the player's contact with the volume";
+  EXPECT_TRUE(lineShown);
+  EXPECT_TRUE(PlayerPrefsX::GetBool("HintTwo")) << "the tutorial is done";
+  ASSERT_TRUE(FramesUntil([&] { return !stoneHandle; }, 60, kFrame)) << "the stone goes a second later";
+  EXPECT_FALSE(arrow) << "its arrow with it";
+  ASSERT_TRUE(FramesUntil([&] { return mover->State == State::Idle; }, 120, kFrame));
+  Frames(2, kFrame);
+
+  // The berry bush next: three berries and experience once, then bare and no longer a target.
+  ASSERT_EQ(player->interactionTarget.Get(), &bush->gameObject());
+  engine::Ref<engine::GameObject> berries = bush->BerryObject.Get();
+  const int32_t experience = game->Experience();
+  Tap();
+  ASSERT_TRUE(FramesUntil([&] { return Count(ItemName::Food_Berries) == 3; }, 300, kFrame));
+  EXPECT_EQ(game->Experience(), experience + 10);
+  EXPECT_EQ(bush->gameObject().Tag(), "Untagged");
+  EXPECT_TRUE(bush->gameObject().GetComponent<ResourceController>()->off);
+  ASSERT_TRUE(FramesUntil([&] { return !berries; }, 60, kFrame)) << "the berries go";
+  ASSERT_TRUE(FramesUntil([&] { return mover->State == State::Idle; }, 120, kFrame));
+  Frames(2, kFrame);
+  EXPECT_NE(player->interactionTarget.Get(), &bush->gameObject()) << "a bare bush is no target";
+  EXPECT_NE(engine::GameObject::Find("BerryBush"), nullptr) << "the bush stays";
   EXPECT_EQ(diagnostics.Errors(), std::vector<std::string>{});
 }
 
