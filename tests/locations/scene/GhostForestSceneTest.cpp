@@ -24,6 +24,8 @@
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/LocationSaverLoader.h"
+#include "locations/gathering/MiningObject.h"
+#include "locations/gathering/PineTreeObject.h"
 #include "locations/scene/LocationController.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
@@ -131,7 +133,32 @@ TEST_F(GhostForestSceneTest, a_visit_is_kept_on_its_difficulty_and_discarded_on_
     }
   }
 
-  // The visit: hurt the zombie, take from a generated crate.
+  // The visit: mine a deposit out, fell a tree, hurt the zombie, take from a generated crate.
+  const size_t deposits = Spawned("StoneMine").size();
+  const size_t trees = Spawned("PineTree").size();
+  ASSERT_GT(deposits, 0u);
+  ASSERT_GT(trees, 0u);
+  engine::GameObject* deposit = Spawned("StoneMine").front();
+  const glm::vec3 minedAt = deposit->transform().Position();
+  auto* mine = deposit->GetComponent<MiningObject>();
+  ASSERT_NE(mine, nullptr);
+  // Each stroke as the player's target search leaves it: the room check asked afresh.
+  for (int stroke = 0; stroke < 50 && mine->canInteract; ++stroke) {
+    mine->ResetInventoryCheck();
+    mine->ApplyIteraction();
+  }
+  engine::GameObject* tree = Spawned("PineTree").front();
+  const glm::vec3 felledAt = tree->transform().Position();
+  auto* pine = tree->GetComponent<PineTreeObject>();
+  ASSERT_NE(pine, nullptr);
+  for (int stroke = 0; stroke < 50 && pine->canInteract; ++stroke) {
+    pine->ResetInventoryCheck();
+    pine->ApplyIteraction();
+  }
+  Frames(2);
+  EXPECT_EQ(Spawned("StoneMine").size(), deposits - 1) << "the mined deposit is gone";
+  EXPECT_EQ(tree->Tag(), "Untagged") << "the felled tree is spent";
+
   EnemyCharacterController* zombie = engine::FindObjectOfType<EnemyCharacterController>();
   ASSERT_NE(zombie, nullptr);
   const int32_t full = zombie->Health();
@@ -171,6 +198,14 @@ TEST_F(GhostForestSceneTest, a_visit_is_kept_on_its_difficulty_and_discarded_on_
   }
   EXPECT_EQ(still, left) << "the crate keeps what was left in it";
   EXPECT_EQ(Spawned("LootCrate").size(), crates.size()) << "nothing spawned on top";
+  EXPECT_EQ(Spawned("StoneMine").size(), deposits - 1);
+  EXPECT_EQ(Spawned("PineTree").size(), trees - 1);
+  for (const char* name : {"StoneMine", "PineTree"}) {
+    for (auto* copy : Spawned(name)) {
+      EXPECT_GT(glm::distance(copy->transform().Position(), name[0] == 'S' ? minedAt : felledAt), 0.01f)
+          << name << " is not made again where it was spent";
+    }
+  }
 
   Leave();
   Travel("GhostForest Medium");
