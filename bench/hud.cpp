@@ -1,6 +1,7 @@
 // The HUD's share of a location's frame: a location of 300 objects that each run a frame step,
-// the game-state manager, the item managers and a player with the shipped database's stats, with
-// and without the HUD canvas (the shipped "UI/HUD" template) and the inventory window. Each frame
+// the game-state manager, the item managers and a player (animated, as in play) with the shipped
+// database's stats, with and without the HUD canvas (the shipped "UI/HUD" template) and the
+// inventory window. Each frame
 // the player's health changes and every 30th frame experience arrives, as in a fight, so the
 // HUD's stat handlers and the pop-up queues run as they do in play.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "hud/Status.h"
 #include "inventory/database/ItemDatabaseLoader.h"
@@ -56,6 +58,8 @@ struct Location {
     player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
     player->stats.Prepare();
     hero->AddComponent<Velkin::General::Player>();
+    // The player's model animates in every location, so the animation system runs in both cases.
+    hero->AddComponent<engine::Animator>();
     for (int i = 0; i < 300; ++i) engine.CreateObject("Object")->AddComponent<Busy>();
     if (withHud) {
       auto* window =
