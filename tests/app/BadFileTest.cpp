@@ -238,8 +238,9 @@ std::function<void(Folders&)> ScenesBundle(std::function<void(std::string&)> dam
 }
 
 // The loading scene's own recovery (forget the bundle, tell, quit) ends a scripted run as a failure.
+// The returning player is on the way to the world map: the home's HUD marked the training done.
 constexpr const char* kBundleRefused =
-    "the game quit in scene IntermediateScene before the script ended: cannot open \"Level01\"";
+    "the game quit in scene IntermediateScene before the script ended: cannot open \"Locations\"";
 
 const BadFile kBundleRows[] = {
     {"scenes_bundle_cut_in_half", ScenesBundle([](std::string& bytes) { bytes.resize(bytes.size() / 2); }), 1,

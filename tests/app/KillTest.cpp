@@ -37,6 +37,9 @@ struct KillPoint {
   bool stallDownload;  // the bundle server holds the first bundle half sent
   bool agreed;         // the next start must still know the agreement given before the line
   bool named;          // and the player name
+  // The first start had reached the home, whose HUD marks the training done: the next start
+  // goes on to the world map when that mark reached the disk before the kill, else home again.
+  bool sawHome = false;
 };
 
 void PrintTo(const KillPoint& point, std::ostream* os) { *os << point.name; }
@@ -120,7 +123,12 @@ TEST_P(KillTest, a_start_killed_at_the_point_recovers_on_the_next_start_with_the
   ProgramProcess again(Program(Shipped()));
   ASSERT_TRUE(again.Started());
   EXPECT_EQ(again.Finish(), 0) << again.Output();
-  EXPECT_TRUE(again.Printed("vorlane: scene Level01")) << again.Output();
+  if (point.sawHome) {
+    EXPECT_TRUE(again.Printed("vorlane: scene Level01") || again.Printed("vorlane: scene Locations"))
+        << again.Output();
+  } else {
+    EXPECT_TRUE(again.Printed("vorlane: scene Level01")) << again.Output();
+  }
   if (point.agreed) {
     EXPECT_FALSE(again.Printed("vorlane: shows Canvas/licensePopUp")) << again.Output();
   }
@@ -138,7 +146,7 @@ const KillPoint kPoints[] = {
     {"during_the_download", "vorlane: shows StartCanvas/Progress", true, true, false},
     {"after_the_name", "vorlane: shows Canvas/server_pick_server_popup", false, true, true},
     {"in_the_loading_scene", "vorlane: scene IntermediateScene", false, true, true},
-    {"during_the_quit_flush", "vorlane: quits", false, true, true},
+    {"during_the_quit_flush", "vorlane: quits", false, true, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Points, KillTest, ::testing::ValuesIn(kPoints),

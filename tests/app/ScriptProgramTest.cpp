@@ -80,11 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, ScriptProgramRefusesTest,
 TEST_F(ScriptProgramTest, a_damaged_scenes_bundle_fails_a_script_run_with_the_reason_instead_of_passing) {
   ASSERT_EQ(Play(Shipped()).status, 0);
   std::ofstream(Bundle("scenes"), std::ios::trunc) << "not a bundle";
+  // The returning player is on the way to the world map.
   ProgramRun run = Play(Shipped());
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_FALSE(run.Has("vorlane: scene Level01")) << run.output;
+  EXPECT_FALSE(run.Has("vorlane: scene Locations")) << run.output;
   EXPECT_TRUE(run.Mentions(
-      "the game quit in scene IntermediateScene before the script ended: cannot open \"Level01\""))
+      "the game quit in scene IntermediateScene before the script ended: cannot open \"Locations\""))
       << run.output;
   EXPECT_FALSE(fs::exists(Bundle("scenes"))) << "the loading scene's own recovery still forgets the file";
 }

@@ -38,10 +38,12 @@ TEST_F(StartRoadTest, a_first_start_reaches_the_home_and_a_second_skips_the_agre
   EXPECT_EQ(fs::file_size(Bundle("scenes")), fs::file_size(fs::path(VORLANE_BUNDLE_DIR) / "scenes"));
   const auto written = fs::last_write_time(Bundle("scenes"));
 
-  // A returning player: no agreement, no name, no download; the shipped script plays both.
+  // A returning player: no agreement, no name, no download, and the home's HUD marked the
+  // training done, so the road goes on to the world map; the shipped script plays both.
   ProgramRun second = Play(Shipped());
   ASSERT_EQ(second.status, 0) << second.output;
-  EXPECT_TRUE(second.Has("vorlane: scene Level01")) << second.output;
+  EXPECT_TRUE(second.Has("vorlane: scene Locations")) << second.output;
+  EXPECT_FALSE(second.Has("vorlane: scene Level01")) << second.output;
   EXPECT_FALSE(second.Has("vorlane: shows Canvas/licensePopUp")) << second.output;
   EXPECT_FALSE(second.Has("vorlane: shows StartCanvas/Progress")) << "no download\n" << second.output;
   EXPECT_FALSE(second.Has("vorlane: shows Canvas/name_popup")) << second.output;
