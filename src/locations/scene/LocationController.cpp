@@ -1,29 +1,21 @@
 #include "locations/scene/LocationController.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
-#include "engine/math/Math.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
+#include "locations/scene/SpawnPlacement.h"
 #include "platform/Services.h"
 #include "starterkit/FollowTarget.h"
 #include "startup/state/GameManager.h"
 
 ENGINE_REGISTER(LocationController);
-
-namespace {
-
-// A copy after the first one is tried at most this many more times.
-constexpr int kFurtherCandidates = 99;
-
-}  // namespace
 
 void LocationController::Describe(engine::TypeDescription& t) {
   t.Field("Enabled", &LocationController::spawnEnabled);
@@ -79,23 +71,13 @@ void LocationController::OnBegin() {
 }
 
 bool LocationController::SpawnRule(const SpawnSettings& rule) {
-  platform::Random& random = platform::Current().Random();
-  const int32_t count = random.Range(rule.enemyCountMin, rule.enemyCountMax + 1);
+  const int32_t count = platform::Current().Random().Range(rule.enemyCountMin, rule.enemyCountMax + 1);
   const glm::vec3 origin = transform().Position();
-  auto candidate = [&] {
-    const float rx = random.Range(-rule.radius, rule.radius);
-    const float rz = random.Range(-rule.radius, rule.radius);
-    return origin + glm::vec3(rx, origin.y, rz);
-  };
+  const auto isFree = [this](const glm::vec3& point) { return CheckEmptySpawnPoint(point); };
   bool any = false;
   for (int32_t copy = 0; copy < count; ++copy) {
-    glm::vec3 point = rule.radius == 0 ? origin : candidate();
-    bool free = CheckEmptySpawnPoint(point);
-    for (int attempt = 0; !free && attempt < kFurtherCandidates; ++attempt) {
-      point = candidate();
-      free = CheckEmptySpawnPoint(point);
-    }
-    if (free && Spawn(rule, point) != nullptr) any = true;
+    const std::optional<glm::vec3> point = SpawnPlacement::FreePoint(rule, origin, isFree);
+    if (point && Spawn(rule, *point) != nullptr) any = true;
   }
   return any;
 }
@@ -118,25 +100,8 @@ bool LocationController::CheckEmptySpawnPoint(const glm::vec3& point, const std:
 }
 
 engine::GameObject* LocationController::Spawn(const SpawnSettings& spawnSettings, const glm::vec3& position) {
-  engine::GameObject* parent = nullptr;
-  if (!spawnSettings.Type.empty()) {
-    parent = engine::GameObject::Find(spawnSettings.Type);
-    if (parent == nullptr) parent = engine::GameObject::Create(spawnSettings.Type);
-  }
-  const std::string path = spawnSettings.ResourcePath();
-  engine::Templates& templates = engine().Templates();
-  if (!templates.Exists(path)) {
-    platform::Current().Log().Error("Resource " + path + " not exitst");
-    return nullptr;
-  }
-  engine::GameObject* copy = templates.Instantiate(path, position, engine::math::Identity(), parent);
+  engine::GameObject* copy = SpawnPlacement::Place(spawnSettings, position);
   if (copy == nullptr) return nullptr;
-  platform::Random& random = platform::Current().Random();
-  if (spawnSettings.randomRotate) copy->transform().Rotate({0, random.Range(0.0f, 360.0f), 0});
-  if (spawnSettings.coeffScale > 0) {
-    copy->transform().LocalScale(copy->transform().LocalScale() *
-                                 random.Range(1.0f, 1.0f + spawnSettings.coeffScale));
-  }
   auto* box = copy->GetComponent<Velkin::Pallimor::BoxTrigger>();
   if (LocationSaverLoader* saver = LocationSaverLoader::Instance(); box != nullptr && saver != nullptr) {
     box->isGenDynamic = true;
