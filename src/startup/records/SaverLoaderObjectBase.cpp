@@ -1,6 +1,9 @@
 #include "startup/records/SaverLoaderObjectBase.h"
 
+#include <cmath>
+
 #include "platform/codec/Json.h"
+#include "platform/culture/FloatText.h"
 
 std::string SaverLoaderObjectBase::ToJson(const Dictionary& dictionary) {
   engine::Json items = engine::Json::array();
@@ -46,3 +49,17 @@ std::optional<SaverLoaderObjectBase::Dictionary> SaverLoaderObjectBase::ParseFor
 }
 
 ENGINE_REGISTER(SaverLoaderObjectBase);
+
+std::optional<glm::vec3> SaverLoaderObjectBase::ReadPosition(const Dictionary& dictionary,
+                                                             const std::string& prefix) {
+  glm::vec3 result{0};
+  const char* axes[] = {"_x", "_y", "_z"};
+  for (int i = 0; i < 3; ++i) {
+    auto text = Find(dictionary, prefix + axes[i]);
+    if (!text) return std::nullopt;
+    auto value = platform::culture::ParseFloat(*text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    result[i] = *value;
+  }
+  return result;
+}

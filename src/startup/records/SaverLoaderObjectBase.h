@@ -5,6 +5,7 @@
 //
 // Parameter list JSON: {"items":[{"key":"HP","value":"40"}, …]} in the order the saver added
 // the pairs; every value is a string.
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class SaverLoaderObjectBase : public engine::Component {
   static Dictionary FromJson(std::string_view text);
   // The value of `key`, if present.
   static std::optional<std::string> Find(const Dictionary& dictionary, std::string_view key);
+  // The position under prefix + "_x", "_y", "_z", or nothing when one is missing, does not read
+  // or is not a finite number.
+  static std::optional<glm::vec3> ReadPosition(const Dictionary& dictionary, const std::string& prefix);
 
  protected:
   // The common start of LoadData: the dictionary, or nothing for "", "{}" or an empty list.

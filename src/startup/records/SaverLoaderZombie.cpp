@@ -1,6 +1,5 @@
 #include "startup/records/SaverLoaderZombie.h"
 
-#include <cmath>
 #include <glm/glm.hpp>
 
 #include "characters/BaseCharacterController.h"
@@ -12,21 +11,6 @@ namespace {
 
 using platform::culture::FormatFloat;
 using platform::culture::FormatInt;
-
-// The three keys of one position form, or nothing when one is missing, does not read or is not a
-// finite number.
-std::optional<glm::vec3> ReadPosition(const SaverLoaderObjectBase::Dictionary& d, const std::string& prefix) {
-  glm::vec3 result{0};
-  const char* axes[] = {"_x", "_y", "_z"};
-  for (int i = 0; i < 3; ++i) {
-    auto text = SaverLoaderObjectBase::Find(d, prefix + axes[i]);
-    if (!text) return std::nullopt;
-    auto value = platform::culture::ParseFloat(*text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    result[i] = *value;
-  }
-  return result;
-}
 
 }  // namespace
 

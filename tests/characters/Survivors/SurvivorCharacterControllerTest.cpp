@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Health, SurvivorStartHealthTest,
                          }),
                          ::vorlane::testing::CaseNames([](const HealthCase& c) { return c.name; }));
 
-std::vector<SurvivorEquip> Candidates(std::vector<float> chances) {
+std::vector<SurvivorEquip> Candidates(const std::vector<float>& chances) {
   std::vector<SurvivorEquip> list;
   for (float chance : chances) {
     SurvivorEquip equip;
