@@ -111,6 +111,16 @@ TEST_F(BotSpawnTest, no_matching_row_spawns_nothing_and_makes_its_one_attempt) {
   EXPECT_TRUE(spawner->spawned);
 }
 
+TEST_F(BotSpawnTest, on_hard_a_recent_death_without_a_matching_row_spawns_nothing) {
+  game->difficulty = DifficultyType::Hard;
+  DiedAgo(minutes(1));
+  BotSpawn* spawner = Visit("Camp", {Row(DifficultyType::Easy, "Scout", 0, 100, 0)});
+  Seconds(1);
+  EXPECT_EQ(spawner->indexBot, -1);
+  EXPECT_TRUE(spawner->spawned) << "no row has a delay to wait again";
+  EXPECT_TRUE(Bots().empty());
+}
+
 TEST_F(BotSpawnTest, without_a_player_nothing_spawns) {
   engine::GameObject* o = engine.CreateObject("BotSpawn");
   o->SetActive(false);
