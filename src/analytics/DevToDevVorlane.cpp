@@ -9,6 +9,8 @@ void DevToDevVorlane::OnCreate() { ClaimInstance(true); }
 void DevToDevVorlane::OnRemove() { ReleaseInstance(); }
 
 void DevToDevVorlane::LevelUp(float) {}
+void DevToDevVorlane::HoldOverStock(const std::string&, int, const std::string&) {}
+void DevToDevVorlane::TakeStock(const std::string&, int, const std::string&) {}
 
 void DevToDevVorlane::AppLaunch(const std::string&) {}
 void DevToDevVorlane::OpenLicenseAgreement() {}

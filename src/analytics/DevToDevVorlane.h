@@ -14,6 +14,10 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
 
   // A new player level.
   virtual void LevelUp(float level);
+  // The item slots: "Hold over a stock" (into the holder "box") and "Take a stock" ("Ok" or
+  // "Inventory is full").
+  virtual void HoldOverStock(const std::string& itemName, int amount, const std::string& holder);
+  virtual void TakeStock(const std::string& itemName, int amount, const std::string& result);
   // An app launch; the game-state manager passes "ordinary".
   virtual void AppLaunch(const std::string& way);
   // The agreement popup was shown; the user's "Agree" or "Reject".

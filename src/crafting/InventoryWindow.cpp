@@ -9,6 +9,7 @@
 #include "characters/DamageType.h"
 #include "crafting/BoxUI.h"
 #include "crafting/InventoryUI.h"
+#include "crafting/slots/ItemCollectionSlot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -432,8 +433,11 @@ void InventoryWindow::ChooseButton() {
   if (slot->item()) {
     if (auto* analytics = DevToDevVorlane::Instance()) analytics->ChooseItem(slot->item()->name());
   }
-  // The game's slot object answers Choose with its own use.
-  slot->TriggerUse();
+  if (auto* game = dynamic_cast<ItemCollectionSlot*>(slot)) {
+    game->ChooseUse();
+  } else {
+    slot->TriggerUse();
+  }
 }
 
 void InventoryWindow::BuildButton() {

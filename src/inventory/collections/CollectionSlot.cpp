@@ -22,7 +22,28 @@ void CollectionSlot::itemCollection(ItemCollectionBase* collection) {
   LinkItem();
 }
 
+void CollectionSlot::TriggerContextMenu() {
+  if (ICollectionItem* shown = view()) shown->TriggerContextMenu();
+}
+
+void CollectionSlot::TriggerDrop(bool useDropHandler) {
+  if (ICollectionItem* shown = view()) shown->TriggerDrop(useDropHandler);
+}
+
+void CollectionSlot::Repaint() {
+  ++repaintCount;
+  if (ICollectionItem* shown = view()) shown->Repaint();
+}
+
+void CollectionSlot::Select() {
+  if (ICollectionItem* shown = view()) shown->Select();
+}
+
 void CollectionSlot::TriggerUnstack(ItemCollectionBase* toCollection, uint32_t toSlot) {
+  if (ICollectionItem* shown = view()) {
+    shown->TriggerUnstack(toCollection, toSlot);
+    return;
+  }
   ItemCollectionBase* collection = collection_.Get();
   if (collection == nullptr || toCollection == nullptr) return;
   if (toSlot == UINT32_MAX) {
@@ -33,6 +54,10 @@ void CollectionSlot::TriggerUnstack(ItemCollectionBase* toCollection, uint32_t t
 }
 
 void CollectionSlot::TriggerUse() {
+  if (ICollectionItem* shown = view()) {
+    shown->TriggerUse();
+    return;
+  }
   if (auto keep = item_) keep->Use();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
 #include "inventory/collections/BasicCollectionSorter.h"
 #include "inventory/collections/CollectionAvoidRebuildLock.h"
@@ -47,6 +48,9 @@ void ItemCollectionBase::Describe(engine::TypeDescription& t) {
   t.Field("initialCollectionSize", &ItemCollectionBase::initialCollectionSize);
   t.Field("_colsCount", &ItemCollectionBase::_colsCount);
   t.Field("ignoreItemLayoutSizes", &ItemCollectionBase::ignoreItemLayoutSizes);
+  t.Field("manuallyDefineCollection", &ItemCollectionBase::manuallyDefineCollection);
+  t.Field("container", &ItemCollectionBase::container);
+  t.Field("itemButtonPrefab", &ItemCollectionBase::itemButtonPrefab);
 }
 
 void ItemCollectionBase::OnCreate() {
@@ -60,7 +64,7 @@ void ItemCollectionBase::ForwardCurrencyEvents() {
 }
 
 std::unique_ptr<ICollectionItem> ItemCollectionBase::MakeSlot(uint32_t index) {
-  std::unique_ptr<ICollectionItem> slot = itemButtonPrefab ? itemButtonPrefab() : nullptr;
+  std::unique_ptr<ICollectionItem> slot = slotFactory ? slotFactory() : nullptr;
   if (!slot) slot = std::make_unique<CollectionSlot>();
   slot->index(index);
   slot->itemCollection(this);
@@ -68,13 +72,57 @@ std::unique_ptr<ICollectionItem> ItemCollectionBase::MakeSlot(uint32_t index) {
   return slot;
 }
 
+engine::GameObject& ItemCollectionBase::containerObject() const {
+  return container ? *container : gameObject();
+}
+
+namespace {
+
+// The slot objects under `root`, depth first, inactive ones included.
+std::vector<ICollectionItem*> SlotObjectsUnder(const engine::GameObject& root) {
+  std::vector<ICollectionItem*> found;
+  for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+    if (auto* slot = dynamic_cast<ICollectionItem*>(c)) found.push_back(slot);
+  }
+  return found;
+}
+
+}  // namespace
+
+void ItemCollectionBase::MakeSlotObjects(uint32_t first) {
+  if (manuallyDefineCollection || itemButtonPrefab.empty()) return;
+  for (uint32_t i = first; i < collectionSize(); ++i) {
+    engine::GameObject* made = engine::Instantiate(itemButtonPrefab, &containerObject());
+    std::vector<ICollectionItem*> shown =
+        made != nullptr ? SlotObjectsUnder(*made) : std::vector<ICollectionItem*>{};
+    if (shown.empty()) {
+      if (made != nullptr) engine::Remove(made);
+      VelkinLogger::LogWarning("Slot template " + itemButtonPrefab + " of collection " + collectionName +
+                               " holds no slot");
+      return;
+    }
+    shown.front()->index(i);
+    shown.front()->itemCollection(this);
+    shown.front()->Repaint();
+  }
+}
+
 void ItemCollectionBase::FillUI() {
   ReleaseSlots(0);
   _items.clear();
-  for (uint32_t i = 0; i < initialCollectionSize; ++i) _items.push_back(MakeSlot(i));
+  std::vector<ICollectionItem*> defined;
+  if (manuallyDefineCollection) defined = SlotObjectsUnder(containerObject());
+  const auto size = manuallyDefineCollection ? static_cast<uint32_t>(defined.size()) : initialCollectionSize;
+  for (uint32_t i = 0; i < size; ++i) _items.push_back(MakeSlot(i));
   slots_.Reset(collectionSize());
   AdoptSlots(0);
   MarkDirty();
+  for (uint32_t i = 0; i < defined.size(); ++i) {
+    defined[i]->index(i);
+    defined[i]->itemCollection(this);
+    defined[i]->Repaint();
+  }
+  MakeSlotObjects(0);
 }
 
 void ItemCollectionBase::AdoptSlots(uint32_t first) {
@@ -645,6 +693,7 @@ bool ItemCollectionBase::AddSlots(uint32_t count, bool notify) {
   slots_.Resize(collectionSize());
   AdoptSlots(before);
   MarkDirty();
+  MakeSlotObjects(before);
   if (notify) NotifyResized(before, collectionSize());
   return true;
 }
@@ -654,7 +703,12 @@ bool ItemCollectionBase::RemoveSlots(uint32_t count, bool force, bool notify) {
   if (!CanRemoveSlots(count) && !force) return false;
   VelkinLogger::LogVerbose("Removing " + std::to_string(count) + " slots from collection " + collectionName);
   const uint32_t before = collectionSize();
-  for (uint32_t i = before - count; i < before; ++i) EmptySlot(i);
+  for (uint32_t i = before - count; i < before; ++i) {
+    EmptySlot(i);
+    if (auto* slot = dynamic_cast<CollectionSlot*>(_items[i].get());
+        slot != nullptr && slot->viewObject() != nullptr)
+      engine::Remove(&slot->viewObject()->gameObject());
+  }
   ReleaseSlots(before - count);
   _items.resize(before - count);
   slots_.Resize(collectionSize());

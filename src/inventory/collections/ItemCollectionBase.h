@@ -180,7 +180,14 @@ class ItemCollectionBase : public engine::Component {
   bool canUnstackItemsInCollection = true;
   bool manuallyDefineCollection = false;
   bool moveObjectsToChildren = true;
-  SlotFactory itemButtonPrefab;  // makes a slot; the headless slot when unset
+  // Slot objects: with manuallyDefineCollection the slots are the slot objects already under
+  // `container` (the collection's own object when unset), in depth-first order; otherwise one
+  // copy of the template `itemButtonPrefab` (a resource path) is made under `container` for each
+  // slot, when it is set. A slot object is a component implementing ICollectionItem; it shows
+  // one headless slot.
+  engine::Ref<engine::GameObject> container;
+  std::string itemButtonPrefab;
+  SlotFactory slotFactory;  // makes a headless slot; CollectionSlot when unset
   InventoryItemFilters filters;
   std::unique_ptr<ItemCollectionBaseAddCounter> _counter;
   uint32_t initialCollectionSize = 0;
@@ -193,6 +200,9 @@ class ItemCollectionBase : public engine::Component {
  protected:
   virtual void FillUI();
   std::unique_ptr<ICollectionItem> MakeSlot(uint32_t index);
+  engine::GameObject& containerObject() const;
+  // Shows slots from `first` on through copies of the slot template.
+  void MakeSlotObjects(uint32_t first);
   // Empties a slot; the item forgets this collection when it still points here.
   void EmptySlot(uint32_t slot);
   const ItemPtr& ItemAt(uint32_t slot) const;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "building/MechanismUI.h"
+#include "crafting/CraftingWindowLayout.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/collections/ItemCollectionBaseAddCounter.h"
@@ -23,7 +26,10 @@
 #include "inventory/windows/ConfirmationDialog.h"
 #include "inventory/windows/Notices.h"
 #include "inventory/windows/UIWindow.h"
+#include "locations/CardAccessUI.h"
 #include "platform/Services.h"
+#include "quests/ReputationUI.h"
+#include "quests/TraderUIC.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
 namespace Velkin::Pallimor {
@@ -97,6 +103,12 @@ void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("box", &InventoryManager::box);
   t.Field("confirmationDialog", &InventoryManager::confirmationDialog);
   t.Field("playerDamageTaken", &InventoryManager::playerDamageTaken);
+  t.Field("craftingLayout", &InventoryManager::craftingLayout);
+  t.Field("mechanism", &InventoryManager::mechanism);
+  t.Field("traderC", &InventoryManager::traderC);
+  t.Field("cardAccess", &InventoryManager::cardAccess);
+  t.Field("reputationShop", &InventoryManager::reputationShop);
+  t.Field("uiRoot", &InventoryManager::uiRoot);
 }
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryManager, "Velkin.Pallimor.InventoryManager");

@@ -27,9 +27,17 @@
 #include "inventory/items/ItemName.h"
 
 namespace engine {
+class Canvas;
 struct Scene;
 class Transform;
 }  // namespace engine
+
+namespace Tessaro::Inventory {
+class CraftingWindowLayout;
+class MechanismUI;
+class ReputationUI;
+class TraderUIC;
+}  // namespace Tessaro::Inventory
 
 namespace Velkin::General::UI {
 class UIWindow;
@@ -40,6 +48,7 @@ namespace Velkin::Pallimor {
 namespace Dialogs {
 class ConfirmationDialog;
 }
+class CardAccessUI;
 class CraftingBlueprint;
 class InventoryItemBase;
 class ItemCollectionBase;
@@ -167,6 +176,15 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   // The yes/no dialog and the damage notice window; each may be missing.
   engine::Ref<Dialogs::ConfirmationDialog> confirmationDialog;
   engine::Ref<General::UI::UIWindow> playerDamageTaken;
+  // The item windows beside the inventory, each empty when the scene has none: the station
+  // window, the mechanism and trade windows, the card window and the reputation shop; and the
+  // canvas the item windows sit on.
+  engine::Ref<Tessaro::Inventory::CraftingWindowLayout> craftingLayout;
+  engine::Ref<Tessaro::Inventory::MechanismUI> mechanism;
+  engine::Ref<Tessaro::Inventory::TraderUIC> traderC;
+  engine::Ref<CardAccessUI> cardAccess;
+  engine::Ref<Tessaro::Inventory::ReputationUI> reputationShop;
+  engine::Ref<engine::Canvas> uiRoot;
   engine::Signal<const InventoryNoticeMessage&> OnNotice;
   LangDatabase _sceneLangDatabase;
   bool loadedEquip = false;

@@ -311,4 +311,6 @@ void InventoryItemBase::NotifyItemDropped() {
     holder->NotifyItemDropped(shared_from_this(), _id, index, nullptr);
 }
 
+void InventoryItemBase::Drop() { NotifyItemDropped(); }
+
 }  // namespace Velkin::Pallimor

@@ -137,6 +137,8 @@ class InventoryItemBase : public std::enable_shared_from_this<InventoryItemBase>
   virtual bool Equals(const InventoryItemBase& other, bool checkCollection) const;
   // Tells the holding collection that the item left it.
   void NotifyItemDropped();
+  // Drops the item into the world: it leaves its collection, which raises its dropped-item event.
+  virtual void Drop();
 
   // The holder, set by the slot that holds this copy.
   ItemCollectionBase* collection() const { return itemCollection.Get(); }

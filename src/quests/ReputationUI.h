@@ -1,0 +1,10 @@
+#pragma once
+// The reputation shop's window. So far only its place among the item windows: while it shows,
+// items move only within the inventory or within the shop.
+#include "engine/Component.h"
+
+namespace Tessaro::Inventory {
+
+class ReputationUI : public engine::Component {};
+
+}  // namespace Tessaro::Inventory
