@@ -35,6 +35,7 @@
 #include "player/PlayerMainCharacterController.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
+#include "support/HoldStick.h"
 #include "support/PlatformSqliteServices.h"
 #include "support/StoreFileProbe.h"
 
@@ -105,14 +106,7 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
   // Holds the stick until `arrived` holds, at most `limit` frames.
   template <class P>
   bool Walk(float vertical, float horizontal, P&& arrived, int limit = 300) {
-    auto& input = engine.Module<engine::Input>();
-    input.SetAxis("Vertical", vertical);
-    input.SetAxis("Horizontal", horizontal);
-    const bool reached = FramesUntil(arrived, limit, kFrame);
-    input.SetAxis("Vertical", 0);
-    input.SetAxis("Horizontal", 0);
-    Frames(2, kFrame);
-    return reached;
+    return vorlane::testing::HoldStick(engine, vertical, horizontal, std::forward<P>(arrived), limit, kFrame);
   }
   void Pocket(ItemName name, std::uint32_t count) {
     auto item = ItemManager::instance()->database->Item(name)->Clone();

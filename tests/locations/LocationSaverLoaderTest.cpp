@@ -101,12 +101,7 @@ class LocationSaverLoaderTest : public vorlane::testing::InventoryTestScene {
     }
     Frames(1);
   }
-  bool Logged(const std::string& part) {
-    for (const auto& [level, line] : services.LogLines().Lines()) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(const std::string& part) { return services.LogLines().Contains(part); }
 
   inline static const std::set<std::string> kFixture = {"GameManager", "Managers", "InventoryWindow",
                                                         "Player"};

@@ -44,6 +44,7 @@
 #include "startup/state/GameManager.h"
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/HoldStick.h"
 #include "support/PlatformTestServices.h"
 #include "support/characters/TargetDummy.h"
 #include "support/locations/TestInteractable.h"
@@ -102,14 +103,7 @@ class TestYardSceneTest : public vorlane::testing::EngineFixture {
   // Holds the stick until `arrived` holds, at most `limit` frames.
   template <class P>
   bool Walk(float vertical, float horizontal, P&& arrived, int limit = 300) {
-    auto& input = engine.Module<engine::Input>();
-    input.SetAxis("Vertical", vertical);
-    input.SetAxis("Horizontal", horizontal);
-    const bool reached = FramesUntil(arrived, limit, kFrame);
-    input.SetAxis("Vertical", 0);
-    input.SetAxis("Horizontal", 0);
-    Frames(2, kFrame);
-    return reached;
+    return vorlane::testing::HoldStick(engine, vertical, horizontal, std::forward<P>(arrived), limit, kFrame);
   }
 
   static constexpr float kFrame = 1.0f / 30;

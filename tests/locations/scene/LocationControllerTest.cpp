@@ -23,6 +23,7 @@
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/locations/SpawnOffsets.h"
 
 namespace {
 
@@ -83,19 +84,10 @@ class LocationControllerTest : public vorlane::testing::EngineFixture {
     o->transform().Position(at);
     return o;
   }
-  // Offsets (rx, rz) of the candidates to come, in draw order.
   void Draws(const std::vector<std::pair<float, float>>& offsets) {
-    for (auto [rx, rz] : offsets) {
-      services.Random().QueueFloat(rx);
-      services.Random().QueueFloat(rz);
-    }
+    vorlane::testing::QueueOffsets(services.Random(), offsets);
   }
-  bool Logged(const std::string& part) {
-    for (const auto& [level, line] : services.LogLines().Lines()) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(const std::string& part) { return services.LogLines().Contains(part); }
 
   platform::fakes::PlatformTestServices services;
   GameManager* game = nullptr;
