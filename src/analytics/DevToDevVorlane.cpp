@@ -11,6 +11,7 @@ void DevToDevVorlane::OnRemove() { ReleaseInstance(); }
 void DevToDevVorlane::LevelUp(float) {}
 void DevToDevVorlane::HoldOverStock(const std::string&, int, const std::string&) {}
 void DevToDevVorlane::TakeStock(const std::string&, int, const std::string&) {}
+void DevToDevVorlane::ReplenishEnergyForRunning(const std::string&) {}
 
 void DevToDevVorlane::AppLaunch(const std::string&) {}
 void DevToDevVorlane::OpenLicenseAgreement() {}

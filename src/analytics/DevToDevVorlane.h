@@ -18,6 +18,8 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   // "Inventory is full").
   virtual void HoldOverStock(const std::string& itemName, int amount, const std::string& holder);
   virtual void TakeStock(const std::string& itemName, int amount, const std::string& result);
+  // The energy refill popup of the world map: "Close" when it was closed.
+  virtual void ReplenishEnergyForRunning(const std::string& decision);
   // An app launch; the game-state manager passes "ordinary".
   virtual void AppLaunch(const std::string& way);
   // The agreement popup was shown; the user's "Agree" or "Reject".

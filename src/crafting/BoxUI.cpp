@@ -1,5 +1,6 @@
 #include "crafting/BoxUI.h"
 
+#include "crafting/layout/Interface.h"
 #include "engine/GameObject.h"
 #include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/currency/CurrencyDefinition.h"
@@ -17,6 +18,11 @@ void BoxUI::AddCurrency(const std::shared_ptr<CurrencyDefinition>& currency, flo
     decorator = currenciesGroup->GetCurrency(*currency);
   }
   if (decorator != nullptr) decorator->amount(decorator->amount() + amount);
+}
+
+void BoxUI::OnActivate() {
+  General::UI::UIWindow* shown = window();
+  Tessaro::Inventory::Interface::Box(shown != nullptr ? &shown->gameObject() : &gameObject());
 }
 
 General::UI::UIWindow* BoxUI::window() const {

@@ -18,6 +18,8 @@ struct CurrencyDefinition;
 class BoxUI : public ItemCollectionBase {
  public:
   static void Describe(engine::TypeDescription& t);
+  // Re-lays the container window out for the screen shape.
+  void OnActivate() override;
 
   // Adds `amount` of the currency to the window's currencies.
   void AddCurrency(const std::shared_ptr<CurrencyDefinition>& currency, float amount);

@@ -20,6 +20,16 @@ class InventoryUI : public ItemCollectionBase {
   // The window on this object or above it.
   General::UI::UIWindow* window() const;
 
+  // Into a trade, mechanism or card cell only as much as the cell asks for; else the full merge,
+  // the partial merge or a swap.
+  bool SwapOrMerge(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot,
+                   bool repaint = true) override;
+  bool CanMergeAddTradeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot) const;
+  bool MergeAddTradeSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint,
+                          bool fireEvents);
+  // Two single cards trade places.
+  bool SwapCardSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot, bool repaint);
+
   int32_t collectionPriority = 50;
 };
 

@@ -9,6 +9,7 @@
 #include "characters/DamageType.h"
 #include "crafting/BoxUI.h"
 #include "crafting/InventoryUI.h"
+#include "crafting/layout/Interface.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -196,6 +197,7 @@ void InventoryWindow::OnBegin() {
 }
 
 void InventoryWindow::OnActivate() {
+  Interface::Inventory(&gameObject());
   damageTaken_ =
       platform::Current().Events().StartListening("PlayerDamageTaken", [this] { PlayerDamageTaken(); });
 }

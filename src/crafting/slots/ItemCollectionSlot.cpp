@@ -9,6 +9,10 @@
 #include "crafting/CraftingWindowLayout.h"
 #include "crafting/InventoryWindow.h"
 #include "crafting/infobox/InfoBox.h"
+#include "crafting/slots/InventoryUIDragUtility.h"
+#include "crafting/slots/ItemCollectionSlotTrader.h"
+#include "crafting/slots/ItemCollectionSlotUIBox.h"
+#include "crafting/slots/ItemCollectionSlotUIKeyTrigger.h"
 #include "crafting/slots/SlotWindows.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/CraftingCategory.h"
 #include "inventory/database/InventorySettings.h"
@@ -25,6 +30,7 @@
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/ConsumableInventoryItem.h"
+#include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/stats/StatDefinition.h"
 #include "locations/CardAccessUI.h"
@@ -242,6 +248,16 @@ bool ItemCollectionSlot::SwapOrMergeSlot(Collection* from, uint32_t fromIndex, C
 
 bool ItemCollectionSlot::CanMergeAddSlots(Collection* from, uint32_t fromIndex, Collection* to,
                                           uint32_t toIndex) const {
+  return CanMergeAdd(from, fromIndex, to, toIndex);
+}
+
+bool ItemCollectionSlot::MergeAddSlots(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex,
+                                       bool repaint, bool fireEvents) {
+  return MergeAdd(from, fromIndex, to, toIndex, repaint, fireEvents);
+}
+
+bool ItemCollectionSlot::CanMergeAdd(const Collection* from, uint32_t fromIndex, const Collection* to,
+                                     uint32_t toIndex) {
   if (from == nullptr || to == nullptr || fromIndex >= from->collectionSize() ||
       toIndex >= to->collectionSize())
     return false;
@@ -255,9 +271,9 @@ bool ItemCollectionSlot::CanMergeAddSlots(Collection* from, uint32_t fromIndex, 
   return sum > most && source->currentStackSize() != most && target->currentStackSize() != most;
 }
 
-bool ItemCollectionSlot::MergeAddSlots(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex,
-                                       bool repaint, bool fireEvents) {
-  if (!CanMergeAddSlots(from, fromIndex, to, toIndex)) return false;
+bool ItemCollectionSlot::MergeAdd(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex,
+                                  bool repaint, bool fireEvents) {
+  if (!CanMergeAdd(from, fromIndex, to, toIndex)) return false;
   const ItemPtr source = (*from)[fromIndex]->item();
   const ItemPtr target = (*to)[toIndex]->item();
   // The test above leaves the target below its maximum and the source above what moves.
@@ -350,7 +366,157 @@ void ItemCollectionSlot::Click() {
   if (engine::Button* build = window->buildButton.Get()) build->gameObject().SetActive(furniture);
 }
 
-void ItemCollectionSlot::OnEndDrag(engine::PointerEventData& e) { ItemCollectionSlotUI::OnEndDrag(e); }
+bool ItemCollectionSlot::WearFromBox(const ItemPtr& item, bool tryNext) {
+  auto* worn = dynamic_cast<Velkin::Pallimor::EquippableInventoryItem*>(item.get());
+  Velkin::Pallimor::CharacterUI* character = SlotWindows::PlayerCharacter();
+  if (worn == nullptr || !worn->equipmentType() || character == nullptr) return false;
+  auto* analytics = DevToDevVorlane::Instance();
+  for (const Velkin::Pallimor::EquippableSlot& place : character->equippableSlots()) {
+    if (!place.activeAndEnabled || !place.Accepts(worn->equipmentType()->name)) continue;
+    if (place.index >= character->collectionSize() || (*character)[place.index]->item()) continue;
+    const auto stack = static_cast<int>(item->currentStackSize());
+    const bool accepted = item->Use() >= 0;
+    if (analytics != nullptr)
+      analytics->TakeStock(item->name(), stack, accepted ? "Ok" : "Inventory is full");
+    if (accepted) return true;
+    if (!tryNext) return false;
+  }
+  return false;
+}
+
+void ItemCollectionSlot::OnEndDrag(engine::PointerEventData& e) {
+  const bool anyShown = SlotWindows::Trader() != nullptr || SlotWindows::Mechanism() != nullptr ||
+                        SlotWindows::Character() != nullptr || SlotWindows::Box() != nullptr ||
+                        SlotWindows::Station() != nullptr || SlotWindows::ReputationShop() != nullptr;
+  if (!anyShown) {
+    ItemCollectionSlotUI::OnEndDrag(e);
+    return;
+  }
+  ItemCollectionBase* collection = itemCollection();
+  if (collection == nullptr || isEmpty() || !collection->canDragInCollection) return;
+  Velkin::Pallimor::UI::UIDragModel* model = Velkin::Pallimor::UI::InventoryUIDragUtility::OnEndDrag(&e);
+  if (model == nullptr) return;
+  ItemCollectionSlotUIBase* end = SlotUnder(e.position);
+  if (end != nullptr) {
+    model->endIndex = end->index();
+    model->endItemCollection = end->itemCollection();
+  }
+  // With an item window open a drop outside every slot does nothing.
+  if (!model->endOnSlot()) return;
+  end = SlotObjectOf(model->endItemCollection.Get(), model->endIndex);
+  // The character and the box rules may both want the framework's drop for one release; it runs once.
+  bool dropped = false;
+  const std::function<void()> baseDrop = [this, model, &e, &dropped] {
+    if (dropped) return;
+    dropped = true;
+    DropOnModel(*model, e);
+  };
+  FirstGroupDrop(*model, end, baseDrop);
+  SecondGroupDrop(*model, end, baseDrop);
+}
+
+bool ItemCollectionSlot::FirstGroupDrop(Velkin::Pallimor::UI::UIDragModel& model,
+                                        ItemCollectionSlotUIBase* end,
+                                        const std::function<void()>& baseDrop) {
+  const ItemPtr dragged = item();
+  const bool fromCell = dynamic_cast<ItemCollectionSlotTrader*>(this) != nullptr;
+  const bool ontoCell = dynamic_cast<ItemCollectionSlotTrader*>(end) != nullptr;
+  ItemCollectionBase* endCollection = model.endItemCollection.Get();
+  const uint32_t endIndex = model.endIndex;
+  const ItemPtr endItem = end != nullptr ? end->item() : nullptr;
+  auto asks = [&](const AskedCells& cells, bool belowAmount) {
+    const auto row = cells.find(endIndex);
+    if (row == cells.end() || row->second.ID != static_cast<int64_t>(dragged->ID())) return false;
+    return !belowAmount || static_cast<int64_t>(StackAt(endCollection, endIndex)) < row->second.amount;
+  };
+  const bool plain = !fromCell && !ontoCell;
+  if (TraderUIC* trader = SlotWindows::Trader()) {
+    if (fromCell && !ontoCell && (!endItem || endItem->ID() == dragged->ID())) {
+      baseDrop();
+      // The trade window lowers the maximum while an item sits in a cell; back out it is whole again.
+      const ItemPtr& landed = (*endCollection)[endIndex]->item();
+      if (landed) {
+        if (const auto entry = DatabaseItem(landed->ID())) landed->maxStackSize(entry->maxStackSize());
+      }
+    } else if (plain || (ontoCell && asks(trader->currentBlueprintItems, false))) {
+      baseDrop();
+    }
+    return true;
+  }
+  if (MechanismUI* mechanism = SlotWindows::Mechanism()) {
+    if (plain || (ontoCell && asks(mechanism->currentBlueprintItems, true))) baseDrop();
+    return true;
+  }
+  if (SlotWindows::Character() != nullptr) {
+    BagDrop(model, end, baseDrop);
+    return true;
+  }
+  return false;
+}
+
+void ItemCollectionSlot::BagDrop(Velkin::Pallimor::UI::UIDragModel& model, ItemCollectionSlotUIBase* end,
+                                 const std::function<void()>& baseDrop) {
+  using Velkin::Pallimor::EquippableInventoryItem;
+  const ItemPtr draggedItem = item();
+  const ItemPtr endItem = end != nullptr ? end->item() : nullptr;
+  auto* a = dynamic_cast<EquippableInventoryItem*>(draggedItem.get());
+  auto* b = dynamic_cast<EquippableInventoryItem*>(endItem.get());
+  auto size = [](const EquippableInventoryItem* bag) { return bag != nullptr ? bag->extendBySlots : 0u; };
+  const bool fromKey = dynamic_cast<Velkin::Pallimor::ItemCollectionSlotUIKeyTrigger*>(this) != nullptr;
+  const bool ontoKey = dynamic_cast<Velkin::Pallimor::ItemCollectionSlotUIKeyTrigger*>(end) != nullptr;
+  if (fromKey && !ontoKey && size(a) > 0 && size(b) > 0 && b->collection() != nullptr &&
+      b->collection()->collectionName != kInventoryName) {
+    // A bag from the quick slots replaces the worn one when the inventory keeps what no longer fits.
+    uint32_t empty = 0;
+    for (const auto& entry : InventoryManager::GetLootToCollections()) {
+      if (entry.collection != nullptr) empty += entry.collection->GetEmptySlotsCount();
+    }
+    if (size(a) > size(b) || size(b) - size(a) < empty) draggedItem->Use();
+    return;
+  }
+  if (b == nullptr || size(b) == 0) {
+    baseDrop();
+    return;
+  }
+  if (size(a) == 0 || a->ID() == b->ID()) return;
+  // Bags that extend a collection of their own come with the bag collections; until then a bag
+  // swap is the framework's drop.
+  (void)model;
+  baseDrop();
+}
+
+void ItemCollectionSlot::SecondGroupDrop(Velkin::Pallimor::UI::UIDragModel& model,
+                                         ItemCollectionSlotUIBase* end,
+                                         const std::function<void()>& baseDrop) {
+  ItemCollectionBase* start = model.startItemCollection.Get();
+  ItemCollectionBase* endCollection = model.endItemCollection.Get();
+  const ItemPtr dragged = item();
+  if (SlotWindows::Box() != nullptr) {
+    const bool fromBox = dynamic_cast<Velkin::Pallimor::ItemCollectionSlotUIBox*>(this) != nullptr;
+    const bool ontoBox = dynamic_cast<Velkin::Pallimor::ItemCollectionSlotUIBox*>(end) != nullptr;
+    if (fromBox && !ontoBox &&
+        dynamic_cast<Velkin::Pallimor::EquippableInventoryItem*>(dragged.get()) != nullptr &&
+        WearFromBox(dragged, true))
+      return;
+    baseDrop();
+    return;
+  }
+  if (SlotWindows::Station() != nullptr) {
+    const ItemPtr endItem = end != nullptr ? end->item() : nullptr;
+    if (endItem && start != nullptr && start->collectionName != kInventoryName && endCollection != nullptr &&
+        endCollection->collectionName == kInventoryName) {
+      SwapOrMergeSlot(start, model.startIndex, endCollection, model.endIndex, true);
+      return;
+    }
+    baseDrop();
+    return;
+  }
+  if (SlotWindows::ReputationShop() != nullptr) {
+    const bool startInventory = start != nullptr && start->collectionName == kInventoryName;
+    const bool endInventory = endCollection != nullptr && endCollection->collectionName == kInventoryName;
+    if (startInventory == endInventory) baseDrop();
+  }
+}
 
 }  // namespace Tessaro::Inventory
 

@@ -5,6 +5,7 @@
 // partial merge of two stacks across collections, the slot's drawing with its wear bar and the
 // selected slot's cooldown, and the inventory grid's one selection.
 #include <cstdint>
+#include <functional>
 
 #include "crafting/CurrentBlueprintItems.h"
 #include "crafting/slots/ItemCollectionSlotUI.h"
@@ -32,6 +33,15 @@ class ItemCollectionSlot : public Velkin::Pallimor::ItemCollectionSlotUI {
 
   static void Describe(engine::TypeDescription& t);
   void OnBegin() override;
+
+  // The partial merge's test and move, for every collection's use (the inventory grid merges so too).
+  static bool CanMergeAdd(const Collection* from, uint32_t fromIndex, const Collection* to, uint32_t toIndex);
+  static bool MergeAdd(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex, bool repaint,
+                       bool fireEvents);
+  // Wears an item out of the box: the first active place of the player's character window that
+  // takes its type and is empty gets it, and the taking is reported. With `tryNext` a refused use
+  // goes on to the next such place. Whether it was worn.
+  static bool WearFromBox(const ItemPtr& item, bool tryNext);
 
   virtual bool SwapOrMergeSlot(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex,
                                bool repaint);
@@ -67,6 +77,14 @@ class ItemCollectionSlot : public Velkin::Pallimor::ItemCollectionSlotUI {
   // Into the inventory; when added, the slot empties and its collection hears of the removal.
   void UseIntoInventory(Collection& collection);
   void AfterUse(const ItemPtr& used);
+  // The drop rules of the trade, mechanism and character windows (the first shown); whether the
+  // drop was decided there. `baseDrop` runs the framework's drop once per release.
+  bool FirstGroupDrop(Velkin::Pallimor::UI::UIDragModel& model, ItemCollectionSlotUIBase* end,
+                      const std::function<void()>& baseDrop);
+  void BagDrop(Velkin::Pallimor::UI::UIDragModel& model, ItemCollectionSlotUIBase* end,
+               const std::function<void()>& baseDrop);
+  void SecondGroupDrop(Velkin::Pallimor::UI::UIDragModel& model, ItemCollectionSlotUIBase* end,
+                       const std::function<void()>& baseDrop);
 };
 
 }  // namespace Tessaro::Inventory

@@ -1,18 +1,23 @@
 #include "crafting/slots/ItemCollectionSlotUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "analytics/DevToDevVorlane.h"
 #include "crafting/slots/InventoryUIDragUtility.h"
+#include "crafting/slots/ItemCollectionSlotUIBox.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "inventory/collections/CollectionSlot.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/InventorySettingsManager.h"
 #include "inventory/database/LangDatabase.h"
@@ -309,10 +314,84 @@ void ItemCollectionSlotUI::OnBeginDrag(engine::PointerEventData& e) {
 void ItemCollectionSlotUI::OnDrag(engine::PointerEventData& e) { UI::InventoryUIDragUtility::OnDrag(e); }
 
 void ItemCollectionSlotUI::OnEndDrag(engine::PointerEventData& e) {
-  // The framework's drop; the game's slot decides when it runs.
   ItemCollectionBase* collection = itemCollection();
   if (collection == nullptr || isEmpty() || !collection->canDragInCollection) return;
-  UI::InventoryUIDragUtility::OnEndDrag(&e);
+  UI::UIDragModel* model = UI::InventoryUIDragUtility::OnEndDrag(&e);
+  if (model == nullptr) return;
+  if (ItemCollectionSlotUIBase* under = SlotUnder(e.position)) {
+    model->endIndex = under->index();
+    model->endItemCollection = under->itemCollection();
+  }
+  DropOnModel(*model, e);
+}
+
+ItemCollectionSlotUIBase* ItemCollectionSlotUI::SlotUnder(const glm::vec2& point) {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  if (events == nullptr) return nullptr;
+  auto* manager = InventoryManager::instance();
+  const engine::Canvas* root = manager != nullptr ? manager->uiRoot.Get() : nullptr;
+  for (const engine::RaycastResult& hit :
+       root != nullptr ? events->Raycast(*root, point) : events->RaycastAll(point)) {
+    if (engine::GameObject* object = hit.gameObject.Get()) {
+      if (auto* slot = object->GetComponent<ItemCollectionSlotUIBase>()) return slot;
+    }
+  }
+  return nullptr;
+}
+
+ItemCollectionSlotUIBase* ItemCollectionSlotUI::SlotObjectOf(const ItemCollectionBase* collection,
+                                                             uint32_t index) {
+  if (collection == nullptr || index >= collection->collectionSize()) return nullptr;
+  auto* shown = dynamic_cast<CollectionSlot*>((*collection)[index]);
+  return shown != nullptr ? dynamic_cast<ItemCollectionSlotUIBase*>(shown->view()) : nullptr;
+}
+
+void ItemCollectionSlotUI::DropOnModel(UI::UIDragModel& model, engine::PointerEventData& e) {
+  ItemCollectionBase* start = model.startItemCollection.Get();
+  ItemCollectionBase* end = model.endItemCollection.Get();
+  if (start == nullptr || model.startIndex >= start->collectionSize()) return;
+  const ItemPtr held = (*start)[model.startIndex]->item();
+  if (end != nullptr) {
+    uint32_t endIndex = model.endIndex;
+    if (held && held->layoutSize() > 1 && end == start && endIndex == model.startIndex) {
+      // Dropped on its own slot: an item of several cells moves by the drag's distance.
+      const engine::Rect cell = screenSpaceRect();
+      const float columnWidth = cell.width / static_cast<float>(held->layoutSizeCols());
+      const float rowHeight = cell.height / static_cast<float>(held->layoutSizeRows());
+      const auto columns =
+          columnWidth > 0 ? std::lround((e.position.x - e.pressPosition.x) / columnWidth) : 0L;
+      const auto rows = rowHeight > 0 ? std::lround((e.pressPosition.y - e.position.y) / rowHeight) : 0L;
+      const int64_t moved =
+          static_cast<int64_t>(endIndex) + columns + rows * static_cast<int64_t>(end->colsCount());
+      endIndex = static_cast<uint32_t>(
+          std::clamp<int64_t>(moved, 0, static_cast<int64_t>(end->collectionSize()) - 1));
+    }
+    const InventorySettings& settings = Settings();
+    if (settings.useUnstackDrag && !end->useReferences() && end->canUnstackItemsInCollection &&
+        settings.unstackKeys.AllPressed(&e, EventType::All)) {
+      TriggerUnstack(end, endIndex);
+      return;
+    }
+    const uint32_t stackBefore = held ? held->currentStackSize() : 0;
+    ItemCollectionSlotUIBase* target = SlotObjectOf(end, endIndex);
+    const bool fromBox = dynamic_cast<ItemCollectionSlotUIBox*>(this) != nullptr;
+    const bool intoBox = dynamic_cast<ItemCollectionSlotUIBox*>(target) != nullptr;
+    auto* manager = InventoryManager::instance();
+    if (start->SwapOrMerge(model.startIndex, end, endIndex, true) && held && manager != nullptr &&
+        manager->BoxShown()) {
+      if (auto* analytics = DevToDevVorlane::Instance()) {
+        if (fromBox && !intoBox) analytics->TakeStock(held->name(), static_cast<int>(stackBefore), "Ok");
+        if (!fromBox && intoBox) analytics->HoldOverStock(held->name(), static_cast<int>(stackBefore), "box");
+      }
+    }
+    return;
+  }
+  if (start->useReferences()) {
+    start->SetItem(model.startIndex, nullptr, true);
+    return;
+  }
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  if (events == nullptr || events->RaycastAll(e.position).empty()) TriggerDrop(true);
 }
 
 }  // namespace Velkin::Pallimor

@@ -6,6 +6,7 @@
 
 #include "crafting/slots/InventoryActionInput.h"
 #include "crafting/slots/ItemCollectionSlotUIBase.h"
+#include "crafting/slots/UIDragModel.h"
 #include "crafting/slots/UIShowValue.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -85,9 +86,19 @@ class ItemCollectionSlotUI : public ItemCollectionSlotUIBase,
   engine::SpritePtr _startIcon;
   bool useCustomUpdate = true;
 
+  // The slot object under a screen point on the item windows' canvas (every canvas without
+  // one); null when none.
+  static ItemCollectionSlotUIBase* SlotUnder(const glm::vec2& point);
+  // The slot object showing slot `index` of `collection`, or null.
+  static ItemCollectionSlotUIBase* SlotObjectOf(const ItemCollectionBase* collection, uint32_t index);
+
  protected:
   // Whether this slot's item may be used where it lies.
   bool CanUseHere() const;
+  // The framework's drop once the drag has ended on `model`: onto its end slot (moved by the drag
+  // for items of several cells; split with the unstack input; else swapped or merged), else, off
+  // every interface, into the world.
+  void DropOnModel(UI::UIDragModel& model, engine::PointerEventData& e);
 
  private:
   engine::Routine Tick();

@@ -59,11 +59,13 @@ ReputationUI* SlotWindows::ReputationShop() {
   return manager != nullptr ? IfShown(manager->reputationShop.Get()) : nullptr;
 }
 
-Velkin::Pallimor::CharacterUI* SlotWindows::Character() {
+Velkin::Pallimor::CharacterUI* SlotWindows::PlayerCharacter() {
   auto* players = Velkin::General::PlayerManager::instance();
   Velkin::General::Player* player = players != nullptr ? players->currentPlayer() : nullptr;
   Velkin::Pallimor::InventoryPlayer* hero = player != nullptr ? player->inventoryPlayer() : nullptr;
-  return hero != nullptr ? IfShown(hero->_characterUI.Get()) : nullptr;
+  return hero != nullptr ? hero->_characterUI.Get() : nullptr;
 }
+
+Velkin::Pallimor::CharacterUI* SlotWindows::Character() { return IfShown(PlayerCharacter()); }
 
 }  // namespace Tessaro::Inventory

@@ -26,6 +26,8 @@ class SlotWindows {
   static ReputationUI* ReputationShop();
   // The current player's character window while it shows.
   static Velkin::Pallimor::CharacterUI* Character();
+  // The current player's character window, shown or not.
+  static Velkin::Pallimor::CharacterUI* PlayerCharacter();
 };
 
 }  // namespace Tessaro::Inventory

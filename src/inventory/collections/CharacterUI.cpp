@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"
 #include "inventory/framework/CharacterEquipmentHandler.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/EquippableInventoryItem.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Velkin::Pallimor {
 
@@ -17,6 +19,11 @@ EquippableInventoryItem* AsEquippable(const InventoryItemBase* item) {
   return dynamic_cast<EquippableInventoryItem*>(const_cast<InventoryItemBase*>(item));
 }
 }  // namespace
+
+void CharacterUI::OnActivate() {
+  auto* window = gameObject().GetComponentInParent<General::UI::UIWindow>();
+  Tessaro::Inventory::Interface::Character(window != nullptr ? &window->gameObject() : &gameObject());
+}
 
 void CharacterUI::OnCreate() {
   ItemCollectionBase::OnCreate();

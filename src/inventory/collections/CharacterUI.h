@@ -24,6 +24,8 @@ class CharacterUI : public ItemCollectionBase {
   EquippableSlot* FindEquippableSlot(uint32_t index);
 
   void OnCreate() override;
+  // Re-lays the character window out for the screen shape.
+  void OnActivate() override;
 
   // The active places that accept the item's type and whose requirements the wearer meets.
   std::vector<EquippableSlot*> GetEquippableSlots(const EquippableInventoryItem& item);

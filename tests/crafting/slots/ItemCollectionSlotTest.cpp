@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"a_trade_cell_asking_for_another_item_takes_nothing", Beside::TradeOtherId, 3, 0, 0, ""},
         {"a_trade_cell_holding_what_it_asks_takes_nothing", Beside::TradeFullCell, 3, 0, 5, ""},
         {"an_asked_mechanism_cell_takes_it", Beside::Mechanism, 0, 1, 3, ""},
-        {"the_card_window_takes_it_into_its_slot", Beside::Card, 0, 0, 3, ""},
+        {"the_card_window_takes_one_card_into_its_slot", Beside::Card, 2, 0, 1, ""},
         {"from_the_card_slot_it_goes_back_to_the_inventory", Beside::CardBack, 3, 0, 0, ""},
     }),
     vorlane::testing::CaseNames([](const UseCase& c) { return c.what; }));

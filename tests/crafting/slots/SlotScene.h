@@ -99,6 +99,8 @@ class SlotScene : public EngineFixture {
     rect->sizeDelta = {kCell * static_cast<float>(cols), kCell * static_cast<float>(rows)};
     auto* window = object->AddComponent<Velkin::General::UI::UIWindow>();
     window->hideOnStart = false;
+    window->resetPositionOnStart = false;
+    rect->anchoredPosition = origin;
     if (selectable) object->AddComponent<engine::ToggleGroup>()->allowSwitchOff = true;
     for (uint32_t i = 0; i < size; ++i) {
       engine::GameObject* cell = engine.CreateObject(name + "Slot" + std::to_string(i), object);

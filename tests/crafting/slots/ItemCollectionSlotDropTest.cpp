@@ -1,0 +1,290 @@
+// Dragging slots onto slots through the event system: the drop rules of every item window (the
+// trade and mechanism cells taking only what they ask for, a helmet worn from the box, the station
+// grid merging into the inventory, the reputation shop), drops off the windows into the world,
+// one drop per release with the character and box windows both open, and one drag at a time.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "building/MechanismUI.h"
+#include "crafting/BoxUI.h"
+#include "crafting/CraftingWindowLayout.h"
+#include "crafting/slots/DraggingBorder.h"
+#include "crafting/slots/InventoryUIDragUtility.h"
+#include "crafting/slots/ItemCollectionSlotTrader.h"
+#include "crafting/slots/ItemCollectionSlotUIBox.h"
+#include "crafting/slots/SlotScene.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/windows/ConfirmationDialog.h"
+#include "quests/ReputationUI.h"
+#include "quests/TraderUIC.h"
+#include "support/CaseName.h"
+
+namespace {
+
+using Tessaro::Inventory::ItemCollectionSlotTrader;
+using namespace Velkin::Pallimor;
+
+const ItemName kMeat = ItemName::Food_Meat, kBandage = ItemName::Heal_Bandage;
+
+class ItemCollectionSlotDropTest : public vorlane::testing::SlotScene {
+ protected:
+  ItemCollectionSlotDropTest() { grid = Inventory(6, {100, 100}); }
+
+  // The trade window's two cells at (800, 100), the first asking for `asked` of `id`.
+  ItemCollectionBase* TradeCells(ItemName id, int32_t asked) {
+    auto* cells =
+        Window<ItemCollectionBase, ItemCollectionSlotTrader>("TradeWindow", "TradeCells", 2, {800, 100});
+    auto* trade = cells->gameObject().AddComponent<Tessaro::Inventory::TraderUIC>();
+    trade->mainItemsCollection = cells;
+    trade->currentBlueprintItems[0] = {static_cast<int64_t>(id), asked, nullptr};
+    manager->traderC = trade;
+    return cells;
+  }
+  ItemCollectionBase* MechanismCells(ItemName id, int32_t asked) {
+    auto* cells = Window<ItemCollectionBase, ItemCollectionSlotTrader>("MechanismWindow", "MechanismCells", 2,
+                                                                       {800, 100});
+    auto* mechanism = cells->gameObject().AddComponent<Tessaro::Inventory::MechanismUI>();
+    mechanism->mainItemsCollection = cells;
+    mechanism->currentBlueprintItems[0] = {static_cast<int64_t>(id), asked, nullptr};
+    manager->mechanism = mechanism;
+    return cells;
+  }
+  BoxUI* Box(uint32_t size = 4) {
+    auto* box = Window<BoxUI, ItemCollectionSlotUIBox>("BoxWindow", "Box", size, {800, 400});
+    manager->box = &box->gameObject();
+    return box;
+  }
+  // The player's character window with a head and a boots place, at (1300, 100).
+  CharacterUI* Character(bool shown) {
+    auto* character = Window<CharacterUI>("CharacterWindow", "Character", 2, {1300, 100});
+    character->character(player);
+    character->ignoreItemLayoutSizes = true;
+    for (uint32_t i = 0; i < 2; ++i) {
+      EquippableSlot place;
+      place.index = i;
+      for (const auto& t : db->equipmentTypes) {
+        if (t->name == (i == 0 ? "Head" : "Boots")) place._equipmentTypes.push_back(t);
+      }
+      character->AddEquippableSlot(place);
+    }
+    player->_characterUI = character;
+    InventoryManager::AddEquipCollection(character, 50);
+    if (!shown) {
+      Frames(1);  // a window shows itself at its start
+      character->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();
+    }
+    return character;
+  }
+
+  Velkin::Pallimor::InventoryUI* grid = nullptr;
+};
+
+TEST_F(ItemCollectionSlotDropTest, ten_onto_an_empty_cell_asking_three_moves_three) {
+  auto* cells = TradeCells(kMeat, 3);
+  Put(grid, 0, kMeat, 10);
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(cells, 0));
+  EXPECT_EQ(StackAt(grid, 0), 7u);
+  EXPECT_EQ(StackAt(cells, 0), 3u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, onto_a_cell_holding_two_of_three_one_more_moves) {
+  auto* cells = TradeCells(kMeat, 3);
+  Put(grid, 0, kMeat, 10);
+  Put(cells, 0, kMeat, 2)->maxStackSize(3);  // as the trade window sets it
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(cells, 0));
+  EXPECT_EQ(StackAt(grid, 0), 9u);
+  EXPECT_EQ(StackAt(cells, 0), 3u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, a_cell_asking_for_another_item_takes_nothing) {
+  auto* cells = TradeCells(kBandage, 3);
+  Put(grid, 0, kMeat, 10);
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(cells, 0));
+  EXPECT_EQ(StackAt(grid, 0), 10u);
+  EXPECT_EQ(StackAt(cells, 0), 0u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, a_hidden_trade_window_takes_nothing) {
+  auto* cells = TradeCells(kMeat, 3);
+  Put(grid, 0, kMeat, 10);
+  Frames(2);
+  const glm::vec2 cell = Centre(cells, 0);
+  cells->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();
+  Frames(2);
+  auto* dialog = engine.CreateObject("Dialog")->AddComponent<Dialogs::ConfirmationDialog>();
+  manager->confirmationDialog = dialog;
+  settings->settings.showConfirmationDialogWhenDroppingItem = true;
+  Drag(Centre(grid, 0), cell);
+  EXPECT_EQ(StackAt(cells, 0), 0u);
+  EXPECT_EQ(StackAt(grid, 0), 10u) << "off every window the drop asks first";
+  EXPECT_TRUE(dialog->isOpen());
+}
+
+TEST_F(ItemCollectionSlotDropTest, back_from_a_trade_cell_the_item_gets_its_maximum_again) {
+  auto* cells = TradeCells(kMeat, 3);
+  Put(cells, 0, kMeat, 3)->maxStackSize(3);
+  Frames(2);
+  Drag(Centre(cells, 0), Centre(grid, 1));
+  ASSERT_EQ(StackAt(grid, 1), 3u);
+  EXPECT_EQ((*grid)[1]->item()->maxStackSize(), db->Item(kMeat)->maxStackSize());
+}
+
+TEST_F(ItemCollectionSlotDropTest, a_mechanism_cell_holding_what_it_asks_takes_no_more) {
+  auto* cells = MechanismCells(kMeat, 2);
+  Put(cells, 0, kMeat, 2)->maxStackSize(2);
+  Put(grid, 0, kMeat, 1);
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(cells, 0));
+  EXPECT_EQ(StackAt(cells, 0), 2u);
+  EXPECT_EQ(StackAt(grid, 0), 1u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, a_helmet_dragged_out_of_the_box_is_worn_at_once) {
+  auto* character = Character(false);
+  auto* box = Box();
+  Put(box, 0, ItemName::Clothes_BaseballCap);
+  Frames(2);
+  Drag(Centre(box, 0), Centre(grid, 2));
+  ASSERT_NE((*character)[0]->item(), nullptr);
+  EXPECT_EQ((*character)[0]->item()->ID(), static_cast<uint32_t>(ItemName::Clothes_BaseballCap));
+  EXPECT_EQ(StackAt(box, 0), 0u);
+  EXPECT_EQ(StackAt(grid, 2), 0u);
+  EXPECT_EQ(analytics->reports, (std::vector<std::string>{"TakeStock|Baseball Cap|1|Ok"}));
+}
+
+TEST_F(ItemCollectionSlotDropTest, seven_from_the_station_grid_onto_eight_fill_the_stack_and_leave_five) {
+  auto* stationGrid = Window("StationWindow", "Bonfire ItemsCollection", 3, {800, 100});
+  auto* station = stationGrid->gameObject().AddComponent<Tessaro::Inventory::CraftingWindowLayout>();
+  station->mainItemsCollection = stationGrid;
+  manager->craftingLayout = station;
+  Put(stationGrid, 0, kMeat, 7);
+  Put(grid, 0, kMeat, 8);
+  Frames(2);
+  Drag(Centre(stationGrid, 0), Centre(grid, 0));
+  EXPECT_EQ(StackAt(grid, 0), 10u);
+  EXPECT_EQ(StackAt(stationGrid, 0), 5u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, the_reputation_shop_takes_no_drag_but_the_inventory_still_moves) {
+  auto* shop = Window("ReputationShop", "Shop", 2, {800, 100});
+  manager->reputationShop = shop->gameObject().AddComponent<Tessaro::Inventory::ReputationUI>();
+  Put(grid, 0, kMeat, 4);
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(shop, 0));
+  EXPECT_EQ(StackAt(shop, 0), 0u);
+  EXPECT_EQ(StackAt(grid, 0), 4u);
+  Drag(Centre(grid, 0), Centre(grid, 3));
+  EXPECT_EQ(StackAt(grid, 0), 0u);
+  EXPECT_EQ(StackAt(grid, 3), 4u);
+}
+
+TEST_F(ItemCollectionSlotDropTest, with_the_character_and_box_windows_open_one_release_moves_once) {
+  Character(true);
+  Box();
+  Put(grid, 0, kMeat, 4);
+  Frames(2);
+  Drag(Centre(grid, 0), Centre(grid, 1));
+  EXPECT_EQ(StackAt(grid, 0), 0u) << "a second drop would have swapped it back";
+  EXPECT_EQ(StackAt(grid, 1), 4u);
+}
+
+// A drop on empty screen: into the world with only the inventory, asking first when the settings say.
+struct WorldDropCase {
+  std::string what;
+  bool boxOpen, confirm, answerYes;
+  uint32_t left;
+  int dropped;
+};
+
+class ItemCollectionSlotWorldDropTest : public ItemCollectionSlotDropTest,
+                                        public ::testing::WithParamInterface<WorldDropCase> {};
+
+TEST_P(ItemCollectionSlotWorldDropTest, a_drop_off_the_windows_falls_into_the_world_only_beside_no_window) {
+  const WorldDropCase& c = GetParam();
+  if (c.boxOpen) Box();
+  auto* dialog = engine.CreateObject("Dialog")->AddComponent<Dialogs::ConfirmationDialog>();
+  manager->confirmationDialog = dialog;
+  settings->settings.showConfirmationDialogWhenDroppingItem = c.confirm;
+  Put(grid, 0, kMeat, 4);
+  Frames(2);
+  int dropped = 0;
+  auto d = grid->OnDroppedItem.Connect([&](const auto&, uint32_t, engine::GameObject*) { ++dropped; });
+  Drag(Centre(grid, 0), {1700, 900});
+  if (c.confirm && dialog->isOpen()) {
+    if (c.answerYes) {
+      dialog->Yes();
+    } else {
+      dialog->No();
+    }
+  }
+  EXPECT_EQ(StackAt(grid, 0), c.left);
+  EXPECT_EQ(dropped, c.dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotWorldDropTest,
+                         ::testing::ValuesIn(std::vector<WorldDropCase>{
+                             {"without_confirmation_it_drops", false, false, false, 0, 1},
+                             {"confirmed_it_drops", false, true, true, 0, 1},
+                             {"declined_it_stays", false, true, false, 4, 0},
+                             {"beside_the_box_nothing_happens", true, false, false, 4, 0},
+                         }),
+                         vorlane::testing::CaseNames([](const WorldDropCase& c) { return c.what; }));
+
+TEST_F(ItemCollectionSlotDropTest, a_second_drag_while_one_runs_is_refused_with_a_warning) {
+  Put(grid, 0, kMeat, 4);
+  Put(grid, 1, kBandage, 2);
+  Frames(2);
+  engine::PointerEventData press;
+  press.position = Centre(grid, 0);
+  auto* first = SlotOf(grid, 0);
+  auto* second = SlotOf(grid, 1);
+  ASSERT_NE(UI::InventoryUIDragUtility::OnBeginDrag(*first, press), nullptr);
+  EXPECT_TRUE(UI::InventoryUIDragUtility::isDraggingItem());
+  EXPECT_EQ(UI::InventoryUIDragUtility::OnBeginDrag(*second, press), nullptr);
+  ASSERT_NE(UI::InventoryUIDragUtility::OnEndDrag(&press), nullptr);
+  EXPECT_FALSE(UI::InventoryUIDragUtility::isDraggingItem());
+  EXPECT_EQ(UI::InventoryUIDragUtility::OnEndDrag(&press), nullptr);
+}
+
+TEST_F(ItemCollectionSlotDropTest, hiding_the_dragged_slot_ends_its_drag) {
+  Put(grid, 0, kMeat, 4);
+  Frames(2);
+  engine::PointerEventData press;
+  press.position = Centre(grid, 0);
+  ASSERT_NE(UI::InventoryUIDragUtility::OnBeginDrag(*SlotOf(grid, 0), press), nullptr);
+  SlotOf(grid, 0)->gameObject().SetActive(false);
+  EXPECT_FALSE(UI::InventoryUIDragUtility::isDraggingItem());
+}
+
+TEST_F(ItemCollectionSlotDropTest, borders_light_where_the_dragged_item_could_go_and_end_with_their_slot) {
+  auto* character = Character(true);
+  std::vector<Tessaro::Inventory::DraggingBorder*> borders;
+  for (auto* slotObject : {&SlotOf(character, 0)->gameObject(), &SlotOf(character, 1)->gameObject(),
+                           &SlotOf(grid, 5)->gameObject()}) {
+    auto* border = slotObject->AddComponent<Tessaro::Inventory::DraggingBorder>();
+    border->border = engine.CreateObject("Border", slotObject)->AddComponent<engine::Image>();
+    borders.push_back(border);
+  }
+  Put(grid, 0, ItemName::Clothes_BaseballCap);
+  Frames(2);
+  engine::PointerEventData press;
+  press.position = Centre(grid, 0);
+  ASSERT_NE(UI::InventoryUIDragUtility::OnBeginDrag(*SlotOf(grid, 0), press), nullptr);
+  EXPECT_TRUE(borders[0]->border->Enabled()) << "the head place takes a cap";
+  EXPECT_FALSE(borders[1]->border->Enabled()) << "the boots place does not";
+  EXPECT_TRUE(borders[2]->border->Enabled()) << "the inventory takes anything";
+  UI::InventoryUIDragUtility::OnEndDrag(&press);
+  EXPECT_FALSE(borders[0]->border->Enabled());
+  engine::Remove(&borders[2]->gameObject());
+  Frames(1);
+  ASSERT_NE(UI::InventoryUIDragUtility::OnBeginDrag(*SlotOf(grid, 0), press), nullptr);
+  UI::InventoryUIDragUtility::OnEndDrag(&press);
+}
+
+}  // namespace
