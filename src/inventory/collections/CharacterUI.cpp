@@ -4,11 +4,13 @@
 
 #include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"
+#include "inventory/collections/EquippableSlotField.h"
 #include "inventory/framework/CharacterEquipmentHandler.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/windows/UIWindow.h"
+#include "platform/Services.h"
 
 namespace Velkin::Pallimor {
 
@@ -20,6 +22,11 @@ EquippableInventoryItem* AsEquippable(const InventoryItemBase* item) {
 }
 }  // namespace
 
+void CharacterUI::Describe(engine::TypeDescription& t) {
+  ItemCollectionBase::Describe(t);
+  t.Field("_equippableSlots", &CharacterUI::_equippableSlots);
+}
+
 void CharacterUI::OnActivate() {
   auto* window = gameObject().GetComponentInParent<General::UI::UIWindow>();
   Tessaro::Inventory::Interface::Character(window != nullptr ? &window->gameObject() : &gameObject());
@@ -27,9 +34,16 @@ void CharacterUI::OnActivate() {
 
 void CharacterUI::OnCreate() {
   ItemCollectionBase::OnCreate();
+  // The places worn items go to: the inventory manager's equip-to collections.
+  InventoryManager::AddEquipCollection(this, collectionPriority);
   added_ = OnAddedItem.Connect([this](const Items& items, uint32_t, bool) { OnItemsAdded(items); });
   removed_ = OnRemovedItem.Connect(
       [this](const ItemPtr& item, uint32_t, uint32_t, uint32_t) { OnItemRemoved(item); });
+}
+
+// The registry lives with the installed services; at shutdown they may be gone already.
+void CharacterUI::OnRemove() {
+  if (platform::Installed()) InventoryManager::RemoveEquipCollection(this);
 }
 
 void CharacterUI::AddEquippableSlot(EquippableSlot slot) { _equippableSlots.push_back(std::move(slot)); }

@@ -16,6 +16,7 @@ class EquippableInventoryItem;
 
 class CharacterUI : public ItemCollectionBase {
  public:
+  static void Describe(engine::TypeDescription& t);
   InventoryPlayer* character() const { return _character.Get(); }
   void character(InventoryPlayer* value) { _character = value; }
   const std::vector<EquippableSlot>& equippableSlots() const { return _equippableSlots; }
@@ -24,6 +25,7 @@ class CharacterUI : public ItemCollectionBase {
   EquippableSlot* FindEquippableSlot(uint32_t index);
 
   void OnCreate() override;
+  void OnRemove() override;
   // Re-lays the character window out for the screen shape.
   void OnActivate() override;
 

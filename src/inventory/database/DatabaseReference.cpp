@@ -3,6 +3,7 @@
 #include "inventory/currency/CurrencyDefinition.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/EquipmentType.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/stats/StatDefinition.h"
 
@@ -39,6 +40,17 @@ std::shared_ptr<CurrencyDefinition> DatabaseReference::Currency(const engine::Js
     }
   }
   General::VelkinLogger::LogWarning("Scene names currency " + j.dump() +
+                                    ", which the item database does not hold");
+  return nullptr;
+}
+
+std::shared_ptr<EquipmentType> DatabaseReference::Equipment(const engine::Json& j) {
+  if (const ItemDatabase* database = ItemManager::Database(); database != nullptr && j.is_string()) {
+    for (const auto& type : database->equipmentTypes) {
+      if (type && type->name == j.get<std::string>()) return type;
+    }
+  }
+  General::VelkinLogger::LogWarning("Scene names equipment type " + j.dump() +
                                     ", which the item database does not hold");
   return nullptr;
 }

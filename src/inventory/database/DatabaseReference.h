@@ -11,6 +11,7 @@ namespace Velkin::Pallimor {
 class InventoryItemBase;
 class StatDefinition;
 struct CurrencyDefinition;
+struct EquipmentType;
 
 class DatabaseReference {
  public:
@@ -20,6 +21,8 @@ class DatabaseReference {
   static std::shared_ptr<StatDefinition> Stat(const engine::Json& j);
   // The currency with the id `j` holds, or with that single name; null (with a warning) when none.
   static std::shared_ptr<CurrencyDefinition> Currency(const engine::Json& j);
+  // The equipment type with the name `j` holds; null (with a warning) when none.
+  static std::shared_ptr<EquipmentType> Equipment(const engine::Json& j);
 };
 
 }  // namespace Velkin::Pallimor

@@ -99,6 +99,13 @@ InventoryPlayer* CurrentInventoryPlayer() {
 InventoryManager::InventoryManager() = default;
 InventoryManager::~InventoryManager() = default;
 
+bool InventoryManager::BoxShown() const {
+  engine::GameObject* object = box.Get();
+  if (object == nullptr || !object->ActiveInHierarchy()) return false;
+  const auto* window = object->GetComponent<General::UI::UIWindow>();
+  return window == nullptr || window->isVisible();
+}
+
 void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("box", &InventoryManager::box);
   t.Field("confirmationDialog", &InventoryManager::confirmationDialog);
@@ -150,7 +157,9 @@ bool InventoryManager::IsInventoryCollection(const ItemCollectionBase* collectio
   return Contains(State().lootTo, collection);
 }
 void InventoryManager::AddEquipCollection(ItemCollectionBase* collection, int32_t priority) {
-  if (collection != nullptr) State().equipTo.push_back({collection, priority});
+  // A character window registers itself when it is made; a second call keeps the first entry.
+  if (collection != nullptr && !IsEquipToCollection(collection))
+    State().equipTo.push_back({collection, priority});
 }
 bool InventoryManager::RemoveEquipCollection(ItemCollectionBase* collection) {
   return RemoveAll(State().equipTo, collection);

@@ -172,7 +172,8 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
 
   // The shared box window's object; shown while active.
   engine::Ref<engine::GameObject> box;
-  bool BoxShown() const { return box.Get() != nullptr && box->ActiveInHierarchy(); }
+  // The box window's object stays active while its window hides its children: its window decides.
+  bool BoxShown() const;
   // The yes/no dialog and the damage notice window; each may be missing.
   engine::Ref<Dialogs::ConfirmationDialog> confirmationDialog;
   engine::Ref<General::UI::UIWindow> playerDamageTaken;
