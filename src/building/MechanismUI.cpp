@@ -1,5 +1,6 @@
 #include "building/MechanismUI.h"
 
+#include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"
 
 namespace Tessaro::Inventory {
@@ -8,6 +9,8 @@ void MechanismUI::Describe(engine::TypeDescription& t) {
   t.Field("mainItemsCollection", &MechanismUI::mainItemsCollection);
   t.Field("uniqueName", &MechanismUI::uniqueName);
 }
+
+void MechanismUI::OnActivate() { Interface::Mechanism(Interface::WindowOf(*this)); }
 
 }  // namespace Tessaro::Inventory
 

@@ -14,6 +14,8 @@ namespace Tessaro::Inventory {
 class MechanismUI : public engine::Component {
  public:
   static void Describe(engine::TypeDescription& t);
+  // Re-lays the window out for the screen shape.
+  void OnActivate() override;
 
   engine::Ref<Velkin::Pallimor::ItemCollectionBase> mainItemsCollection;
   std::string uniqueName;

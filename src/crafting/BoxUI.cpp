@@ -21,8 +21,7 @@ void BoxUI::AddCurrency(const std::shared_ptr<CurrencyDefinition>& currency, flo
 }
 
 void BoxUI::OnActivate() {
-  General::UI::UIWindow* shown = window();
-  Tessaro::Inventory::Interface::Box(shown != nullptr ? &shown->gameObject() : &gameObject());
+  Tessaro::Inventory::Interface::Box(Tessaro::Inventory::Interface::WindowOf(*this));
 }
 
 General::UI::UIWindow* BoxUI::window() const {

@@ -8,6 +8,8 @@ namespace Velkin::Pallimor {
 class CardAccessUI : public ItemCollectionBase {
  public:
   static void Describe(engine::TypeDescription& t) { ItemCollectionBase::Describe(t); }
+  // Re-lays the window out for the screen shape.
+  void OnActivate() override;
 };
 
 }  // namespace Velkin::Pallimor

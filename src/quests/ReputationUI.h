@@ -5,6 +5,10 @@
 
 namespace Tessaro::Inventory {
 
-class ReputationUI : public engine::Component {};
+class ReputationUI : public engine::Component {
+ public:
+  // Re-lays the window out for the screen shape.
+  void OnActivate() override;
+};
 
 }  // namespace Tessaro::Inventory

@@ -1,5 +1,6 @@
 #include "quests/TraderUIC.h"
 
+#include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"
 
 namespace Tessaro::Inventory {
@@ -8,6 +9,8 @@ void TraderUIC::Describe(engine::TypeDescription& t) {
   t.Field("mainItemsCollection", &TraderUIC::mainItemsCollection);
   t.Field("uniqueName", &TraderUIC::uniqueName);
 }
+
+void TraderUIC::OnActivate() { Interface::Trader(Interface::WindowOf(*this)); }
 
 }  // namespace Tessaro::Inventory
 

@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/screen/ScreenShape.h"
+#include "inventory/windows/UIWindow.h"
 
 namespace Tessaro::Inventory {
 
@@ -95,6 +96,11 @@ RectTransform* SkillbarContainer(GameObject& window) {
 }
 
 }  // namespace
+
+engine::GameObject* Interface::WindowOf(engine::Component& part) {
+  auto* window = part.gameObject().GetComponentInParent<Velkin::General::UI::UIWindow>();
+  return window != nullptr ? &window->gameObject() : &part.gameObject();
+}
 
 int32_t Interface::GetRatio() {
   if (ScreenShape::FourByThree()) return static_cast<int32_t>(Ratio::_4x3);

@@ -11,8 +11,9 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Tessaro::Inventory {
 
@@ -20,6 +21,9 @@ class Interface : public engine::Component {
  public:
   // The horizontal shift of the wide layout.
   static constexpr float offset_x = 32;
+
+  // The object a window part lays out: the framework window on it or above it, else its own.
+  static engine::GameObject* WindowOf(engine::Component& part);
 
   static int32_t GetRatio();
   // n / v of the reduction: the width-to-height ratio.

@@ -9,7 +9,6 @@
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/EquippableInventoryItem.h"
-#include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
 
 namespace Velkin::Pallimor {
@@ -28,8 +27,7 @@ void CharacterUI::Describe(engine::TypeDescription& t) {
 }
 
 void CharacterUI::OnActivate() {
-  auto* window = gameObject().GetComponentInParent<General::UI::UIWindow>();
-  Tessaro::Inventory::Interface::Character(window != nullptr ? &window->gameObject() : &gameObject());
+  Tessaro::Inventory::Interface::Character(Tessaro::Inventory::Interface::WindowOf(*this));
 }
 
 void CharacterUI::OnCreate() {

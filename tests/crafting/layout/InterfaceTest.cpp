@@ -2,17 +2,26 @@
 // wide and 4:3 screens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "building/MechanismUI.h"
+#include "crafting/BoxUI.h"
 #include "crafting/layout/Interface.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/collections/CharacterUI.h"
+#include "inventory/windows/UIWindow.h"
+#include "locations/CardAccessUI.h"
+#include "quests/ReputationUI.h"
+#include "quests/TraderUIC.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/PlatformTestServices.h"
 
 namespace {
 
@@ -179,5 +188,51 @@ TEST_F(InterfaceTest, wide_stat_rows_take_their_insets) {
   Interface::StatRow(row, "HP");
   EXPECT_EQ(group->padding.right, -200);
 }
+
+// Each item window lays itself out when its object becomes active; on a wide screen every one of
+// them moves its "Close" 37 to the left. The window part may sit below the framework window.
+struct HookCase {
+  std::string what;
+  std::function<void(engine::GameObject&)> add;
+  bool belowWindow;
+};
+
+class InterfaceHookTest : public InterfaceTest, public ::testing::WithParamInterface<HookCase> {
+ protected:
+  platform::fakes::PlatformTestServices services;
+};
+
+TEST_P(InterfaceHookTest, a_window_lays_itself_out_when_its_object_becomes_active) {
+  const HookCase& c = GetParam();
+  Screen(2160, 1080);
+  engine::GameObject* window = engine.CreateObject("Window");
+  window->SetActive(false);
+  window->AddComponent<engine::RectTransform>();
+  window->AddComponent<Velkin::General::UI::UIWindow>();
+  engine::RectTransform* shut = Element("Close", window);
+  engine::GameObject* part = window;
+  if (c.belowWindow) {
+    part = engine.CreateObject("Content", window);
+    part->AddComponent<engine::RectTransform>();
+  }
+  c.add(*part);
+  window->SetActive(true);
+  EXPECT_EQ(shut->anchoredPosition, glm::vec2(100 - 37, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterfaceHookTest,
+    ::testing::ValuesIn(std::vector<HookCase>{
+        {"trader", [](engine::GameObject& o) { o.AddComponent<Tessaro::Inventory::TraderUIC>(); }, false},
+        {"card_access", [](engine::GameObject& o) { o.AddComponent<Velkin::Pallimor::CardAccessUI>(); },
+         true},
+        {"mechanism", [](engine::GameObject& o) { o.AddComponent<Tessaro::Inventory::MechanismUI>(); },
+         false},
+        {"reputation_shop", [](engine::GameObject& o) { o.AddComponent<Tessaro::Inventory::ReputationUI>(); },
+         false},
+        {"box", [](engine::GameObject& o) { o.AddComponent<Velkin::Pallimor::BoxUI>(); }, true},
+        {"character", [](engine::GameObject& o) { o.AddComponent<Velkin::Pallimor::CharacterUI>(); }, false},
+    }),
+    vorlane::testing::CaseNames([](const HookCase& c) { return c.what; }));
 
 }  // namespace

@@ -82,49 +82,93 @@ class ItemCollectionSlotDropTest : public vorlane::testing::SlotScene {
   Velkin::Pallimor::InventoryUI* grid = nullptr;
 };
 
-TEST_F(ItemCollectionSlotDropTest, ten_onto_an_empty_cell_asking_three_moves_three) {
-  auto* cells = TradeCells(kMeat, 3);
-  Put(grid, 0, kMeat, 10);
-  Frames(2);
-  Drag(Centre(grid, 0), Centre(cells, 0));
-  EXPECT_EQ(StackAt(grid, 0), 7u);
-  EXPECT_EQ(StackAt(cells, 0), 3u);
-}
+// One drag from slot 0 of one side onto the other side (onto slot 1 within the inventory), with
+// one window beside the inventory. The trade and mechanism cells ask for meat (or bandages), and
+// a cell already holding meat has its maximum lowered to what it asks, as those windows do.
+enum class Beside { Trade, TradeAskingOther, TradeHidden, Mechanism, Station, Shop };
+enum class Side { Inventory, Window };
 
-TEST_F(ItemCollectionSlotDropTest, onto_a_cell_holding_two_of_three_one_more_moves) {
-  auto* cells = TradeCells(kMeat, 3);
-  Put(grid, 0, kMeat, 10);
-  Put(cells, 0, kMeat, 2)->maxStackSize(3);  // as the trade window sets it
-  Frames(2);
-  Drag(Centre(grid, 0), Centre(cells, 0));
-  EXPECT_EQ(StackAt(grid, 0), 9u);
-  EXPECT_EQ(StackAt(cells, 0), 3u);
-}
+struct DropCase {
+  std::string what;
+  Beside beside;
+  int32_t asked;
+  uint32_t inventoryStack, windowStack;
+  Side from, to;
+  uint32_t inventoryAfter, windowAfter, inventorySecondAfter;
+};
 
-TEST_F(ItemCollectionSlotDropTest, a_cell_asking_for_another_item_takes_nothing) {
-  auto* cells = TradeCells(kBandage, 3);
-  Put(grid, 0, kMeat, 10);
-  Frames(2);
-  Drag(Centre(grid, 0), Centre(cells, 0));
-  EXPECT_EQ(StackAt(grid, 0), 10u);
-  EXPECT_EQ(StackAt(cells, 0), 0u);
-}
+class ItemCollectionSlotDropRuleTest : public ItemCollectionSlotDropTest,
+                                       public ::testing::WithParamInterface<DropCase> {};
 
-TEST_F(ItemCollectionSlotDropTest, a_hidden_trade_window_takes_nothing) {
-  auto* cells = TradeCells(kMeat, 3);
-  Put(grid, 0, kMeat, 10);
-  Frames(2);
-  const glm::vec2 cell = Centre(cells, 0);
-  cells->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();
-  Frames(2);
+TEST_P(ItemCollectionSlotDropRuleTest, a_drag_moves_what_the_open_window_allows) {
+  const DropCase& c = GetParam();
+  // A drop off every window asks first, so a refused drop never loses the item into the world.
   auto* dialog = engine.CreateObject("Dialog")->AddComponent<Dialogs::ConfirmationDialog>();
   manager->confirmationDialog = dialog;
   settings->settings.showConfirmationDialogWhenDroppingItem = true;
-  Drag(Centre(grid, 0), cell);
-  EXPECT_EQ(StackAt(cells, 0), 0u);
-  EXPECT_EQ(StackAt(grid, 0), 10u) << "off every window the drop asks first";
-  EXPECT_TRUE(dialog->isOpen());
+  ItemCollectionBase* window = nullptr;
+  const bool cells = c.beside != Beside::Station && c.beside != Beside::Shop;
+  switch (c.beside) {
+    case Beside::Trade:
+    case Beside::TradeHidden: window = TradeCells(kMeat, c.asked); break;
+    case Beside::TradeAskingOther: window = TradeCells(kBandage, c.asked); break;
+    case Beside::Mechanism: window = MechanismCells(kMeat, c.asked); break;
+    case Beside::Station: {
+      window = Window("StationWindow", "Bonfire ItemsCollection", 3, {800, 100});
+      auto* station = window->gameObject().AddComponent<Tessaro::Inventory::CraftingWindowLayout>();
+      station->mainItemsCollection = window;
+      manager->craftingLayout = station;
+      break;
+    }
+    case Beside::Shop:
+      window = Window("ReputationShop", "Shop", 2, {800, 100});
+      manager->reputationShop = window->gameObject().AddComponent<Tessaro::Inventory::ReputationUI>();
+      break;
+  }
+  if (c.inventoryStack > 0) Put(grid, 0, kMeat, c.inventoryStack);
+  if (c.windowStack > 0) {
+    ItemPtr held = Put(window, 0, kMeat, c.windowStack);
+    if (cells) held->maxStackSize(static_cast<uint32_t>(c.asked));
+  }
+  Frames(2);
+  const glm::vec2 from = c.from == Side::Inventory ? Centre(grid, 0) : Centre(window, 0);
+  const glm::vec2 to =
+      c.to == Side::Window ? Centre(window, 0) : Centre(grid, c.from == Side::Inventory ? 1 : 0);
+  if (c.beside == Beside::TradeHidden) {
+    window->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();
+    Frames(2);
+  }
+  Drag(from, to);
+  EXPECT_EQ(StackAt(grid, 0), c.inventoryAfter);
+  EXPECT_EQ(StackAt(window, 0), c.windowAfter);
+  EXPECT_EQ(StackAt(grid, 1), c.inventorySecondAfter);
+  EXPECT_EQ(dialog->isOpen(), c.beside == Beside::TradeHidden) << "only a drop off every window asks";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotDropRuleTest,
+                         ::testing::ValuesIn(std::vector<DropCase>{
+                             {"ten_onto_an_empty_cell_asking_three_move_three", Beside::Trade, 3, 10, 0,
+                              Side::Inventory, Side::Window, 7, 3, 0},
+                             {"onto_a_cell_holding_two_of_three_one_more_moves", Beside::Trade, 3, 10, 2,
+                              Side::Inventory, Side::Window, 9, 3, 0},
+                             {"a_cell_asking_for_another_item_takes_nothing", Beside::TradeAskingOther, 3, 10,
+                              0, Side::Inventory, Side::Window, 10, 0, 0},
+                             {"a_hidden_trade_window_takes_nothing", Beside::TradeHidden, 3, 10, 0,
+                              Side::Inventory, Side::Window, 10, 0, 0},
+                             {"beside_the_trade_window_the_inventory_still_moves", Beside::Trade, 3, 4, 0,
+                              Side::Inventory, Side::Inventory, 0, 0, 4},
+                             {"an_asked_mechanism_cell_takes_what_it_lacks", Beside::Mechanism, 2, 5, 0,
+                              Side::Inventory, Side::Window, 3, 2, 0},
+                             {"a_mechanism_cell_holding_what_it_asks_takes_no_more", Beside::Mechanism, 2, 1,
+                              2, Side::Inventory, Side::Window, 1, 2, 0},
+                             {"seven_from_the_station_grid_onto_eight_fill_the_stack_and_leave_five",
+                              Beside::Station, 0, 8, 7, Side::Window, Side::Inventory, 10, 5, 0},
+                             {"the_reputation_shop_takes_no_drag_from_the_inventory", Beside::Shop, 0, 4, 0,
+                              Side::Inventory, Side::Window, 4, 0, 0},
+                             {"beside_the_reputation_shop_the_inventory_still_moves", Beside::Shop, 0, 4, 0,
+                              Side::Inventory, Side::Inventory, 0, 0, 4},
+                         }),
+                         vorlane::testing::CaseNames([](const DropCase& c) { return c.what; }));
 
 TEST_F(ItemCollectionSlotDropTest, back_from_a_trade_cell_the_item_gets_its_maximum_again) {
   auto* cells = TradeCells(kMeat, 3);
@@ -133,16 +177,6 @@ TEST_F(ItemCollectionSlotDropTest, back_from_a_trade_cell_the_item_gets_its_maxi
   Drag(Centre(cells, 0), Centre(grid, 1));
   ASSERT_EQ(StackAt(grid, 1), 3u);
   EXPECT_EQ((*grid)[1]->item()->maxStackSize(), db->Item(kMeat)->maxStackSize());
-}
-
-TEST_F(ItemCollectionSlotDropTest, a_mechanism_cell_holding_what_it_asks_takes_no_more) {
-  auto* cells = MechanismCells(kMeat, 2);
-  Put(cells, 0, kMeat, 2)->maxStackSize(2);
-  Put(grid, 0, kMeat, 1);
-  Frames(2);
-  Drag(Centre(grid, 0), Centre(cells, 0));
-  EXPECT_EQ(StackAt(cells, 0), 2u);
-  EXPECT_EQ(StackAt(grid, 0), 1u);
 }
 
 TEST_F(ItemCollectionSlotDropTest, a_helmet_dragged_out_of_the_box_is_worn_at_once) {
@@ -156,32 +190,6 @@ TEST_F(ItemCollectionSlotDropTest, a_helmet_dragged_out_of_the_box_is_worn_at_on
   EXPECT_EQ(StackAt(box, 0), 0u);
   EXPECT_EQ(StackAt(grid, 2), 0u);
   EXPECT_EQ(analytics->reports, (std::vector<std::string>{"TakeStock|Baseball Cap|1|Ok"}));
-}
-
-TEST_F(ItemCollectionSlotDropTest, seven_from_the_station_grid_onto_eight_fill_the_stack_and_leave_five) {
-  auto* stationGrid = Window("StationWindow", "Bonfire ItemsCollection", 3, {800, 100});
-  auto* station = stationGrid->gameObject().AddComponent<Tessaro::Inventory::CraftingWindowLayout>();
-  station->mainItemsCollection = stationGrid;
-  manager->craftingLayout = station;
-  Put(stationGrid, 0, kMeat, 7);
-  Put(grid, 0, kMeat, 8);
-  Frames(2);
-  Drag(Centre(stationGrid, 0), Centre(grid, 0));
-  EXPECT_EQ(StackAt(grid, 0), 10u);
-  EXPECT_EQ(StackAt(stationGrid, 0), 5u);
-}
-
-TEST_F(ItemCollectionSlotDropTest, the_reputation_shop_takes_no_drag_but_the_inventory_still_moves) {
-  auto* shop = Window("ReputationShop", "Shop", 2, {800, 100});
-  manager->reputationShop = shop->gameObject().AddComponent<Tessaro::Inventory::ReputationUI>();
-  Put(grid, 0, kMeat, 4);
-  Frames(2);
-  Drag(Centre(grid, 0), Centre(shop, 0));
-  EXPECT_EQ(StackAt(shop, 0), 0u);
-  EXPECT_EQ(StackAt(grid, 0), 4u);
-  Drag(Centre(grid, 0), Centre(grid, 3));
-  EXPECT_EQ(StackAt(grid, 0), 0u);
-  EXPECT_EQ(StackAt(grid, 3), 4u);
 }
 
 TEST_F(ItemCollectionSlotDropTest, with_the_character_and_box_windows_open_one_release_moves_once) {
