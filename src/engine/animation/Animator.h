@@ -74,6 +74,10 @@ class Animator : public Component {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  // The model under the animator was replaced: it starts again from its default state, keeping
+  // its parameters (triggers cleared), as after a reactivation.
+  void Rebind() { Reset(); }
+
  private:
   struct ParameterValue {
     AnimatorParameterType type;

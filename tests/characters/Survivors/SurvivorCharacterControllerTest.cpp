@@ -7,6 +7,7 @@
 
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Survivors/SurvivorCharacterController.h"
+#include "characters/Survivors/SurvivorMovementController.h"
 #include "hud/FloatingTextController.h"
 #include "support/CaseName.h"
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Armour, SurvivorArmourFactorTest,
 class SurvivorTest : public EnemyFight {
  protected:
   Survivor* MakeSurvivor(int health = 100) {
-    auto* bot = MakeEnemy<Survivor>("Survivor", {10, 0, 10}, health);
+    auto* bot = MakeEnemy<Survivor, SurvivorMovementController>("Survivor", {10, 0, 10}, health);
     bot->gameObject().GetComponent<engine::Animator>()->ControllerPath("Enemies/Survivor");
     return bot;
   }
@@ -167,8 +168,9 @@ TEST_P(SurvivorWeaponTypeTest, weapon_type_text_sets_the_animators_weapon_pair) 
   auto* bot = MakeSurvivor();
   Frames(1);
   bot->UseWeaponStats(GetParam().text, 12.5f, 30, 1.5f);
-  EXPECT_EQ(bot->currentWeaponType.FirstType, GetParam().first);
-  EXPECT_EQ(bot->currentWeaponType.SecondType, GetParam().second);
+  const auto& type = bot->gameObject().GetComponent<SurvivorMovementController>()->currentWeaponType;
+  EXPECT_EQ(type.FirstType, GetParam().first);
+  EXPECT_EQ(type.SecondType, GetParam().second);
   EXPECT_EQ(bot->animator->GetInteger("Weapon"), GetParam().first);
   EXPECT_EQ(bot->animator->GetInteger("RightWeapon"), GetParam().second);
   EXPECT_FLOAT_EQ(bot->currentWeaponRange, 12.5f);

@@ -105,6 +105,21 @@ TEST_F(AnimatorTest, play_by_name_or_hash_starts_a_state_at_once) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Run"));
 }
 
+TEST_F(AnimatorTest, a_rebind_starts_again_from_the_default_state_and_keeps_the_parameters) {
+  animator->SetFloat("Speed", 1);
+  Frames(3);
+  ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Run"));
+  animator->SetFloat("Speed", 0);
+  animator->SetTrigger("Attack");
+  animator->Rebind();
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.0f);
+  EXPECT_FALSE(animator->GetBool("Attack")) << "a pending trigger goes";
+  animator->SetFloat("Speed", 1);
+  animator->Rebind();
+  EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f);
+}
+
 TEST_F(AnimatorTest, a_disabled_animator_stands_still_and_a_stopped_speed_too) {
   animator->Enabled(false);
   Frames(10);
