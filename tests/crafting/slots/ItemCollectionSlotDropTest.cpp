@@ -15,8 +15,10 @@
 #include "crafting/slots/InventoryUIDragUtility.h"
 #include "crafting/slots/ItemCollectionSlotTrader.h"
 #include "crafting/slots/ItemCollectionSlotUIBox.h"
+#include "crafting/slots/ItemCollectionSlotUIKeyTrigger.h"
 #include "crafting/slots/SlotScene.h"
 #include "inventory/collections/CharacterUI.h"
+#include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/windows/ConfirmationDialog.h"
 #include "quests/ReputationUI.h"
 #include "quests/TraderUIC.h"
@@ -294,5 +296,60 @@ TEST_F(ItemCollectionSlotDropTest, borders_light_where_the_dragged_item_could_go
   ASSERT_NE(UI::InventoryUIDragUtility::OnBeginDrag(*SlotOf(grid, 0), press), nullptr);
   UI::InventoryUIDragUtility::OnEndDrag(&press);
 }
+
+// A bag dragged from a quick slot onto the worn one: a smaller bag replaces it only when the
+// inventory has more empty slots than the worn bag adds beyond it (8 for 4: five or more).
+struct BagSwapCase {
+  std::string what;
+  uint32_t emptySlots;
+  bool swapped;
+};
+
+class ItemCollectionSlotBagSwapTest : public ItemCollectionSlotDropTest,
+                                      public ::testing::WithParamInterface<BagSwapCase> {
+ protected:
+  std::shared_ptr<EquippableInventoryItem> Bag(uint32_t id, uint32_t slots) {
+    auto bag = std::make_shared<EquippableInventoryItem>();
+    bag->_id = id;
+    bag->_name = "Bag" + std::to_string(slots);
+    bag->extendBySlots = slots;
+    for (const auto& type : db->equipmentTypes) {
+      if (type->name == "Bag") bag->_equipmentType = type;
+    }
+    return bag;
+  }
+};
+
+TEST_P(ItemCollectionSlotBagSwapTest, a_smaller_bag_from_a_quick_slot_replaces_the_worn_one_only_with_room) {
+  const BagSwapCase& c = GetParam();
+  auto* character = Window<CharacterUI>("CharacterWindow", "Character", 1, {1300, 100});
+  character->character(player);
+  character->ignoreItemLayoutSizes = true;
+  EquippableSlot place;
+  for (const auto& type : db->equipmentTypes) {
+    if (type->name == "Bag") place._equipmentTypes.push_back(type);
+  }
+  character->AddEquippableSlot(place);
+  player->_characterUI = character;
+  auto* quick =
+      Window<ItemCollectionBase, ItemCollectionSlotUIKeyTrigger>("QuickSlots", "Quick", 1, {800, 400});
+  auto worn = Bag(1, 8);
+  ASSERT_TRUE(grid->SetItem(5, worn, true));
+  ASSERT_GE(worn->Use(), 0);
+  ASSERT_EQ((*character)[0]->item(), worn);
+  for (uint32_t i = 0; i < grid->collectionSize() - c.emptySlots; ++i) Put(grid, i, kMeat, 1);
+  auto smaller = Bag(0, 4);
+  ASSERT_TRUE(quick->SetItem(0, smaller, true));
+  Frames(2);
+  Drag(Centre(quick, 0), Centre(character, 0));
+  EXPECT_EQ((*character)[0]->item(), c.swapped ? smaller : worn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotBagSwapTest,
+                         ::testing::ValuesIn(std::vector<BagSwapCase>{
+                             {"five_empty_slots_let_the_four_slot_bag_replace_the_eight", 5, true},
+                             {"four_empty_slots_keep_the_eight_slot_bag_worn", 4, false},
+                         }),
+                         vorlane::testing::CaseNames([](const BagSwapCase& c) { return c.what; }));
 
 }  // namespace
