@@ -28,6 +28,7 @@
 #include "inventory/windows/UIWindow.h"
 #include "locations/CardAccessUI.h"
 #include "platform/Services.h"
+#include "quests/RepairUI.h"
 #include "quests/ReputationUI.h"
 #include "quests/TraderUIC.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
@@ -115,6 +116,7 @@ void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("traderC", &InventoryManager::traderC);
   t.Field("cardAccess", &InventoryManager::cardAccess);
   t.Field("reputationShop", &InventoryManager::reputationShop);
+  t.Field("repair", &InventoryManager::repair);
   t.Field("uiRoot", &InventoryManager::uiRoot);
 }
 

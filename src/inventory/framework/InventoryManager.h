@@ -35,6 +35,7 @@ class Transform;
 namespace Tessaro::Inventory {
 class CraftingWindowLayout;
 class MechanismUI;
+class RepairUI;
 class ReputationUI;
 class TraderUIC;
 }  // namespace Tessaro::Inventory
@@ -178,13 +179,14 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   engine::Ref<Dialogs::ConfirmationDialog> confirmationDialog;
   engine::Ref<General::UI::UIWindow> playerDamageTaken;
   // The item windows beside the inventory, each empty when the scene has none: the station
-  // window, the mechanism and trade windows, the card window and the reputation shop; and the
-  // canvas the item windows sit on.
+  // window, the mechanism and trade windows, the card window, the reputation shop and the
+  // repair window; and the canvas the item windows sit on.
   engine::Ref<Tessaro::Inventory::CraftingWindowLayout> craftingLayout;
   engine::Ref<Tessaro::Inventory::MechanismUI> mechanism;
   engine::Ref<Tessaro::Inventory::TraderUIC> traderC;
   engine::Ref<CardAccessUI> cardAccess;
   engine::Ref<Tessaro::Inventory::ReputationUI> reputationShop;
+  engine::Ref<Tessaro::Inventory::RepairUI> repair;
   engine::Ref<engine::Canvas> uiRoot;
   engine::Signal<const InventoryNoticeMessage&> OnNotice;
   LangDatabase _sceneLangDatabase;

@@ -1,0 +1,3 @@
+#include "characters/Hazards/ElectricDamage.h"
+
+ENGINE_REGISTER(ElectricDamage);

@@ -1,0 +1,3 @@
+#include "characters/Hazards/JackController.h"
+
+ENGINE_REGISTER(JackController);

@@ -1,0 +1,3 @@
+#include "characters/Hazards/QueenController.h"
+
+ENGINE_REGISTER(QueenController);

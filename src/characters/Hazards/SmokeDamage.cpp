@@ -1,0 +1,3 @@
+#include "characters/Hazards/SmokeDamage.h"
+
+ENGINE_REGISTER(SmokeDamage);
