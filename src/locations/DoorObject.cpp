@@ -1,8 +1,11 @@
 #include "locations/DoorObject.h"
 
+#include "characters/Enemies/BossFight.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/navigation/NavObstacle.h"
+#include "inventory/triggers/Trigger.h"
 
 ENGINE_REGISTER(DoorObject);
 
@@ -10,10 +13,13 @@ void DoorObject::Describe(engine::TypeDescription& t) {
   InteractionObject::Describe(t);
   t.Field("_uniqueName", &DoorObject::_uniqueName);
   t.Field("MeshObstracle", &DoorObject::MeshObstracle);
+  t.Field("repairTrigger", &DoorObject::repairTrigger);
   t.Field("hiddenRoomObjects", &DoorObject::hiddenRoomObjects);
   t.Field("isBroken", &DoorObject::isBroken);
   t.Field("_isOpen", &DoorObject::_isOpen);
   t.Method("OpenDoor", &DoorObject::OpenDoor);
+  t.Method("OpenDoorNoSound", &DoorObject::OpenDoorNoSound);
+  t.Method("CloseDoor", &DoorObject::CloseDoor);
 }
 
 void DoorObject::OnCreate() { gameObject().Tag("Resource"); }
@@ -25,6 +31,7 @@ void DoorObject::ApplyIteraction() {
 void DoorObject::OpenDoor() {
   if (_isOpen) return;
   ShowOpen();
+  if (auto* fight = gameObject().GetComponent<BossFight>()) fight->StartFight();
 }
 
 void DoorObject::OpenDoorNoSound() {
@@ -44,6 +51,7 @@ void DoorObject::ShowOpen() {
 
 void DoorObject::CloseDoor() {
   if (!_isOpen) return;
+  if (auto* animation = gameObject().GetComponent<engine::Animation>()) animation->Play("Close12");
   _isOpen = false;
   if (auto* obstacle = MeshObstracle.Get()) obstacle->Enabled(true);
   canInteract = true;

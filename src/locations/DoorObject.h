@@ -1,9 +1,9 @@
 #pragma once
 // A door of a location: closed (tag "Resource", obstacle on, usable) or open (tag "DoorOpen",
 // obstacle off, no longer offered to the player), and possibly broken. The location save keeps
-// its open and broken flags under its unique name. So far the open and closed states and the
-// use that opens a sound door a second later; sound, materials, the repair window and the boss
-// fight come with the doors themselves.
+// its open and broken flags under its unique name. So far the open and closed states, the use
+// that opens a sound door a second later, and the boss fight that its opening starts; sound,
+// materials and the repair window come with the doors themselves.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,9 @@
 
 namespace engine {
 class NavObstacle;
+}
+namespace Velkin::General {
+class Trigger;
 }
 
 class DoorObject : public InteractionObject {
@@ -25,11 +28,11 @@ class DoorObject : public InteractionObject {
   void ApplyIteraction() override;
   void Repaired() override { OpenDoor(); }
 
-  // Nothing when already open.
+  // Nothing when already open; starts the boss fight of the door's object.
   virtual void OpenDoor();
   // The same without sound or fight; what a restored state uses.
   virtual void OpenDoorNoSound();
-  // Nothing when already closed.
+  // Nothing when already closed; plays the clip "Close12".
   void CloseDoor();
 
   bool IsOpen() const { return _isOpen; }
@@ -42,6 +45,8 @@ class DoorObject : public InteractionObject {
 
   std::string _uniqueName;
   engine::Ref<engine::NavObstacle> MeshObstracle;  // sic: the scene documents' spelling
+  // The usable trigger that opens the repair window (the machines built on doors use it).
+  engine::Ref<Velkin::General::Trigger> repairTrigger;
   std::vector<engine::Ref<engine::GameObject>> hiddenRoomObjects;
   bool isBroken = false;
   bool _isOpen = false;

@@ -1,14 +1,22 @@
-// The door's open and closed states: tags, obstacle, interaction, and the flags the location
-// save sets on restore.
+// The door's open and closed states: tags, obstacle, interaction, the flags the location save
+// sets on restore, the boss fight its opening starts and the clip of its closing.
 #include <gtest/gtest.h>
 
+#include "characters/Enemies/BossFight.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/navigation/NavObstacle.h"
 #include "locations/DoorObject.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
 namespace {
+
+class CountedFight : public BossFight {
+ public:
+  void StartFight() override { ++starts; }
+  int starts = 0;
+};
 
 class DoorObjectTest : public vorlane::testing::EngineFixture {
  protected:
@@ -67,6 +75,38 @@ TEST_F(DoorObjectTest, setting_open_opens_silently_and_clearing_it_only_clears_t
   door->IsOpen(false);
   EXPECT_FALSE(door->IsOpen());
   EXPECT_EQ(door->gameObject().Tag(), "DoorOpen") << "the door stays open on screen";
+}
+
+TEST_F(DoorObjectTest, opening_with_sound_starts_the_boss_fight_and_the_silent_opening_does_not) {
+  DoorObject* silent = Door();
+  auto* quiet = silent->gameObject().AddComponent<CountedFight>();
+  silent->OpenDoorNoSound();
+  EXPECT_TRUE(silent->IsOpen());
+  EXPECT_EQ(quiet->starts, 0);
+  silent->IsOpen(true);
+  EXPECT_EQ(quiet->starts, 0) << "a restored open door starts no fight";
+
+  DoorObject* door = Door();
+  auto* fight = door->gameObject().AddComponent<CountedFight>();
+  door->OpenDoor();
+  door->OpenDoor();
+  EXPECT_EQ(fight->starts, 1) << "an open door does not open again";
+  door->CloseDoor();
+  door->OpenDoor();
+  EXPECT_EQ(fight->starts, 2) << "one fight start per opening";
+}
+
+TEST_F(DoorObjectTest, closing_plays_the_close_clip) {
+  DoorObject* door = Door();
+  auto* animation = door->gameObject().AddComponent<engine::Animation>();
+  animation->clips.resize(2);
+  animation->clips[0].name = "Open";
+  animation->clips[1].name = "Close12";
+  door->CloseDoor();
+  EXPECT_FALSE(animation->IsPlaying("Close12")) << "nothing when already closed";
+  door->OpenDoor();
+  door->CloseDoor();
+  EXPECT_TRUE(animation->IsPlaying("Close12"));
 }
 
 }  // namespace

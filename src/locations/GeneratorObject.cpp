@@ -1,0 +1,64 @@
+#include "locations/GeneratorObject.h"
+
+#include "characters/Hazards/PortalTrap.h"
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/triggers/Trigger.h"
+#include "quests/RepairUI.h"
+
+ENGINE_REGISTER(GeneratorObject);
+
+void GeneratorObject::Describe(engine::TypeDescription& t) {
+  DoorObject::Describe(t);
+  t.Field("SpotLight", &GeneratorObject::SpotLight);
+  t.Field("PortalTrap", &GeneratorObject::PortalTrap);
+  t.Field("Smoke", &GeneratorObject::Smoke);
+  t.Field("GeneratorAnimator", &GeneratorObject::GeneratorAnimator);
+}
+
+void GeneratorObject::OnCreate() {
+  if (auto* trigger = gameObject().GetComponent<Velkin::General::Trigger>()) repairTrigger = trigger;
+  isBroken = static_cast<bool>(repairTrigger);
+  gameObject().Tag("Resource");
+  interactionType = InteractionType::Interacting;
+  for (const auto& smoke : Smoke) {
+    if (auto* s = smoke.Get()) s->Stop();
+  }
+}
+
+void GeneratorObject::ApplyIteraction() {
+  if (!isBroken) return;
+  if (auto* trigger = repairTrigger.Get()) trigger->Use();
+  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
+    if (auto* window = manager->repair.Get()) window->SetInteract(this);
+  }
+}
+
+void GeneratorObject::Repaired() {
+  gameObject().Tag("DoorOpen");
+  _isOpen = true;
+  PowerUp();
+  canInteract = false;
+  if (auto* portal = PortalTrap.Get()) portal->EnableTrap();
+  gameObject().Tag("DoorOpen");
+}
+
+void GeneratorObject::OpenDoorNoSound() {
+  _isOpen = true;
+  PowerUp();
+  canInteract = false;
+  gameObject().Tag("DoorOpen");
+}
+
+void GeneratorObject::PowerUp() {
+  for (const auto& light : SpotLight) {
+    if (auto* l = light.Get()) l->intensity = kPoweredIntensity;
+  }
+  for (const auto& smoke : Smoke) {
+    if (auto* s = smoke.Get()) s->Play();
+  }
+  if (auto* animator = GeneratorAnimator.Get()) animator->SetTrigger("Start");
+}
