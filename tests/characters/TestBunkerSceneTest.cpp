@@ -202,4 +202,18 @@ TEST_F(TestBunkerSceneTest, the_hazards_the_portal_and_the_boss_fight) {
   for (const auto& line : diagnostics.lines) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
+TEST_F(TestBunkerSceneTest, stepping_into_the_dark_laser_wall_kills_the_moment_it_shows) {
+  auto* lazer = Find<LazerController>("LazerWall");
+  ASSERT_NE(lazer, nullptr);
+  ASSERT_TRUE(WalkTo({-6.5f, 0, 18}));
+  ASSERT_TRUE(FramesUntil([&] { return !lazer->isShown; }, 30 * 9, kFrame));
+  ASSERT_TRUE(WalkTo({-8, 0, 18}));
+  EXPECT_FALSE(lazer->isShown);
+  EXPECT_FALSE(player->MovementController()->State == State::Dead) << "the dark beam does not kill";
+  ASSERT_TRUE(
+      FramesUntil([&] { return player->MovementController()->State == State::Dead; }, 30 * 4, kFrame));
+  EXPECT_TRUE(lazer->isShown) << "dead the moment it shows";
+  for (const auto& line : diagnostics.lines) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
 }  // namespace
