@@ -1,11 +1,14 @@
 // A stored location value: the "Items" array of saved objects, each with its container items
-// and its per-object saver's parameter list (handed to a roof saver and to a zombie's saver).
+// and its per-object saver's parameter list (handed to a roof saver, to a zombie's and a
+// survivor's saver, and to a survivor corpse's look).
 // Whatever reads writes again and reads the same. Then the location saver restores the value
 // over a small scene (a tree template, a fixed crate and a door) and saves it again.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyMovementController.h"
+#include "characters/Survivors/SurvivorCharacterController.h"
+#include "characters/Survivors/SurvivorMovementController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -18,6 +21,8 @@
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 #include "startup/records/SaverLoaderHospitalRoof.h"
+#include "startup/records/SaverLoaderSurvivor.h"
+#include "startup/records/SaverLoaderSurvivorDeathAppearance.h"
 #include "startup/records/SaverLoaderZombie.h"
 #include "startup/state/GameManager.h"
 
@@ -55,6 +60,19 @@ void LocationRecords(std::string_view bytes) {
       saver->LoadData(object.paramsJson);
       zombie->SetActive(true);
       (void)saver->SavedDataJson();
+      engine::GameObject* survivor = engine::GameObject::Create(object.name);
+      survivor->SetActive(false);
+      survivor->AddComponent<SurvivorMovementController>();
+      survivor->AddComponent<SurvivorCharacterController>();
+      auto* bot = survivor->AddComponent<SaverLoaderSurvivor>();
+      bot->LoadData(object.paramsJson);
+      survivor->SetActive(true);
+      (void)bot->SavedDataJson();
+      auto* corpse =
+          engine::GameObject::Create(object.name)->AddComponent<SaverLoaderSurvivorDeathAppearance>();
+      corpse->SurvivorVariant = {"Bots/SurvivorBody1"};
+      corpse->LoadData(object.paramsJson);
+      (void)corpse->SavedDataJson();
     }
   }
   engine.Step(1.0f / 60.0f);

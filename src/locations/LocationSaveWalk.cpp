@@ -6,6 +6,8 @@
 #include <string>
 
 #include "characters/BaseCharacterController.h"
+#include "characters/Spawners/BotSpawn.h"
+#include "characters/Survivors/SurvivorCharacterController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -219,6 +221,12 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
     if (record.isGenDynamic && box != nullptr) box->isGenDynamic = true;
     if (!record.paramsJson.empty()) {
       if (auto* saver = object->GetComponent<SaverLoaderObjectBase>()) saver->LoadData(record.paramsJson);
+    }
+    // A survivor that came back is the bot the scene's bot spawner already placed.
+    if (object->GetComponent<SurvivorCharacterController>() != nullptr) {
+      if (engine::GameObject* spawner = engine::GameObject::Find("BotSpawn")) {
+        if (auto* bots = spawner->GetComponent<BotSpawn>()) bots->spawned = true;
+      }
     }
     if (!record.itemsJson.empty() && box != nullptr) RefillBox(*box, record);
   }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/Spawners/BotSpawn.h"
+#include "characters/Survivors/SurvivorCharacterController.h"
+#include "characters/Survivors/SurvivorMovementController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -487,6 +490,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocationSaverLoaderItemTest,
                                            ItemCase{"negative_place", -1, true, false},
                                            ItemCase{"unknown_id", 0, false, false}),
                          vorlane::testing::CaseNames([](const ItemCase& c) { return std::string(c.what); }));
+
+struct BotMarkCase {
+  const char* what;
+  const char* restored;  // the stored enemy's template
+  bool spawnerNamed;     // the scene's bot spawner is the object "BotSpawn"
+  bool spawned;
+};
+
+class LocationSaverLoaderBotMarkTest : public LocationSaverLoaderTest,
+                                       public ::testing::WithParamInterface<BotMarkCase> {};
+
+TEST_P(LocationSaverLoaderBotMarkTest, a_restored_survivor_marks_the_scenes_bot_spawner_spawned) {
+  engine.Templates().Register("Enemy/Survivor", [](engine::GameObject& root) {
+    root.Tag("Enemy");
+    root.AddComponent<SurvivorMovementController>();
+    root.AddComponent<SurvivorCharacterController>();
+  });
+  const BotMarkCase& c = GetParam();
+  SaveObject enemy(c.restored, "Enemy", {4, 0, 4}, {1, 0, 0, 0}, {1, 1, 1}, TypeObject::Enemy);
+  GP_PlayerPrefs::SetString("LocationSaveGhostForest", JsonHelper::ToJson(std::vector<SaveObject>{enemy}));
+  auto* spawner = engine.CreateObject(c.spawnerNamed ? "BotSpawn" : "Bots")->AddComponent<BotSpawn>();
+  // A bot far off in time: the spawner's own attempt never comes during the test.
+  spawner->BotPrefabsArray = {BotPrefab{DifficultyType::Easy, "Bots/Survivor", 0, 1000, 999}};
+  Saver();
+  Frames(1);
+  ASSERT_NE(engine::GameObject::Find(std::string(c.restored) + "(Clone)"), nullptr);
+  EXPECT_EQ(spawner->spawned, c.spawned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocationSaverLoaderBotMarkTest,
+                         ::testing::ValuesIn(std::vector<BotMarkCase>{
+                             {"a_survivor", "Survivor", true, true},
+                             {"a_zombie", "Zombie", true, false},
+                             {"a_spawner_by_another_name", "Survivor", false, false},
+                         }),
+                         vorlane::testing::CaseNames([](const BotMarkCase& c) {
+                           return std::string(c.what);
+                         }));
 
 TEST_F(LocationSaverLoaderTest, a_zero_or_broken_stored_rotation_reads_as_none) {
   GP_PlayerPrefs::SetString(

@@ -13,11 +13,14 @@
 #include "characters/Survivors/SurvivorMovementController.h"
 #include "characters/Survivors/SurvivorPartsHolder.h"
 #include "engine/Templates.h"
+#include "engine/math/Math.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "inventory/items/ItemName.h"
 #include "inventory/triggers/BoxTrigger.h"
+#include "locations/LocationSaverLoader.h"
 #include "player/WeaponController.h"
+#include "startup/records/SaverLoaderSurvivorDeathAppearance.h"
 #include "support/CaseName.h"
 #include "support/inventory/ShippedItemDatabase.h"
 
@@ -328,6 +331,45 @@ TEST_F(SurvivorGearTest, a_killed_bot_falls_as_a_ragdoll_and_its_box_offers_its_
   ASSERT_EQ(bot->lootBox->items().size(), 2u);
   EXPECT_EQ(bot->lootBox->items()[0]->ID(), Id(ItemName::Clothes_KevlarHelmet));
   EXPECT_EQ(bot->lootBox->items()[1]->ID(), Id(ItemName::Weapons_Machete));
+}
+
+TEST_F(SurvivorGearTest, a_killed_bots_corpse_is_saved_and_comes_back_dressed_with_its_gear) {
+  manager->CurrentLocation = "GhostForest";
+  manager->difficulty = DifficultyType::Easy;
+  engine.CreateObject("LocationSaver")->AddComponent<LocationSaverLoader>();
+  Survivor* bot = Bot();
+  bot->HeadItems = {Sure("Clothes_KevlarHelmet")};
+  bot->BodyItems = {Sure("Clothes_MilitaryBodyArmor")};
+  bot->WeaponItems = {Sure("Weapons_Machete")};
+  Frames(1);
+  const glm::vec3 place = bot->transform().Position();
+  bot->TakeDamage(10000, DamageType::Hit);
+  LocationSaverLoader::Instance()->SaveLocation();
+
+  // The next visit: the scene is built again and the save restores the corpse.
+  engine::Remove(&bot->gameObject());
+  engine::Remove(&LocationSaverLoader::Instance()->gameObject());
+  Frames(1);
+  engine.CreateObject("LocationSaver")->AddComponent<LocationSaverLoader>();
+  Frames(1);
+  engine::GameObject* corpse = engine::GameObject::Find("Survivor(Clone)");
+  ASSERT_NE(corpse, nullptr);
+  EXPECT_TRUE(engine::math::Equal(corpse->transform().Position(), place));
+  auto* box = corpse->GetComponent<Velkin::Pallimor::BoxTrigger>();
+  ASSERT_NE(box, nullptr);
+  std::vector<uint32_t> ids;
+  for (const auto& item : box->items()) {
+    if (item) ids.push_back(item->ID());
+  }
+  EXPECT_EQ(
+      ids, (std::vector<uint32_t>{Id(ItemName::Clothes_KevlarHelmet), Id(ItemName::Clothes_MilitaryBodyArmor),
+                                  Id(ItemName::Weapons_Machete)}));
+  auto* look = corpse->GetComponent<SaverLoaderSurvivorDeathAppearance>();
+  ASSERT_NE(look, nullptr);
+  ASSERT_TRUE(look->sph);
+  EXPECT_EQ(look->sph->gameObject().Name(), "SurvivorBody1(Clone)");
+  EXPECT_FALSE(Shown(look->sph->Body)) << "under the body armour";
+  EXPECT_NE(look->sph->Pelvis->Parent()->FindChild("Clothes_KevlarHelmet(Clone)"), nullptr);
 }
 
 }  // namespace
