@@ -1,10 +1,12 @@
 // The test bunker played from its scene file through Detour, physics and the animators: the
-// player walks over the stakes, through the puffing pipes and the electric zone, switches the
-// trap off, powers the generator whose portal lets out a hunting monster, opens the boss door:
-// the laser wall slides across and stays lit, the boss comes, dies, and the door opens again
-// while the wall slides home and cycles.
+// bot spawner drops a survivor near the player, who draws its gear, shoots, is killed, falls as
+// a ragdoll and leaves that gear in its loot box; the player walks over the stakes, through the
+// puffing pipes and the electric zone, switches the trap off, powers the generator whose portal
+// lets out hunting monsters, opens the boss door: the laser wall slides across and stays lit,
+// the boss comes, dies, and the door opens again while the wall slides home and cycles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,15 +18,21 @@
 #include "characters/Hazards/LazerController.h"
 #include "characters/Hazards/PortalTrap.h"
 #include "characters/Hazards/SmokePipeEffect.h"
+#include "characters/Spawners/BotSpawn.h"
+#include "characters/Survivors/SurvivorCharacterController.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/math/Math.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
 #include "inventory/framework/InventoryManager.h"
+#include "inventory/items/InventoryItemBase.h"
+#include "inventory/items/ItemName.h"
+#include "inventory/triggers/BoxTrigger.h"
 #include "locations/DoorObject.h"
 #include "locations/GeneratorObject.h"
 #include "player/PlayerMainCharacterController.h"
@@ -80,6 +88,10 @@ class TestBunkerSceneTest : public vorlane::testing::EngineFixture {
     return arrived();
   }
   float Lost() const { return 100.0f - manager->HP(); }
+  // As a survivor restored with the location would: this visit's bot counts as come.
+  static void NoBot() {
+    if (auto* spawner = Find<BotSpawn>("BotSpawn")) spawner->spawned = true;
+  }
   static std::vector<engine::GameObject*> Named(const std::string& name) {
     std::vector<engine::GameObject*> found;
     for (engine::GameObject* o : engine::GameObject::FindAllWithTag("Enemy")) {
@@ -94,8 +106,53 @@ class TestBunkerSceneTest : public vorlane::testing::EngineFixture {
   PlayerMainCharacterController* player = nullptr;
 };
 
+TEST_F(TestBunkerSceneTest,
+       the_bot_spawner_drops_a_survivor_who_shoots_dies_as_a_ragdoll_and_leaves_its_gear) {
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return !Named("Survivor(Clone)").empty(); }, 30 * 3, kFrame));
+  EXPECT_GE(engine.Time().TimeSinceLevelLoad(), 2) << "after the row's delay";
+  engine::GameObject* object = Named("Survivor(Clone)").front();
+  Frames(1, kFrame);  // its first frame dresses it
+  const glm::vec3 offset = object->transform().Position() - At();
+  EXPECT_TRUE(offset.x >= -20.5f && offset.x <= 0.5f && offset.z >= -0.5f && offset.z <= 20.5f)
+      << offset.x << " " << offset.z;
+  auto* bot = object->GetComponent<SurvivorCharacterController>();
+  ASSERT_NE(bot, nullptr);
+  // The gear drawn by the seeded generator, the rifle from the template's override.
+  EXPECT_EQ(bot->WeaponID, static_cast<uint32_t>(ItemName::Weapons_AK47));
+  ASSERT_FALSE(bot->items.empty());
+  ASSERT_TRUE(bot->lootBox);
+  EXPECT_EQ(bot->lootBox->items(), bot->items) << "the loot box offers the very gear it wears";
+  EXPECT_TRUE(bot->partsHolder);
+  // It hunts the player from where it stands and shoots.
+  ASSERT_TRUE(FramesUntil([&] { return bot->TotalDealtDamage > 0; }, 30 * 20, kFrame))
+      << "hp " << manager->HP();
+  EXPECT_LT(manager->HP(), 100);
+  const auto bodies = bot->appearanceGO->GetComponentsInChildren<engine::Rigidbody>(true);
+  ASSERT_FALSE(bodies.empty());
+  for (auto* body : bodies) EXPECT_TRUE(body->isKinematic);
+  bot->TakeDamage(100000, DamageType::Hit);
+  EXPECT_EQ(bot->MovementController()->State, State::Dead);
+  EXPECT_FALSE(bot->animator->Enabled()) << "a ragdoll now";
+  for (auto* body : bodies) EXPECT_FALSE(body->isKinematic);
+  Frames(30, kFrame);
+  EXPECT_TRUE(bot->LootContainer->ActiveSelf());
+  // The open box holds that gear: the same items with their wear.
+  std::vector<std::pair<uint32_t, int32_t>> worn, offered;
+  for (const auto& item : bot->items) worn.emplace_back(item->ID(), item->durability());
+  for (const auto& item : bot->lootBox->items()) {
+    if (item) offered.emplace_back(item->ID(), item->durability());
+  }
+  EXPECT_EQ(offered, worn);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), worn.back()), offered.end());
+  EXPECT_EQ(worn.back().first, static_cast<uint32_t>(ItemName::Weapons_AK47)) << "the rifle last";
+  EXPECT_EQ(player->HuntingEnemiesCount(), 0);
+  for (const auto& line : diagnostics.lines) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
 TEST_F(TestBunkerSceneTest, the_hazards_the_portal_and_the_boss_fight) {
   ASSERT_NE(player, nullptr);
+  NoBot();
   ASSERT_FLOAT_EQ(Lost(), 0);
 
   // The stakes: one blow as the player steps on them, none while he stands.
@@ -203,6 +260,7 @@ TEST_F(TestBunkerSceneTest, the_hazards_the_portal_and_the_boss_fight) {
 }
 
 TEST_F(TestBunkerSceneTest, stepping_into_the_dark_laser_wall_kills_the_moment_it_shows) {
+  NoBot();
   auto* lazer = Find<LazerController>("LazerWall");
   ASSERT_NE(lazer, nullptr);
   ASSERT_TRUE(WalkTo({-6.5f, 0, 18}));
