@@ -54,6 +54,21 @@ TEST_F(SurvivorFightTest, a_bot_goes_for_the_player_from_any_distance_and_swings
   EXPECT_LT(manager->HP(), 100);
 }
 
+TEST_F(SurvivorFightTest, a_bot_with_a_gun_aims_fires_from_afar_and_lowers_it_when_the_player_runs) {
+  Survivor* bot = MakeBot({0, 0, 10}, 12, 20, "4");
+  ASSERT_TRUE(FramesUntil([&] { return bot->TotalDealtDamage > 0; }, 300)) << "the Fire state's Shoot event";
+  EXPECT_TRUE(Mover(bot).aimed);
+  EXPECT_TRUE(bot->animator->GetBool("AttackPrepare"));
+  EXPECT_GT(Mover(bot).distanceToPlayer, 9.0f) << "it shoots from where it stood";
+  const int32_t first = bot->TotalDealtDamage;
+  EXPECT_TRUE(FramesUntil([&] { return bot->TotalDealtDamage > first; }, 120)) << "it keeps firing in reach";
+  rig.object->transform().Position({0, 0, 40});
+  EXPECT_TRUE(FramesUntil([&] { return Mover(bot).State == State::Moving; }, 120))
+      << "it lowers the gun and follows";
+  EXPECT_FALSE(Mover(bot).aimed);
+  EXPECT_FALSE(bot->animator->GetBool("AttackPrepare"));
+}
+
 TEST_F(SurvivorFightTest, a_bot_without_a_weapon_list_follows_the_player_and_never_attacks) {
   Survivor* bot = MakeBot({0, 0, 6}, 0, 0);
   bot->WeaponItems.clear();

@@ -20,6 +20,7 @@
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/LocationSaverLoader.h"
 #include "player/WeaponController.h"
+#include "startup/records/SaverLoaderSurvivor.h"
 #include "startup/records/SaverLoaderSurvivorDeathAppearance.h"
 #include "support/CaseName.h"
 #include "support/inventory/ShippedItemDatabase.h"
@@ -370,6 +371,32 @@ TEST_F(SurvivorGearTest, a_killed_bots_corpse_is_saved_and_comes_back_dressed_wi
   EXPECT_EQ(look->sph->gameObject().Name(), "SurvivorBody1(Clone)");
   EXPECT_FALSE(Shown(look->sph->Body)) << "under the body armour";
   EXPECT_NE(look->sph->Pelvis->Parent()->FindChild("Clothes_KevlarHelmet(Clone)"), nullptr);
+}
+
+TEST_F(SurvivorGearTest, a_saved_bot_comes_back_in_the_same_body_and_gear_without_rolling) {
+  auto make = [&] {
+    engine::GameObject* object =
+        engine.Templates().Instantiate("Bots/Survivor", glm::vec3(4, 0, 4), glm::quat(1, 0, 0, 0), nullptr);
+    return object->GetComponent<Survivor>();
+  };
+  Survivor* bot = make();
+  for (auto* list :
+       {&bot->HeadItems, &bot->BodyItems, &bot->LegsItems, &bot->BootsItems, &bot->WeaponItems}) {
+    for (SurvivorEquip& candidate : *list) candidate.Chance = 100;  // every slot draws one of its list
+  }
+  Frames(1);
+  const std::string saved = bot->gameObject().GetComponent<SaverLoaderSurvivor>()->SavedDataJson();
+
+  Survivor* again = make();  // the template's own chances: a roll could now fail
+  again->gameObject().GetComponent<SaverLoaderSurvivor>()->LoadData(saved);
+  Frames(1);
+  EXPECT_EQ(again->randomAppearanceNum, bot->randomAppearanceNum);
+  EXPECT_EQ(again->appearanceGO->Name(), bot->appearanceGO->Name());
+  EXPECT_EQ(
+      (std::vector<uint32_t>{again->HeadID, again->BodyID, again->LegsID, again->BootsID, again->WeaponID}),
+      (std::vector<uint32_t>{bot->HeadID, bot->BodyID, bot->LegsID, bot->BootsID, bot->WeaponID}));
+  EXPECT_EQ(again->Armor, bot->Armor);
+  EXPECT_FLOAT_EQ(again->currentWeaponRange, bot->currentWeaponRange);
 }
 
 }  // namespace
