@@ -43,6 +43,7 @@
 #include "support/EngineFixture.h"
 #include "support/HoldStick.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ class TestBunkerSceneTest : public vorlane::testing::EngineFixture {
   static constexpr float kFrame = 1.0f / 30;
 
   TestBunkerSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
+    vorlane::testing::UseShippedContent(engine);
     engine::GameObject* kept = engine.CreateObject("GameManager");
     manager = kept->AddComponent<GameManager>();
     engine.KeepAcrossScenes(*kept);

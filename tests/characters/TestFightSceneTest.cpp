@@ -30,6 +30,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 #include "support/inventory/ShippedItemDatabase.h"
 
 namespace {
@@ -39,10 +40,7 @@ using State = BaseMovementController::CharacterState;
 class TestFightSceneTest : public vorlane::testing::EngineFixture {
  protected:
   TestFightSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
+    vorlane::testing::UseShippedContent(engine);
     database = vorlane::testing::LoadShippedItemDatabase();
     engine::GameObject* kept = engine.CreateObject("GameManager");
     manager = kept->AddComponent<GameManager>();

@@ -42,6 +42,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -56,11 +57,8 @@ constexpr glm::vec2 kEmptyScreen{960, 100};
 class TestBagSceneTest : public vorlane::testing::EngineFixture {
  protected:
   TestBagSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+    const std::filesystem::path content = vorlane::testing::UseShippedContent(engine);
     platform::Current().Localisation().LoadFolder((content / "localisation").string());
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
     engine.Module<engine::NavigationService>().UseDetour();
     engine.Module<engine::EventSystem>().ReadsInput(false);
     engine.Module<engine::Input>().IsMobilePlatform(true);

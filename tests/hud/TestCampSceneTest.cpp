@@ -37,6 +37,7 @@
 #include "support/EngineFixture.h"
 #include "support/HoldStick.h"
 #include "support/PlatformSqliteServices.h"
+#include "support/ShippedContent.h"
 #include "support/StoreFileProbe.h"
 
 namespace {
@@ -62,11 +63,8 @@ class FlatTincture : public Velkin::Pallimor::ConsumableInventoryItem {
 class TestCampSceneTest : public vorlane::testing::EngineFixture {
  protected:
   TestCampSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+    const std::filesystem::path content = vorlane::testing::UseShippedContent(engine);
     platform::Current().Localisation().LoadFolder((content / "localisation").string());
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
     engine.Module<engine::NavigationService>().UseDetour();
     // What the start-up road brings before any location: the game state and the item managers.
     engine::GameObject* managers = engine::GameObject::Create("Managers");

@@ -36,6 +36,7 @@
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 #include "worldmap/MapMarker.h"
 
 namespace vorlane::testing {
@@ -47,12 +48,7 @@ using Velkin::Pallimor::ItemCollectionBase;
 
 class GatheringYardSceneTest : public EngineFixture {
  protected:
-  GatheringYardSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
-  }
+  GatheringYardSceneTest() { vorlane::testing::UseShippedContent(engine); }
   void Open() {
     // The game manager comes from the start-up scene and stays across loads.
     game = engine.CreateObject("GameManager")->AddComponent<GameManager>();

@@ -46,6 +46,7 @@
 #include "support/EngineFixture.h"
 #include "support/HoldStick.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 #include "support/characters/TargetDummy.h"
 #include "support/locations/TestInteractable.h"
 #include "support/locations/TestPickUp.h"
@@ -63,12 +64,7 @@ using vorlane::testing::TestTree;
 
 class TestYardSceneTest : public vorlane::testing::EngineFixture {
  protected:
-  TestYardSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
-  }
+  TestYardSceneTest() { vorlane::testing::UseShippedContent(engine); }
   // Plays the yard's first frame; a player travelling by motorcycle comes in pushing it.
   void Open(Transport travelledBy = Transport::None) {
     if (travelledBy != Transport::None) {

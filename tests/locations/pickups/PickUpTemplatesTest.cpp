@@ -18,6 +18,7 @@
 #include "player/ResourceController.h"
 #include "support/CaseName.h"
 #include "support/DiagnosticsRecorder.h"
+#include "support/ShippedContent.h"
 #include "worldmap/MapMarker.h"
 
 namespace {
@@ -39,11 +40,7 @@ const std::vector<Shipped> kShipped = {
 class PickUpTemplatesTest : public vorlane::testing::PickUpScene,
                             public ::testing::WithParamInterface<Shipped> {
  protected:
-  PickUpTemplatesTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
-  }
+  PickUpTemplatesTest() { vorlane::testing::UseShippedContent(engine); }
   vorlane::testing::DiagnosticsRecorder diagnostics;
 };
 

@@ -31,6 +31,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ using Velkin::Pallimor::BoxTrigger;
 class GhostForestSceneTest : public vorlane::testing::EngineFixture {
  protected:
   GhostForestSceneTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Scenes().ContentRoot(content);
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
+    const std::filesystem::path content = vorlane::testing::UseShippedContent(engine);
     // The forest comes from the downloaded "scenes" bundle, where the loading scene looks for it.
     const auto folder = services.DataFolder().Path() / "AssetBundles";
     auto built = engine::BuildContentBundles(content, folder);
