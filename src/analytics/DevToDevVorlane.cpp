@@ -28,3 +28,4 @@ void DevToDevVorlane::BackpackOpen() {}
 void DevToDevVorlane::SettingsOpen() {}
 void DevToDevVorlane::RulesTap() {}
 void DevToDevVorlane::ChooseItem(const std::string&) {}
+void DevToDevVorlane::CraftButtonTap(const std::string&, const std::string&, const std::string&) {}

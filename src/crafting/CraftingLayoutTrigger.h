@@ -1,19 +1,17 @@
 #pragma once
-// A crafting station in the world: its unique name keys its saved grids, which it keeps in its
-// own item and reward collections between uses.
-#include <string>
-
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "inventory/collections/ItemCollectionBase.h"
+// The trigger bound to the shared station window: base of the crafting stations and of the
+// trader, quest, transport, raider, scavenger and mechanism triggers. Its unique name keys its
+// saved grids, which it keeps in its own item and reward collections between uses.
+#include "crafting/bases/CraftingTriggerBase.h"
+#include "crafting/bases/CraftingWindowLayoutUI.h"
 
 namespace Velkin::Pallimor {
 
-class CraftingLayoutTrigger : public engine::Component {
+class CraftingLayoutTrigger : public CraftingTriggerBase<CraftingWindowLayoutUI> {
  public:
-  std::string uniqueName;
-  engine::Ref<ItemCollectionBase> craftingItemsCollection;
-  engine::Ref<ItemCollectionBase> craftingRewardItemsCollection;
+  static void Describe(engine::TypeDescription& t);
+  // The inventory manager's station window.
+  void SetWindow() override;
 };
 
 }  // namespace Velkin::Pallimor

@@ -194,16 +194,18 @@ void ItemCollectionSlot::UseIntoStation(Collection& collection) {
     if (!blueprint) continue;
     for (const auto& layout : blueprint->blueprintLayouts) {
       if (!layout.enabled) continue;
-      for (uint32_t cell = 0; cell < layout.cells.size(); ++cell) {
-        const auto& asked = layout.cells[cell];
-        if (!asked.item || asked.item->ID() != held->ID() || asked.amount == 0) continue;
-        if (cell >= grid->collectionSize()) continue;
-        const ItemPtr& there = (*grid)[cell]->item();
-        // A place already full of the same item is passed over.
-        if (there && there->ID() == held->ID() && there->currentStackSize() >= there->maxStackSize())
-          continue;
-        collection.SwapOrMerge(index(), grid, cell, true);
-        return;
+      for (const auto& row : layout.rows) {
+        for (const auto& asked : row.columns) {
+          if (!asked.IsInput() || asked.item->ID() != held->ID()) continue;
+          if (asked.index < 0 || static_cast<uint32_t>(asked.index) >= grid->collectionSize()) continue;
+          const auto cell = static_cast<uint32_t>(asked.index);
+          const ItemPtr& there = (*grid)[cell]->item();
+          // A place already full of the same item is passed over.
+          if (there && there->ID() == held->ID() && there->currentStackSize() >= there->maxStackSize())
+            continue;
+          collection.SwapOrMerge(index(), grid, cell, true);
+          return;
+        }
       }
     }
   }

@@ -31,7 +31,8 @@ std::string CraftingBlueprint::nameLocalize() const {
 
 std::string CraftingBlueprint::description() const {
   if (!useItemResultNameAndDescription) return customDescription;
-  return JoinResults(resultItems, [](const InventoryItemBase& item) { return item.description(); });
+  if (resultItems.empty() || !resultItems.front().item) return {};
+  return resultItems.front().item->description();
 }
 
 std::string CraftingBlueprint::hintLocalize() const {

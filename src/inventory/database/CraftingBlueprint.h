@@ -16,21 +16,23 @@ namespace Velkin::Pallimor {
 
 class CraftingBlueprint {
  public:
-  // With useItemResultNameAndDescription, the result items' names joined by ", "; else customName.
+  // With useItemResultNameAndDescription, the names of the result rows that have an item,
+  // joined by ", "; else customName (nameLocalize: its translation, else itself).
   std::string name() const;
   std::string nameLocalize() const;
+  // customDescription without the flag; with it, the first result row's item's description.
   std::string description() const;
   // "Building_Popup/" + _hintLocalize translated, else hint.
   std::string hintLocalize() const;
 
   // The game's fields.
-  ConstructionTypes constructionType = ConstructionTypes::Furniture;
+  ConstructionTypes constructionType = ConstructionTypes::Floor;
   int32_t row = 1;
   int32_t col = 1;
   bool isRotate = false;
   bool isLimitedCount = false;
   int32_t maxCount = 0;
-  int32_t level = 0;
+  int32_t level = 1;
   ConstructionTypes needConstructionType = ConstructionTypes::Floor;
   int32_t needConstructionLevel = 0;
   bool isCanImproved = false;
@@ -42,9 +44,9 @@ class CraftingBlueprint {
   std::string _hintLocalize;
   bool isCanBeRuined = false;
   bool isDefenceFurn = false;
-  float maxDurability = 0;
+  float maxDurability = 200;
   int32_t _ID = 0;
-  int32_t accessLevel = 0;
+  int32_t accessLevel = 1;
   int32_t accessPoints = 0;
   // The recipe's fields.
   int32_t ID = 0;
@@ -53,7 +55,8 @@ class CraftingBlueprint {
   std::string customDescription;
   std::vector<ItemAmountRow> requiredItems;
   std::vector<StatRequirement> usageRequirement;
-  bool playerLearnedBlueprint = false;
+  // Offered at all: the blueprint window and the blueprint queries list only these.
+  bool playerLearnedBlueprint = true;
   std::optional<CurrencyDecorator> craftingCost;
   float successChanceFactor = 1;
   std::vector<ItemAmountRow> resultItems;

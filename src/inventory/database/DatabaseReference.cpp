@@ -1,6 +1,7 @@
 #include "inventory/database/DatabaseReference.h"
 
 #include "inventory/currency/CurrencyDefinition.h"
+#include "inventory/database/CraftingCategory.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/EquipmentType.h"
@@ -51,6 +52,19 @@ std::shared_ptr<EquipmentType> DatabaseReference::Equipment(const engine::Json& 
     }
   }
   General::VelkinLogger::LogWarning("Scene names equipment type " + j.dump() +
+                                    ", which the item database does not hold");
+  return nullptr;
+}
+
+std::shared_ptr<CraftingCategory> DatabaseReference::Category(const engine::Json& j) {
+  if (const ItemDatabase* database = ItemManager::Database()) {
+    for (const auto& category : database->craftingCategories) {
+      if (!category) continue;
+      if (j.is_number_integer() && j.get<int64_t>() == static_cast<int64_t>(category->ID)) return category;
+      if (j.is_string() && j.get<std::string>() == category->name) return category;
+    }
+  }
+  General::VelkinLogger::LogWarning("Scene names crafting category " + j.dump() +
                                     ", which the item database does not hold");
   return nullptr;
 }

@@ -10,6 +10,7 @@ namespace Velkin::Pallimor {
 
 class InventoryItemBase;
 class StatDefinition;
+struct CraftingCategory;
 struct CurrencyDefinition;
 struct EquipmentType;
 
@@ -23,6 +24,8 @@ class DatabaseReference {
   static std::shared_ptr<CurrencyDefinition> Currency(const engine::Json& j);
   // The equipment type with the name `j` holds; null (with a warning) when none.
   static std::shared_ptr<EquipmentType> Equipment(const engine::Json& j);
+  // The crafting category with the ID `j` holds (or that name); null (with a warning) when none.
+  static std::shared_ptr<CraftingCategory> Category(const engine::Json& j);
 };
 
 }  // namespace Velkin::Pallimor

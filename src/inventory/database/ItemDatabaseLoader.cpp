@@ -366,6 +366,16 @@ class Reader {
     }
   }
 
+  // An `ItemName` text or an item id; null outside the database.
+  std::shared_ptr<InventoryItemBase> RowItem(const Json& ref) {
+    if (ref.is_string()) {
+      if (auto name = ParseItemName(ref.get<std::string>())) return db_->Item(*name);
+    } else if (ref.is_number_unsigned()) {
+      return db_->Item(ref.get<uint32_t>());
+    }
+    return nullptr;
+  }
+
   // A row naming an item outside the database is dropped with a log line, never indexed.
   std::vector<ItemAmountRow> Rows(const Json& j, const char* key, const std::string& where) {
     std::vector<ItemAmountRow> rows;
@@ -373,12 +383,7 @@ class Reader {
     for (size_t r = 0; r < list.size(); ++r) {
       const std::string at = where + "." + key + "[" + std::to_string(r) + "]";
       const Json* ref = Member(list[r], "item");
-      std::shared_ptr<InventoryItemBase> item;
-      if (ref != nullptr && ref->is_string()) {
-        if (auto name = ParseItemName(ref->get<std::string>())) item = db_->Item(*name);
-      } else if (ref != nullptr && ref->is_number_unsigned()) {
-        item = db_->Item(ref->get<uint32_t>());
-      }
+      std::shared_ptr<InventoryItemBase> item = ref != nullptr ? RowItem(*ref) : nullptr;
       if (!item) {
         General::VelkinLogger::LogWarning(at + ": skipped, its item " +
                                           (ref ? ref->dump() : std::string("is missing")) +
@@ -394,13 +399,13 @@ class Reader {
     if (!j.is_object()) Fail(where, "must be an object");
     auto b = std::make_shared<CraftingBlueprint>();
     b->constructionType =
-        static_cast<ConstructionTypes>(Enumerator(j, "constructionType", where, kConstructionTypes, 2));
+        static_cast<ConstructionTypes>(Enumerator(j, "constructionType", where, kConstructionTypes, 0));
     b->row = Int(j, "row", where, 1);
     b->col = Int(j, "col", where, 1);
     b->isRotate = Flag(j, "isRotate", where, false);
     b->isLimitedCount = Flag(j, "isLimitedCount", where, false);
     b->maxCount = Int(j, "maxCount", where, 0);
-    b->level = Int(j, "level", where, 0);
+    b->level = Int(j, "level", where, 1);
     b->needConstructionType =
         static_cast<ConstructionTypes>(Enumerator(j, "needConstructionType", where, kConstructionTypes, 0));
     b->needConstructionLevel = Int(j, "needConstructionLevel", where, 0);
@@ -413,9 +418,9 @@ class Reader {
     b->_hintLocalize = Text(j, "hintLocalize", where);
     b->isCanBeRuined = Flag(j, "isCanBeRuined", where, false);
     b->isDefenceFurn = Flag(j, "isDefenceFurn", where, false);
-    b->maxDurability = Float(j, "maxDurability", where, 0);
+    b->maxDurability = Float(j, "maxDurability", where, 200);
     b->_ID = Int(j, "_ID", where, 0);
-    b->accessLevel = Int(j, "accessLevel", where, 0);
+    b->accessLevel = Int(j, "accessLevel", where, 1);
     b->accessPoints = Int(j, "accessPoints", where, 0);
     b->ID = Int(j, "ID", where, 0);
     b->useItemResultNameAndDescription = Flag(j, "useItemResultNameAndDescription", where, true);
@@ -423,14 +428,75 @@ class Reader {
     b->customDescription = Text(j, "customDescription", where);
     b->requiredItems = Rows(j, "requiredItems", where);
     b->usageRequirement = Requirements(j, where);
-    b->playerLearnedBlueprint = Flag(j, "playerLearnedBlueprint", where, false);
+    b->playerLearnedBlueprint = Flag(j, "playerLearnedBlueprint", where, true);
     b->craftingCost = Price(j, "craftingCost", where);
     b->successChanceFactor = Float(j, "successChanceFactor", where, 1);
     b->resultItems = Rows(j, "resultItems", where);
     b->craftingTimeDuration = Float(j, "craftingTimeDuration", where, 0);
     b->craftingTimeSpeedupFactor = Float(j, "craftingTimeSpeedupFactor", where, 1);
     b->craftingTimeSpeedupMax = Float(j, "craftingTimeSpeedupMax", where, 1);
+    b->blueprintLayouts = Layouts(j, where);
     return b;
+  }
+
+  // A cell naming an item outside the database stays as an empty cell (with a log line), so
+  // the cells after it keep their places.
+  std::vector<CraftingBlueprintLayout> Layouts(const Json& j, const std::string& where) {
+    std::vector<CraftingBlueprintLayout> layouts;
+    const Json& list = Array(j, "blueprintLayouts", where);
+    for (size_t l = 0; l < list.size(); ++l) {
+      const std::string at = where + ".blueprintLayouts[" + std::to_string(l) + "]";
+      if (!list[l].is_object()) Fail(at, "must be an object");
+      CraftingBlueprintLayout layout;
+      layout.ID = Int(list[l], "ID", at, 0);
+      layout.enabled = Flag(list[l], "enabled", at, true);
+      const Json& rows = Array(list[l], "rows", at);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string rowAt = at + ".rows[" + std::to_string(r) + "]";
+        if (!rows[r].is_object()) Fail(rowAt, "must be an object");
+        CraftingBlueprintLayout::Row row;
+        row.index = Int(rows[r], "index", rowAt, static_cast<int32_t>(r));
+        const Json& columns = Array(rows[r], "columns", rowAt);
+        for (size_t c = 0; c < columns.size(); ++c) {
+          const std::string cellAt = rowAt + ".columns[" + std::to_string(c) + "]";
+          if (!columns[c].is_object()) Fail(cellAt, "must be an object");
+          CraftingBlueprintLayout::Cell cell;
+          cell.index = Int(columns[c], "index", cellAt, 0);
+          cell.amount = Int(columns[c], "amount", cellAt, 0);
+          if (const Json* ref = Member(columns[c], "item")) {
+            cell.item = RowItem(*ref);
+            if (!cell.item) {
+              General::VelkinLogger::LogWarning(cellAt + ": left empty, its item " + ref->dump() +
+                                                " is not in the item database");
+            }
+          }
+          row.columns.push_back(std::move(cell));
+        }
+        layout.rows.push_back(std::move(row));
+      }
+      layouts.push_back(std::move(layout));
+    }
+    return layouts;
+  }
+
+  // A clip record {"clip": resource path, "volume", "pitch", "loop"}; none when absent.
+  General::AudioClipInfoPtr Clip(const Json& j, const char* key, const std::string& where, bool loop) {
+    const Json* v = Member(j, key);
+    if (v == nullptr) return nullptr;
+    const std::string at = where + "." + key;
+    if (!v->is_object()) Fail(at, "must be an object");
+    General::AudioClipInfo info;
+    const std::string path = Text(*v, "clip", at);
+    if (!path.empty()) {
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->path = path;
+      clip->name = path.substr(path.find_last_of('/') + 1);
+      info.audioClip = clip;
+    }
+    info.volume = Float(*v, "volume", at, 1);
+    info.pitch = Float(*v, "pitch", at, 1);
+    info.loop = Flag(*v, "loop", at, loop);
+    return std::make_shared<General::AudioClipInfo>(info);
   }
 
   void ReadCraftingCategories() {
@@ -446,6 +512,10 @@ class Reader {
       c->alsoScanBankForRequiredItems = Flag(j, "alsoScanBankForRequiredItems", where, false);
       c->rows = Whole(j, "rows", where, 3);
       c->cols = Whole(j, "cols", where, 3);
+      c->successAudioClip = Clip(j, "successAudioClip", where, false);
+      c->craftingAudioClip = Clip(j, "craftingAudioClip", where, true);
+      c->canceledAudioClip = Clip(j, "canceledAudioClip", where, false);
+      c->failedAudioClip = Clip(j, "failedAudioClip", where, false);
       const Json& blueprints = Array(j, "blueprints", where);
       for (size_t b = 0; b < blueprints.size(); ++b) {
         c->blueprints.push_back(

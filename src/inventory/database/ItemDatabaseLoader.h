@@ -18,8 +18,13 @@
 //                        "audioClipWhenUsed", "equipmentType", "extendBySlots", "playOnEquip",
 //                        "equipVisually", "amount", "currency"}]
 //   "craftingCategories": [{"id", "name", "description", "icon", "alsoScanBankForRequiredItems",
-//                        "rows", "cols", "blueprints": [{every CraftingBlueprint field by its
-//                        name, "requiredItems"/"resultItems": [{"item", "amount"}]}]}]
+//                        "rows", "cols", "successAudioClip", "craftingAudioClip",
+//                        "canceledAudioClip", "failedAudioClip": {"clip", "volume", "pitch",
+//                        "loop"}, "blueprints": [{every CraftingBlueprint field by its name,
+//                        "requiredItems"/"resultItems": [{"item", "amount"}],
+//                        "blueprintLayouts": [{"ID", "enabled", "rows": [{"index",
+//                        "columns": [{"index", "item", "amount"}]}]}]}]}]
+// A missing blueprint field takes the blueprint's default (CraftingBlueprint.h).
 // "class" is one of "InventoryItemBase", "ConsumableInventoryItem", "UnusableInventoryItem",
 // "CurrencyInventoryItem", "EquippableInventoryItem", "BagInventoryItem". Categories, rarities,
 // stats, equipment types and currencies are named by their "name"; "action", "valueType",
@@ -29,7 +34,7 @@
 // The items must satisfy the database's invariant: entry i has id i and its name rule gives
 // `ItemName` i. A broken invariant, a wrong type or an unknown reference inside an item fails
 // the load with a message naming the entry. A blueprint row naming an item outside the
-// database is skipped with a log line.
+// database is skipped with a log line; a layout cell naming one stays an empty cell.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "analytics/DevToDevVorlane.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/FaunaMovementController.h"
+#include "crafting/CraftingWindowLayout.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -131,8 +132,11 @@ void GameManager::HideInventoryWindows() {
     if (inventoryPlayer && inventoryPlayer->_characterUI)
       HideWindowOn(&inventoryPlayer->_characterUI->gameObject());
   }
-  // Of the manager's windows only the box window exists so far.
-  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) HideWindowOn(manager->box.Get());
+  // Of the manager's windows only the box and station windows exist so far.
+  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
+    HideWindowOn(manager->box.Get());
+    if (auto* station = manager->craftingLayout.Get()) HideWindowOn(&station->gameObject());
+  }
 }
 
 // ---- Home-cleared watch

@@ -271,11 +271,10 @@ class ItemCollectionSlotUseTest : public vorlane::testing::SlotScene,
     auto category = std::make_shared<CraftingCategory>();
     auto blueprint = std::make_shared<CraftingBlueprint>();
     CraftingBlueprintLayout layout;
-    layout.cells = {ItemAmountRow{db->Item(kBandage), 1}, ItemAmountRow{db->Item(kMeat), 2},
-                    ItemAmountRow{db->Item(kMeat), 1}};
+    layout.rows = {{0, {{0, db->Item(kBandage), 1}, {1, db->Item(kMeat), 2}, {2, db->Item(kMeat), 1}}}};
     CraftingBlueprintLayout off;
     off.enabled = false;
-    off.cells = {ItemAmountRow{db->Item(kMeat), 1}};
+    off.rows = {{0, {{0, db->Item(kMeat), 1}}}};
     blueprint->blueprintLayouts = {off, layout};
     category->blueprints = {blueprint};
     return category;
