@@ -46,7 +46,8 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   virtual void RulesTap();
   // "Craft button tap": the result item's category and name, and "Ok", "No required items" or
   // "Reward collection is full".
-  virtual void CraftButtonTap(const std::string& section, const std::string& itemName, const std::string& result);
+  virtual void CraftButtonTap(const std::string& section, const std::string& itemName,
+                              const std::string& result);
   // "Choose item": the item chosen in the inventory window.
   virtual void ChooseItem(const std::string& itemName);
 

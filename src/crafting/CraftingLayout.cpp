@@ -95,7 +95,8 @@ void CraftingLayout::OnBegin() {
   oSL = gameObject().GetComponent<ObjectSaverLoader>();
   // A station standing in a scene is not named and loaded by the builder: it loads its grids
   // and stored start under its own unique name, as a placed one is loaded.
-  if (ObjectSaverLoader* saver = oSL.Get(); saver != nullptr && !saver->craftingLayout && !uniqueName.empty()) {
+  if (ObjectSaverLoader* saver = oSL.Get();
+      saver != nullptr && !saver->craftingLayout && !uniqueName.empty()) {
     saver->LoadBuiltObject(uniqueName);
   }
   isCrafting = false;
@@ -140,7 +141,8 @@ bool CraftingLayout::OnTriggerUsed(Velkin::General::Player* player) {
     ShowSpeedUp(isCrafting);
     // Through the slots' own setters: emptying the window must not make the stations follow a grid
     // that is about to be replaced.
-    for (ItemCollectionBase* grid : {window->mainItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get()}) {
+    for (ItemCollectionBase* grid :
+         {window->mainItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get()}) {
       if (grid == nullptr) continue;
       for (uint32_t s = 0; s < grid->collectionSize(); ++s) {
         (*grid)[s]->item(nullptr);
@@ -320,7 +322,8 @@ bool CraftingLayout::Craft() {
       if (ItemCollectionBase* main = window->mainItemsCollection.Get()) {
         for (uint32_t s = 0; s < main->collectionSize(); ++s) {
           auto* shown = dynamic_cast<Velkin::Pallimor::CollectionSlot*>((*main)[s]);
-          window->SetDescriptionSlot(shown != nullptr ? dynamic_cast<ItemCollectionSlot*>(shown->view()) : nullptr);
+          window->SetDescriptionSlot(shown != nullptr ? dynamic_cast<ItemCollectionSlot*>(shown->view())
+                                                      : nullptr);
         }
       }
     }
@@ -377,7 +380,8 @@ bool CraftingLayout::IsFillCollectionBase(ItemCollectionBase* collection) {
 std::string CraftingLayout::TimerText(float seconds) {
   const int32_t n = std::max(0, static_cast<int32_t>(seconds));
   using platform::culture::FormatInt;
-  if (n >= 3600) return FormatInt(n / 3600) + " h " + TwoDigits((n % 3600) / 60) + " m " + TwoDigits(n % 60) + " s";
+  if (n >= 3600)
+    return FormatInt(n / 3600) + " h " + TwoDigits((n % 3600) / 60) + " m " + TwoDigits(n % 60) + " s";
   if (n >= 60) return FormatInt(n / 60) + " m " + TwoDigits(n % 60) + " s";
   return FormatInt(n % 60) + " s";
 }

@@ -80,7 +80,8 @@ class CraftingLayout : public Velkin::Pallimor::CraftingLayoutTrigger {
  private:
   engine::Routine RunCraft();
   // The first enabled layout whose inputs the input grid holds, summed per item; null if none.
-  const Velkin::Pallimor::CraftingBlueprintLayout* CompleteLayout(const Blueprint& blueprint, bool last) const;
+  const Velkin::Pallimor::CraftingBlueprintLayout* CompleteLayout(const Blueprint& blueprint,
+                                                                  bool last) const;
   int32_t StoredStart() const;
   void StoreStart(int32_t start);
   void ClearTexts();

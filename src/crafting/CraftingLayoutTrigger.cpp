@@ -19,7 +19,8 @@ void CraftingLayoutTrigger::Describe(engine::TypeDescription& t) {
 void CraftingLayoutTrigger::SetWindow() {
   InventoryManager* manager = InventoryManager::instance();
   craftingWindow = manager != nullptr ? manager->craftingLayout.Get() : nullptr;
-  if (!craftingWindow) General::VelkinLogger::LogWarning("Crafting trigger in scene, but no crafting window found");
+  if (!craftingWindow)
+    General::VelkinLogger::LogWarning("Crafting trigger in scene, but no crafting window found");
 }
 
 template class CraftingTriggerBase<CraftingWindowLayoutUI>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "crafting/layout/Interface.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
@@ -48,6 +49,10 @@ ItemCollectionSlot* CraftingWindowLayout::SlotView(ItemCollectionBase* grid, uin
 }
 
 void CraftingWindowLayout::OnMainChanged() {
+  // Swaps, adds and removals change slots without a set event: their labels follow here.
+  if (ItemCollectionBase* main = mainItemsCollection.Get()) {
+    for (uint32_t s = 0; s < main->collectionSize(); ++s) SetDescriptionSlot(SlotView(main, s));
+  }
   RepaintLayout(currentCategory);
   RaiseSetBlueprint();
   StartRoutine(SetDescriptionSlotResult2());
@@ -57,24 +62,29 @@ void CraftingWindowLayout::OnBegin() {
   CraftingWindowLayoutUI::OnBegin();
   heard_.clear();
   if (ItemCollectionBase* main = mainItemsCollection.Get()) {
-    heard_.emplace_back(
-        main->OnAddedItem.Connect(*this, [this](const ItemCollectionBase::Items&, uint32_t, bool) { OnMainChanged(); }));
+    heard_.emplace_back(main->OnAddedItem.Connect(
+        *this, [this](const ItemCollectionBase::Items&, uint32_t, bool) { OnMainChanged(); }));
     heard_.emplace_back(main->OnSwappedItems.Connect(
         *this, [this](ItemCollectionBase*, uint32_t, ItemCollectionBase*, uint32_t) { OnMainChanged(); }));
     heard_.emplace_back(main->OnRemovedItem.Connect(
-        *this, [this](const ItemCollectionBase::ItemPtr&, uint32_t, uint32_t, uint32_t) { OnMainChanged(); }));
-    heard_.emplace_back(main->OnSetItem.Connect(*this, [this, main](uint32_t slot, const ItemCollectionBase::ItemPtr&) {
-      SetDescriptionSlot(SlotView(main, slot));
-      StartRoutine(SetDescriptionSlotResult2());
-    }));
+        *this,
+        [this](const ItemCollectionBase::ItemPtr&, uint32_t, uint32_t, uint32_t) { OnMainChanged(); }));
+    heard_.emplace_back(
+        main->OnSetItem.Connect(*this, [this, main](uint32_t slot, const ItemCollectionBase::ItemPtr&) {
+          SetDescriptionSlot(SlotView(main, slot));
+          StartRoutine(SetDescriptionSlotResult2());
+        }));
   }
   if (ItemCollectionBase* rewards = storeRewardUIItemsInCollection.Get()) {
-    heard_.emplace_back(rewards->OnSetItem.Connect(*this, [this](uint32_t, const ItemCollectionBase::ItemPtr&) {
-      RaiseSetBlueprint();
-      SetDescriptionSlotResult();
-    }));
+    heard_.emplace_back(
+        rewards->OnSetItem.Connect(*this, [this](uint32_t, const ItemCollectionBase::ItemPtr&) {
+          RaiseSetBlueprint();
+          SetDescriptionSlotResult();
+        }));
   }
 }
+
+void CraftingWindowLayout::OnActivate() { Interface::CraftingLayout(&gameObject()); }
 
 void CraftingWindowLayout::SetDescriptionSlot(ItemCollectionSlot* slot) {
   const int32_t id = currentCategory ? currentCategory->ID : -1;
@@ -102,7 +112,8 @@ void CraftingWindowLayout::SetDescriptionSlotResult() {
     if (slot == nullptr) continue;
     const bool holds = slot->item() != nullptr;
     if (engine::Text* description = slot->description.Get()) {
-      description->text = holds || previewShown ? std::string() : TranslateOr("Crafting_Popup/Result_Label", "Result");
+      description->text =
+          holds || previewShown ? std::string() : TranslateOr("Crafting_Popup/Result_Label", "Result");
     }
     if (engine::Toggle* toggle = slot->toggle.Get()) Alpha(toggle->graphic.Get(), holds ? 1.0f : 0.3f);
   }
@@ -173,7 +184,8 @@ void CraftingWindowLayout::SetCraftingCategory(std::shared_ptr<CraftingCategory>
         "Updating blueprint but blueprint layout cols/rows don't match the collection");
   }
   const uint32_t maxCells = MaxCells(*category);
-  if (ItemCollectionBase* input = removeItemsFromCollection(); input != nullptr && input->collectionSize() != n) {
+  if (ItemCollectionBase* input = removeItemsFromCollection();
+      input != nullptr && input->collectionSize() != n) {
     ResizeKeepingItems(*input, n);
   }
   BringIntoReach(maxCells);

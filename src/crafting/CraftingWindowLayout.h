@@ -27,6 +27,8 @@ class CraftingWindowLayout : public Velkin::Pallimor::CraftingWindowLayoutUI {
   static void Describe(engine::TypeDescription& t);
 
   void OnBegin() override;
+  // The layout fixer corrects the window each time it becomes active.
+  void OnActivate() override;
   // Also titles the window, sizes the station's grid, shows the first maxCells slots with their
   // labels and raises "SetBlueprint".
   void SetCraftingCategory(std::shared_ptr<Velkin::Pallimor::CraftingCategory> category) override;

@@ -1,9 +1,8 @@
 // The crafting station: its cycles, the catch-up when it is opened again, the timer and price
 // texts, the speed-up for gold, the per-item input count, and what a full output grid does.
-#include "crafting/CraftingLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "crafting/CraftingLayout.h"
 #include "crafting/CraftingScene.h"
 #include "engine/Templates.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
@@ -24,7 +23,8 @@ class CraftingLayoutTest : public vorlane::testing::CraftingScene {
 
   // Carpentry: one oak log in the first slot gives two oak boards every `seconds`.
   CraftingLayout* Carpentry(float seconds = 300) {
-    boards = Recipe(ItemName::Resources_OakBoard, 2, seconds, {Layout({{0, ItemName::Resources_OakLogs, 1}})});
+    boards =
+        Recipe(ItemName::Resources_OakBoard, 2, seconds, {Layout({{0, ItemName::Resources_OakLogs, 1}})});
     CraftingLayout* table = Station("Carpentry 1", Recipes(7, {boards}));
     Frames(1);
     return table;
@@ -46,17 +46,21 @@ struct CatchUpCase {
   int32_t storedBeforeNow;  // -1: nothing stored
 };
 
-class CraftingLayoutCatchUpTest : public CraftingLayoutTest, public ::testing::WithParamInterface<CatchUpCase> {};
+class CraftingLayoutCatchUpTest : public CraftingLayoutTest,
+                                  public ::testing::WithParamInterface<CatchUpCase> {};
 
-TEST_P(CraftingLayoutCatchUpTest, opening_1000_s_after_a_300_s_cycle_began_crafts_the_finished_cycles_at_once) {
+TEST_P(CraftingLayoutCatchUpTest,
+       opening_1000_s_after_a_300_s_cycle_began_crafts_the_finished_cycles_at_once) {
   CraftingLayout* table = Carpentry();
   Put(table->craftingItemsCollection.Get(), 0, ItemName::Resources_OakLogs, GetParam().logs);
   GP_PlayerPrefs::SetInt("Carpentry 1_Dat", Now() - 1000);
   Open(table);
   ASSERT_TRUE(table->isCrafting);
   Frames(1, 0.25f);
-  EXPECT_EQ(Count(table->craftingRewardItemsCollection.Get(), ItemName::Resources_OakBoard), GetParam().boardsMade);
-  EXPECT_EQ(Count(WindowRewards(), ItemName::Resources_OakBoard), GetParam().boardsMade) << "the window follows";
+  EXPECT_EQ(Count(table->craftingRewardItemsCollection.Get(), ItemName::Resources_OakBoard),
+            GetParam().boardsMade);
+  EXPECT_EQ(Count(WindowRewards(), ItemName::Resources_OakBoard), GetParam().boardsMade)
+      << "the window follows";
   EXPECT_EQ(table->isCrafting, GetParam().stillCrafting);
   if (GetParam().storedBeforeNow < 0) {
     EXPECT_EQ(Stored(), 0);
@@ -68,7 +72,8 @@ TEST_P(CraftingLayoutCatchUpTest, opening_1000_s_after_a_300_s_cycle_began_craft
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CraftingLayoutCatchUpTest,
-                         ::testing::Values(CatchUpCase{"inputs_for_5_make_3_and_leave_200_s", 5, 6, true, 100},
+                         ::testing::Values(CatchUpCase{"inputs_for_5_make_3_and_leave_200_s", 5, 6, true,
+                                                       100},
                                            CatchUpCase{"inputs_for_2_make_2_and_go_idle", 2, 4, false, -1}),
                          vorlane::testing::CaseNames([](const CatchUpCase& c) { return c.what; }));
 
@@ -135,8 +140,9 @@ TEST_F(CraftingLayoutTest, a_cycle_of_no_length_crafts_once_a_frame) {
 }
 
 TEST_F(CraftingLayoutTest, inputs_are_counted_per_item_over_all_cells) {
-  auto rope = Recipe(ItemName::Resources_Rope, 1, 10,
-                     {Layout({{0, ItemName::Resources_VegetableFiber, 2}, {1, ItemName::Resources_VegetableFiber, 3}})});
+  auto rope = Recipe(
+      ItemName::Resources_Rope, 1, 10,
+      {Layout({{0, ItemName::Resources_VegetableFiber, 2}, {1, ItemName::Resources_VegetableFiber, 3}})});
   CraftingLayout* table = Station("Carpentry 1", Recipes(7, {rope}));
   Frames(1);
   table->currentBlueprint = rope;
@@ -166,14 +172,18 @@ TEST_P(CraftingLayoutPriceTest, the_price_follows_the_time_left) {
   EXPECT_EQ(table->CountCostSpeedUp(), GetParam().price);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, CraftingLayoutPriceTest,
-    ::testing::Values(PriceCase{"short_200_s_left_cost_7", 300, 200, 7}, PriceCase{"short_half_a_second_costs_1", 300, 0.5f, 1},
-                      PriceCase{"short_61_s_cost_3", 300, 61, 3}, PriceCase{"at_420_s_still_by_the_minute", 420, 420, 14},
-                      PriceCase{"long_480_s_left_cost_14", 600, 480, 14}, PriceCase{"long_481_s_left_cost_15", 600, 481, 15},
-                      PriceCase{"long_1200_s_left_cost_16", 3600, 1200, 16}, PriceCase{"long_1801_s_left_cost_18", 3600, 1801, 18},
-                      PriceCase{"long_3000_s_left_cost_19", 3600, 3000, 19}, PriceCase{"long_3001_s_left_cost_20", 3600, 3001, 20}),
-    vorlane::testing::CaseNames([](const PriceCase& c) { return c.what; }));
+INSTANTIATE_TEST_SUITE_P(Prices, CraftingLayoutPriceTest,
+                         ::testing::Values(PriceCase{"short_200_s_left_cost_7", 300, 200, 7},
+                                           PriceCase{"short_half_a_second_costs_1", 300, 0.5f, 1},
+                                           PriceCase{"short_61_s_cost_3", 300, 61, 3},
+                                           PriceCase{"at_420_s_still_by_the_minute", 420, 420, 14},
+                                           PriceCase{"long_480_s_left_cost_14", 600, 480, 14},
+                                           PriceCase{"long_481_s_left_cost_15", 600, 481, 15},
+                                           PriceCase{"long_1200_s_left_cost_16", 3600, 1200, 16},
+                                           PriceCase{"long_1801_s_left_cost_18", 3600, 1801, 18},
+                                           PriceCase{"long_3000_s_left_cost_19", 3600, 3000, 19},
+                                           PriceCase{"long_3001_s_left_cost_20", 3600, 3001, 20}),
+                         vorlane::testing::CaseNames([](const PriceCase& c) { return c.what; }));
 
 struct TimerCase {
   const char* what;
@@ -188,9 +198,11 @@ TEST_P(CraftingLayoutTimerTest, the_countdown_reads_whole_seconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CraftingLayoutTimerTest,
-                         ::testing::Values(TimerCase{"under_a_minute", 59.9f, "59 s"}, TimerCase{"a_minute", 60, "1 m 00 s"},
+                         ::testing::Values(TimerCase{"under_a_minute", 59.9f, "59 s"},
+                                           TimerCase{"a_minute", 60, "1 m 00 s"},
                                            TimerCase{"ninety_seconds", 90, "1 m 30 s"},
-                                           TimerCase{"over_an_hour", 3725, "1 h 02 m 05 s"}, TimerCase{"nothing_left", 0, "0 s"},
+                                           TimerCase{"over_an_hour", 3725, "1 h 02 m 05 s"},
+                                           TimerCase{"nothing_left", 0, "0 s"},
                                            TimerCase{"past_the_end", -0.5f, "0 s"}),
                          vorlane::testing::CaseNames([](const TimerCase& c) { return c.what; }));
 

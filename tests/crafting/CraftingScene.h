@@ -56,7 +56,8 @@ class CraftingScene : public SlotScene {
   Category CategoryOf(BlueprintCategory id) const { return db->craftingCategories[static_cast<size_t>(id)]; }
 
   // A layout of the 3 x 3 grid: the given {place, item, amount} cells, the others empty.
-  Velkin::Pallimor::CraftingBlueprintLayout Layout(const std::vector<std::tuple<uint32_t, ItemName, int32_t>>& cells) {
+  Velkin::Pallimor::CraftingBlueprintLayout Layout(
+      const std::vector<std::tuple<uint32_t, ItemName, int32_t>>& cells) {
     Velkin::Pallimor::CraftingBlueprintLayout layout;
     layout.rows.resize(3);
     for (int32_t r = 0; r < 3; ++r) {
@@ -76,7 +77,8 @@ class CraftingScene : public SlotScene {
     blueprint->craftingTimeDuration = seconds;
     if (!layouts.empty()) {
       layouts.front().ForEachCell([&blueprint](uint32_t, const auto& cell) {
-        if (cell.IsInput()) blueprint->requiredItems.push_back({cell.item, static_cast<uint32_t>(cell.amount)});
+        if (cell.IsInput())
+          blueprint->requiredItems.push_back({cell.item, static_cast<uint32_t>(cell.amount)});
       });
     }
     blueprint->blueprintLayouts = std::move(layouts);
@@ -93,15 +95,17 @@ class CraftingScene : public SlotScene {
   }
 
   // A grid of game slots under `parent`, each with a label and a toggle with its check mark.
-  Velkin::Pallimor::ItemCollectionBase* Grid(const std::string& name, engine::GameObject* parent, glm::vec2 origin,
-                                             bool canPutIn = true) {
+  Velkin::Pallimor::ItemCollectionBase* Grid(const std::string& name, engine::GameObject* parent,
+                                             glm::vec2 origin, bool canPutIn = true) {
     auto* grid = Window("Window" + name, name, 9, origin, 3);
     grid->gameObject().SetParent(parent);
     for (uint32_t s = 0; s < 9; ++s) {
       auto* slot = SlotOf(grid, s);
-      slot->description = engine.CreateObject("Description", &slot->gameObject())->AddComponent<engine::Text>();
+      slot->description =
+          engine.CreateObject("Description", &slot->gameObject())->AddComponent<engine::Text>();
       slot->toggle = slot->gameObject().GetComponent<engine::Toggle>();
-      slot->toggle->graphic = engine.CreateObject("Check", &slot->gameObject())->AddComponent<engine::Image>();
+      slot->toggle->graphic =
+          engine.CreateObject("Check", &slot->gameObject())->AddComponent<engine::Image>();
     }
     grid->canPutItemsInCollection = canPutIn;
     return grid;
@@ -124,9 +128,8 @@ class CraftingScene : public SlotScene {
     station->arrow2 = engine.CreateObject("Arrow2", object);
     station->blueprintItemResultContainer = engine.CreateObject("Preview", object);
     station->blueprintItemResultTemplate = "UI/ResultSlot";
-    engine.Templates().Register("UI/ResultSlot", [](engine::GameObject& root) {
-      root.AddComponent<engine::Image>();
-    });
+    engine.Templates().Register("UI/ResultSlot",
+                                [](engine::GameObject& root) { root.AddComponent<engine::Image>(); });
     manager->craftingLayout = station;
     object->SetActive(true);
     Frames(1);
@@ -135,10 +138,14 @@ class CraftingScene : public SlotScene {
   }
 
   // A station standing in the scene: trigger, saver, station and its two 9-slot grids.
-  Tessaro::Inventory::CraftingLayout* Station(const std::string& uniqueName, BlueprintCategory category) {
-    return Station(uniqueName, CategoryOf(category));
+  Tessaro::Inventory::CraftingLayout* Station(const std::string& uniqueName, BlueprintCategory category,
+                                              Velkin::Pallimor::CraftingProgressShareSetting share =
+                                                  Velkin::Pallimor::CraftingProgressShareSetting::Default) {
+    return Station(uniqueName, CategoryOf(category), share);
   }
-  Tessaro::Inventory::CraftingLayout* Station(const std::string& uniqueName, const Category& category) {
+  Tessaro::Inventory::CraftingLayout* Station(const std::string& uniqueName, const Category& category,
+                                              Velkin::Pallimor::CraftingProgressShareSetting share =
+                                                  Velkin::Pallimor::CraftingProgressShareSetting::Default) {
     engine::GameObject* object = engine.CreateObject(uniqueName);
     object->SetActive(false);
     auto* trigger = object->AddComponent<Velkin::General::Trigger>();
@@ -147,8 +154,10 @@ class CraftingScene : public SlotScene {
     auto* station = object->AddComponent<Tessaro::Inventory::CraftingLayout>();
     station->uniqueName = uniqueName;
     station->_craftingCategory = category;
+    station->_progressShareSetting = share;
     for (const char* which : {" ItemsCollection", " RewardItemsCollection"}) {
-      auto* grid = engine.CreateObject(which + 1, object)->AddComponent<Velkin::Pallimor::ItemCollectionBase>();
+      auto* grid =
+          engine.CreateObject(which + 1, object)->AddComponent<Velkin::Pallimor::ItemCollectionBase>();
       grid->collectionName = uniqueName + which;
       grid->initialCollectionSize = 9;
       (std::string(which) == " ItemsCollection" ? station->craftingItemsCollection
@@ -159,11 +168,24 @@ class CraftingScene : public SlotScene {
     return station;
   }
 
+  // A grid of 9 headless slots.
+  Velkin::Pallimor::ItemCollectionBase* PlainGrid(const std::string& name) {
+    engine::GameObject* object = engine.CreateObject(name);
+    object->SetActive(false);
+    auto* grid = object->AddComponent<Velkin::Pallimor::ItemCollectionBase>();
+    grid->collectionName = name;
+    grid->initialCollectionSize = 9;
+    object->SetActive(true);
+    return grid;
+  }
+
   void Open(Tessaro::Inventory::CraftingLayout* station) { ASSERT_TRUE(station->trigger->Use()); }
   void Close(Tessaro::Inventory::CraftingLayout* station) { ASSERT_TRUE(station->trigger->UnUse()); }
 
   Velkin::Pallimor::ItemCollectionBase* WindowGrid() const { return window->mainItemsCollection.Get(); }
-  Velkin::Pallimor::ItemCollectionBase* WindowRewards() const { return window->storeRewardUIItemsInCollection.Get(); }
+  Velkin::Pallimor::ItemCollectionBase* WindowRewards() const {
+    return window->storeRewardUIItemsInCollection.Get();
+  }
   std::string Label(Velkin::Pallimor::ItemCollectionBase* grid, uint32_t s) {
     return SlotOf(grid, s)->description->text;
   }

@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "inventory/database/LangDatabase.h"
 #include "inventory/framework/IInventoryAccess.h"
 #include "inventory/framework/VelkinLogger.h"
-#include "inventory/database/LangDatabase.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 
@@ -122,7 +122,8 @@ engine::Routine CraftingProgressContainer::CraftRoutine(std::shared_ptr<Crafting
   }
   if (!self->removeItemsOnCraftStart) info->removedCraftItems = false;
   // A factor of 0 or less would make the next step endless or negative: it counts as 1.
-  const float factor = info->blueprint->craftingTimeSpeedupFactor > 0 ? info->blueprint->craftingTimeSpeedupFactor : 1.0f;
+  const float factor =
+      info->blueprint->craftingTimeSpeedupFactor > 0 ? info->blueprint->craftingTimeSpeedupFactor : 1.0f;
   const float next = std::clamp(time / factor, 0.0f, std::max(0.0f, info->blueprint->craftingTimeDuration));
   self->StartStep(info, next);
 }

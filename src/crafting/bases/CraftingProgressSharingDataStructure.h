@@ -58,7 +58,8 @@ class CraftingProgressSharingDataStructure {
         auto it = state.sharedDict.find(key);
         if (it != state.sharedDict.end()) {
           auto& list = it->second;
-          std::erase_if(list, [instanceID](const Ptr& c) { return c->instanceID != instanceID && !c->validator; });
+          std::erase_if(list,
+                        [instanceID](const Ptr& c) { return c->instanceID != instanceID && !c->validator; });
           for (const Ptr& c : list) {
             if (c->instanceID == instanceID) return c;
           }

@@ -25,6 +25,7 @@
 #include "inventory/database/CraftingCategory.h"
 #include "inventory/framework/InventoryPlayer.h"
 #include "inventory/framework/VelkinLogger.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "inventory/triggers/ITriggerCallbacks.h"
 #include "inventory/triggers/Trigger.h"
 
@@ -87,9 +88,11 @@ class CraftingTriggerBase : public engine::Component,
       auto factory = [](ICraftingActionValidator* validator, uint64_t instanceID) {
         return CreateNewProgressContainer(validator, instanceID);
       };
-      Registry_() = std::make_unique<Registry>(factory, CreateNewProgressContainer(this, gameObject().InstanceId()));
+      Registry_() =
+          std::make_unique<Registry>(factory, CreateNewProgressContainer(this, gameObject().InstanceId()));
     }
-    _progressContainer = Registry_()->Get(this, gameObject().InstanceId(), RegistryKey(), _progressShareSetting);
+    _progressContainer =
+        Registry_()->Get(this, gameObject().InstanceId(), RegistryKey(), _progressShareSetting);
     if (_progressContainer) {
       _progressContainer->removeItemsOnCraftStart = removeItemsOnCraftStart;
       ForwardContainerEvents();
@@ -109,19 +112,22 @@ class CraftingTriggerBase : public engine::Component,
   virtual void CopyItemsFromUIToDataCollection() {
     T* window = craftingWindow.Get();
     if (window == nullptr) return;
-    Copy(window->mainItemsCollection.Get(), craftingItemsCollection.Get());
-    Copy(window->storeRewardUIItemsInCollection.Get(), craftingRewardItemsCollection.Get());
+    // While open the items stay the window's (the player's actions reach them there); the copy
+    // on closing hands them back to the station.
+    const bool relink = !isOpen();
+    Copy(window->mainItemsCollection.Get(), craftingItemsCollection.Get(), relink);
+    Copy(window->storeRewardUIItemsInCollection.Get(), craftingRewardItemsCollection.Get(), relink);
   }
   // The same the other way, over the station grids' slots.
   virtual void CopyItemsFromDataCollectionToUI() {
     T* window = craftingWindow.Get();
     if (window == nullptr) return;
-    Copy(craftingItemsCollection.Get(), window->mainItemsCollection.Get());
-    Copy(craftingRewardItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get());
+    Copy(craftingItemsCollection.Get(), window->mainItemsCollection.Get(), true);
+    Copy(craftingRewardItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get(), true);
   }
 
-  static std::shared_ptr<CraftingProgressContainer> CreateNewProgressContainer(ICraftingActionValidator* validator,
-                                                                               uint64_t instanceID) {
+  static std::shared_ptr<CraftingProgressContainer> CreateNewProgressContainer(
+      ICraftingActionValidator* validator, uint64_t instanceID) {
     engine::AudioSource* source = nullptr;
     if (engine::GameObject* object = validator != nullptr ? validator->sceneObject() : nullptr)
       source = object->GetComponent<engine::AudioSource>();
@@ -162,25 +168,29 @@ class CraftingTriggerBase : public engine::Component,
     auto update = [this](const CraftInfoPtr& info) { UpdateTrigger(info); };
     links_.emplace_back(window->OnCraftSuccess.Connect(*this, update));
     links_.emplace_back(window->OnCraftFailed.Connect(*this, update));
-    links_.emplace_back(
-        window->OnCraftCancelled.Connect(*this, [this](const CraftInfoPtr& info, float) { UpdateTrigger(info); }));
+    links_.emplace_back(window->OnCraftCancelled.Connect(
+        *this, [this](const CraftInfoPtr& info, float) { UpdateTrigger(info); }));
     // Swaps, merges, adds and removals change the window's grids without a set event; each of
     // them is written back too, so the station never crafts from what the grid held before.
     auto copyBack = [this] {
       if (!copying_) CopyItemsFromUIToDataCollection();
     };
-    for (ItemCollectionBase* grid : {window->mainItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get()}) {
+    for (ItemCollectionBase* grid :
+         {window->mainItemsCollection.Get(), window->storeRewardUIItemsInCollection.Get()}) {
       if (grid == nullptr) continue;
-      links_.emplace_back(grid->OnAddedItem.Connect(*this, [copyBack](const ItemCollectionBase::Items&, uint32_t, bool) { copyBack(); }));
+      links_.emplace_back(grid->OnAddedItem.Connect(
+          *this, [copyBack](const ItemCollectionBase::Items&, uint32_t, bool) { copyBack(); }));
       links_.emplace_back(grid->OnSwappedItems.Connect(
           *this, [copyBack](ItemCollectionBase*, uint32_t, ItemCollectionBase*, uint32_t) { copyBack(); }));
       links_.emplace_back(grid->OnMergedSlots.Connect(
           *this, [copyBack](ItemCollectionBase*, uint32_t, ItemCollectionBase*, uint32_t) { copyBack(); }));
     }
     if (ItemCollectionBase* main = window->mainItemsCollection.Get()) {
-      links_.emplace_back(main->OnSetItem.Connect(*this, [copyBack](uint32_t, const ItemCollectionBase::ItemPtr&) { copyBack(); }));
+      links_.emplace_back(main->OnSetItem.Connect(
+          *this, [copyBack](uint32_t, const ItemCollectionBase::ItemPtr&) { copyBack(); }));
       links_.emplace_back(main->OnRemovedItem.Connect(
-          *this, [copyBack](const ItemCollectionBase::ItemPtr&, uint32_t, uint32_t, uint32_t) { copyBack(); }));
+          *this,
+          [copyBack](const ItemCollectionBase::ItemPtr&, uint32_t, uint32_t, uint32_t) { copyBack(); }));
     }
     if (ItemCollectionBase* rewards = window->storeRewardUIItemsInCollection.Get()) {
       links_.emplace_back(rewards->OnRemovedItem.Connect(
@@ -219,25 +229,37 @@ class CraftingTriggerBase : public engine::Component,
   }
 
   // The slot's own setter: a copy raises no collection events and needs no put-in permission.
-  static void Place(ItemCollectionBase& grid, uint32_t slot, ItemCollectionBase::ItemPtr item) {
+  // Without `relink` the item keeps the collection and place it names as its own.
+  static void Place(ItemCollectionBase& grid, uint32_t slot, ItemCollectionBase::ItemPtr item,
+                    bool relink = true) {
     if (slot >= grid.collectionSize()) return;
+    InventoryItemBase* held = item.get();
+    ItemCollectionBase* owner = held != nullptr ? held->itemCollection.Get() : nullptr;
+    const uint32_t place = held != nullptr ? held->index : 0;
     grid[slot]->item(std::move(item));
+    if (held != nullptr && !relink) {
+      held->itemCollection = owner;
+      held->index = place;
+    }
     grid.RepaintSlot(slot);
   }
 
   // Slot by slot over the source's slots.
-  void Copy(ItemCollectionBase* from, ItemCollectionBase* to) {
+  void Copy(ItemCollectionBase* from, ItemCollectionBase* to, bool relink) {
     if (from == nullptr || to == nullptr) return;
     const bool wasCopying = copying_;
     copying_ = true;
-    for (uint32_t i = 0; i < from->collectionSize() && i < to->collectionSize(); ++i) Place(*to, i, (*from)[i]->item());
+    for (uint32_t i = 0; i < from->collectionSize() && i < to->collectionSize(); ++i) {
+      Place(*to, i, (*from)[i]->item(), relink);
+    }
     copying_ = wasCopying;
   }
 
   void ForwardContainerEvents() {
     containerEvents_.clear();
     auto& c = *_progressContainer;
-    containerEvents_.emplace_back(c.OnCraftStart.Connect(*this, [this](const CraftInfoPtr& i) { OnCraftStart.Emit(i); }));
+    containerEvents_.emplace_back(
+        c.OnCraftStart.Connect(*this, [this](const CraftInfoPtr& i) { OnCraftStart.Emit(i); }));
     containerEvents_.emplace_back(
         c.OnCraftSuccess.Connect(*this, [this](const CraftInfoPtr& i) { OnCraftSuccess.Emit(i); }));
     containerEvents_.emplace_back(

@@ -1,9 +1,9 @@
 #pragma once
 // A weak handle to a craft validator: it reads as empty once the component behind it is
 // removed, so a queue kept across scenes never calls into a removed trigger or window.
+#include "crafting/bases/ICraftingActionValidator.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "crafting/bases/ICraftingActionValidator.h"
 
 namespace Velkin::Pallimor {
 

@@ -84,8 +84,8 @@ void Analytics(const CraftingBlueprint& blueprint, const std::string& result) {
   DevToDevVorlane* analytics = DevToDevVorlane::Instance();
   if (analytics == nullptr) return;
   const auto& first = blueprint.resultItems.empty() ? nullptr : blueprint.resultItems.front().item;
-  analytics->CraftButtonTap(first ? first->categoryName() : std::string(), first ? first->name() : std::string(),
-                            result);
+  analytics->CraftButtonTap(first ? first->categoryName() : std::string(),
+                            first ? first->name() : std::string(), result);
 }
 
 // Runs `step` with the collection open to items put in, then sets the permission back.
@@ -123,7 +123,8 @@ General::UI::UIWindow* CraftingWindowBase::window() {
 void CraftingWindowBase::window(General::UI::UIWindow* value) { _window = value; }
 
 ItemCollectionBase* CraftingWindowBase::removeItemsFromCollection() const {
-  return overrideRemoveItemsFromCollection ? overrideRemoveItemsFromCollection.Get() : mainItemsCollection.Get();
+  return overrideRemoveItemsFromCollection ? overrideRemoveItemsFromCollection.Get()
+                                           : mainItemsCollection.Get();
 }
 
 ItemCollectionBase* CraftingWindowBase::storeRewardItemsInCollection() const {
@@ -171,7 +172,8 @@ void CraftingWindowBase::OnCreate() {
     button->onClick.AddListener(*this, [this] { OnCraftButtonClicked(); });
   if (auto* players = General::PlayerManager::instance()) {
     playerChanged_ = players->OnPlayerChanged.Connect(
-        *this, [this](General::Player* before, General::Player* after) { InstanceOnPlayerChanged(before, after); });
+        *this,
+        [this](General::Player* before, General::Player* after) { InstanceOnPlayerChanged(before, after); });
     if (General::Player* current = players->currentPlayer()) InstanceOnPlayerChanged(nullptr, current);
   }
 }
@@ -190,7 +192,8 @@ void CraftingWindowBase::InstanceOnPlayerChanged(General::Player*, General::Play
 void CraftingWindowBase::OnWindowShown() { SetCraftingCategory(currentCategory); }
 
 void CraftingWindowBase::OnWindowHidden() {
-  if (_cancelCraftingOnWindowClose && _progressContainer) _progressContainer->CancelActiveCraftAndClearQueue();
+  if (_cancelCraftingOnWindowClose && _progressContainer)
+    _progressContainer->CancelActiveCraftAndClearQueue();
 }
 
 void CraftingWindowBase::CraftCurrentlySelectedBlueprint(int64_t amount) {
@@ -207,10 +210,9 @@ void CraftingWindowBase::CraftCurrentlySelectedBlueprint(int64_t amount) {
   if (amount < 1 || amount > INT32_MAX || !_progressContainer) return;
   General::PlayerManager* players = General::PlayerManager::instance();
   General::Player* player = players != nullptr ? players->currentPlayer() : nullptr;
-  _progressContainer->AddBlueprintToCraftingQueue(player != nullptr ? player->inventoryPlayer() : nullptr,
-                                                  currentCategory, currentBlueprint,
-                                                  static_cast<int32_t>(amount), storeRewardItemsInCollection(),
-                                                  removeItemsFromCollection());
+  _progressContainer->AddBlueprintToCraftingQueue(
+      player != nullptr ? player->inventoryPlayer() : nullptr, currentCategory, currentBlueprint,
+      static_cast<int32_t>(amount), storeRewardItemsInCollection(), removeItemsFromCollection());
 }
 
 void CraftingWindowBase::NotifyOnCraftSuccess(const CraftInfoPtr& info) { OnCraftSuccess.Emit(info); }
@@ -226,7 +228,8 @@ void CraftingWindowBase::NotifyOnCraftProgress(const CraftInfoPtr& info, float p
 
 void CraftingWindowBase::UseWithTrigger(std::shared_ptr<CraftingCategory> category,
                                         std::shared_ptr<CraftingProgressContainer> container,
-                                        ICraftingActionValidator* validator, ItemCollectionBase* inputCollection,
+                                        ICraftingActionValidator* validator,
+                                        ItemCollectionBase* inputCollection,
                                         ItemCollectionBase* rewardCollection) {
   overrideRemoveItemsFromCollection = inputCollection;
   overrideStoreRewardItemsInCollection = rewardCollection;
@@ -253,7 +256,8 @@ void CraftingWindowBase::SetCraftingCategory(std::shared_ptr<CraftingCategory> c
 
 void CraftingWindowBase::SetCraftingBlueprint(std::shared_ptr<CraftingBlueprint> blueprint) {
   currentBlueprint = std::move(blueprint);
-  if (engine::Text* title = blueprintTitle.Get()) title->text = currentBlueprint ? currentBlueprint->nameLocalize() : "";
+  if (engine::Text* title = blueprintTitle.Get())
+    title->text = currentBlueprint ? currentBlueprint->nameLocalize() : "";
   if (engine::Text* text = blueprintDescription.Get()) {
     text->text = currentBlueprint ? currentBlueprint->description() : "";
   }
@@ -326,9 +330,10 @@ bool CraftingWindowBase::CanCraftBlueprint(InventoryPlayer* player, CraftInfo& c
     return false;
   }
   if (!CanAddItemsRewardItems(craftInfo)) {
-    const std::string text = windowNameForNotices() != "CraftingStandard"
-                                 ? TranslateOr("Inventory_Popup/IsFull_Reward\u0421ollection", "Reward collection is full")
-                                 : TranslateOr("Inventory_Popup/IsFull_Inventories", "Inventories is full");
+    const std::string text =
+        windowNameForNotices() != "CraftingStandard"
+            ? TranslateOr("Inventory_Popup/IsFull_Reward\u0421ollection", "Reward collection is full")
+            : TranslateOr("Inventory_Popup/IsFull_Inventories", "Inventories is full");
     if (lang != nullptr) lang->collectionFull.Show({name, description, text});
     Analytics(blueprint, "Reward collection is full");
     return false;
@@ -336,8 +341,9 @@ bool CraftingWindowBase::CanCraftBlueprint(InventoryPlayer* player, CraftInfo& c
   if (!blueprint.craftingCost || !blueprint.craftingCost->currency) return true;
   if (InventoryManager::CanRemoveCurrency(*blueprint.craftingCost, true, Bank(craftInfo))) return true;
   if (lang != nullptr) {
-    lang->userNotEnoughGold.Show({name, description, platform::culture::FormatInt(craftInfo.craftAmount),
-                                  blueprint.craftingCost->ToString(static_cast<float>(craftInfo.craftAmount), "")});
+    lang->userNotEnoughGold.Show(
+        {name, description, platform::culture::FormatInt(craftInfo.craftAmount),
+         blueprint.craftingCost->ToString(static_cast<float>(craftInfo.craftAmount), "")});
   }
   return false;
 }
@@ -363,7 +369,9 @@ bool CraftingWindowBase::CanAddItemsRewardItems(CraftInfo& craftInfo) {
   const auto summed = SummedResults(*craftInfo.blueprint, static_cast<uint64_t>(craftInfo.craftAmount));
   if (!summed) return false;
   if (ItemCollectionBase* reward = craftInfo.storeItemsInCollection.Get()) {
-    return WithPutIn(*reward, [&] { return WithinSlots(*summed, reward->collectionSize()) && reward->CanAddItems(*summed); });
+    return WithPutIn(*reward, [&] {
+      return WithinSlots(*summed, reward->collectionSize()) && reward->CanAddItems(*summed);
+    });
   }
   if (!WithinSlots(*summed, LootSlots())) return false;
   ItemCollectionBase* input = craftInfo.removeItemsFromCollection.Get();

@@ -13,9 +13,8 @@ void CraftingWindowLayoutUI::Describe(engine::TypeDescription& t) { CraftingWind
 void CraftingWindowLayoutUI::OnBegin() {
   CraftingWindowBase::OnBegin();
   if (ItemCollectionBase* grid = mainItemsCollection.Get()) {
-    mainSet_ = grid->OnSetItem.Connect(*this, [this](uint32_t, const ItemCollectionBase::ItemPtr&) {
-      RepaintLayout(currentCategory);
-    });
+    mainSet_ = grid->OnSetItem.Connect(
+        *this, [this](uint32_t, const ItemCollectionBase::ItemPtr&) { RepaintLayout(currentCategory); });
   }
 }
 
@@ -52,7 +51,8 @@ void CraftingWindowLayoutUI::ResizeKeepingItems(ItemCollectionBase& grid, uint32
       InventoryManager::AddItem(held, nullptr, true);
     } else {
       grid.canPutItemsInCollection = could;
-      General::VelkinLogger::LogWarning("Crafting grid " + grid.collectionName + " kept its size: no room for its items");
+      General::VelkinLogger::LogWarning("Crafting grid " + grid.collectionName +
+                                        " kept its size: no room for its items");
       return;
     }
     grid.canPutItemsInCollection = could;
@@ -99,7 +99,8 @@ std::shared_ptr<CraftingBlueprint> CraftingWindowLayoutUI::GetBlueprintFromCurre
   if (collection == nullptr || !category) return nullptr;
   const uint32_t size = collection->collectionSize();
   if (size != category->cols * category->rows) {
-    General::VelkinLogger::LogWarning("Updating blueprint but blueprint layout cols/rows don't match the collection");
+    General::VelkinLogger::LogWarning(
+        "Updating blueprint but blueprint layout cols/rows don't match the collection");
   }
   uint32_t filled = 0;
   for (uint32_t slot = 0; slot < size; ++slot) filled += (*collection)[slot]->item() ? 1 : 0;

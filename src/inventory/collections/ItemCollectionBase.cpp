@@ -476,7 +476,9 @@ uint32_t ItemCollectionBase::RemoveItem(uint32_t itemID, uint32_t amount) {
   return removed;
 }
 
-bool ItemCollectionBase::RemoveItem(const ItemPtr& item) {
+bool ItemCollectionBase::RemoveItem(const ItemPtr& given) {
+  // Held here: `given` may be the slot's own handle, which emptying the slot clears.
+  const ItemPtr item = given;
   if (!item || item->collection() != this) return false;
   const uint32_t slot = item->index;
   EmptySlot(slot);

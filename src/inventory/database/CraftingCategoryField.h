@@ -10,7 +10,8 @@ namespace engine {
 
 template <>
 struct FieldCodec<std::shared_ptr<Velkin::Pallimor::CraftingCategory>> {
-  static bool Read(const Json& j, std::shared_ptr<Velkin::Pallimor::CraftingCategory>& out, ReferenceResolver&) {
+  static bool Read(const Json& j, std::shared_ptr<Velkin::Pallimor::CraftingCategory>& out,
+                   ReferenceResolver&) {
     if (j.is_null()) {
       out.reset();
       return true;

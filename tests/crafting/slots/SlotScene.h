@@ -49,7 +49,8 @@ class RecordingAnalytics : public DevToDevVorlane {
     reports.push_back("TakeStock|" + item + "|" + std::to_string(amount) + "|" + result);
   }
   void ChooseItem(const std::string& item) override { reports.push_back("ChooseItem|" + item); }
-  void CraftButtonTap(const std::string& section, const std::string& item, const std::string& result) override {
+  void CraftButtonTap(const std::string& section, const std::string& item,
+                      const std::string& result) override {
     reports.push_back("CraftButtonTap|" + section + "|" + item + "|" + result);
   }
   std::vector<std::string> reports;

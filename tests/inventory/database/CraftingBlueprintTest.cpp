@@ -1,9 +1,11 @@
 // Blueprint and category records: defaults, the name texts, the category's translated name,
 // and how the loader reads layouts, clips and missing keys.
-#include "inventory/database/CraftingBlueprint.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
 #include "inventory/database/ItemDatabaseLoader.h"
 #include "inventory/items/InventoryItemBase.h"
@@ -50,7 +52,8 @@ TEST_P(CraftingBlueprintNameTest, names_and_describes_itself_from_its_result_row
   blueprint.useItemResultNameAndDescription = GetParam().useResults;
   blueprint.customName = "Fire pit";
   blueprint.customDescription = "Warms";
-  for (const auto& [has, which] : GetParam().rows) blueprint.resultItems.push_back({has ? db->Item(which) : nullptr, 1});
+  for (const auto& [has, which] : GetParam().rows)
+    blueprint.resultItems.push_back({has ? db->Item(which) : nullptr, 1});
   EXPECT_EQ(blueprint.name(), GetParam().name);
   EXPECT_EQ(blueprint.nameLocalize(), GetParam().name) << "no translations are installed";
   EXPECT_EQ(blueprint.description(), GetParam().description);
@@ -58,29 +61,33 @@ TEST_P(CraftingBlueprintNameTest, names_and_describes_itself_from_its_result_row
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CraftingBlueprintNameTest,
-    ::testing::Values(
-        NameCase{"no_result_rows_give_empty_texts", true, {}, "", ""},
-        NameCase{"two_rows_the_second_without_an_item_name_the_first",
-                 true,
-                 {{true, ItemName::Resources_PineBoard}, {false, ItemName::Resources_Rope}},
-                 "Pine Board",
-                 ""},
-        NameCase{"two_items_are_joined_and_the_first_describes",
-                 true,
-                 {{true, ItemName::Resources_PineBoard}, {true, ItemName::Resources_Rope}},
-                 "Pine Board, Rope",
-                 ""},
-        NameCase{"a_first_row_without_an_item_describes_nothing",
-                 true,
-                 {{false, ItemName::Resources_Rope}, {true, ItemName::Resources_PineBoard}},
-                 "Pine Board",
-                 ""},
-        NameCase{"its_own_texts_without_the_flag", false, {{true, ItemName::Resources_PineBoard}}, "Fire pit", "Warms"}),
+    ::testing::Values(NameCase{"no_result_rows_give_empty_texts", true, {}, "", ""},
+                      NameCase{"two_rows_the_second_without_an_item_name_the_first",
+                               true,
+                               {{true, ItemName::Resources_PineBoard}, {false, ItemName::Resources_Rope}},
+                               "Pine Board",
+                               ""},
+                      NameCase{"two_items_are_joined_and_the_first_describes",
+                               true,
+                               {{true, ItemName::Resources_PineBoard}, {true, ItemName::Resources_Rope}},
+                               "Pine Board, Rope",
+                               ""},
+                      NameCase{"a_first_row_without_an_item_describes_nothing",
+                               true,
+                               {{false, ItemName::Resources_Rope}, {true, ItemName::Resources_PineBoard}},
+                               "Pine Board",
+                               ""},
+                      NameCase{"its_own_texts_without_the_flag",
+                               false,
+                               {{true, ItemName::Resources_PineBoard}},
+                               "Fire pit",
+                               "Warms"}),
     vorlane::testing::CaseNames([](const NameCase& c) { return c.what; }));
 
 TEST_F(CraftingBlueprintNameTest, the_description_is_the_first_result_items_own) {
   CraftingBlueprint blueprint;
-  blueprint.resultItems = {{db->Item(ItemName::Resources_PineBoard), 2}, {db->Item(ItemName::Resources_Rope), 1}};
+  blueprint.resultItems = {{db->Item(ItemName::Resources_PineBoard), 2},
+                           {db->Item(ItemName::Resources_Rope), 1}};
   EXPECT_EQ(blueprint.description(), db->Item(ItemName::Resources_PineBoard)->description());
 }
 
@@ -89,7 +96,8 @@ TEST(CraftingCategoryTest, a_missing_name_term_logs_the_whole_term_and_gives_the
   CraftingCategory category;
   category.name = "Bonfire";
   EXPECT_EQ(category.nameLocalize(), "Bonfire");
-  EXPECT_TRUE(services.LogLines().Contains("NOT FOUND KEY LOCALIZE: Crafting_Category_Name/Bonfire_Desc_Label"));
+  EXPECT_TRUE(
+      services.LogLines().Contains("NOT FOUND KEY LOCALIZE: Crafting_Category_Name/Bonfire_Desc_Label"));
   ASSERT_TRUE(platform::Current().Localisation().LoadTable(
       "English", R"({"Crafting_Category_Name": {"Bonfire_Desc_Label": "Campfire"}})"));
   EXPECT_EQ(category.nameLocalize(), "Campfire");
@@ -170,6 +178,45 @@ TEST(CraftingBlueprintLoaderTest, the_shipped_database_hides_only_the_improved_b
   }
   EXPECT_GE(all, 55u);
   EXPECT_EQ(hidden, (std::vector<int32_t>{29, 30, 32, 33, 35, 36, 38, 39}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every station recipe of the shipped database can be laid in its station's grid: an enabled
+// layout whose cells sum to the required items, a fuel in the second slot where the window
+// labels it so, and the station's sounds.
+TEST(CraftingBlueprintLoaderTest, every_station_recipe_has_a_layout_of_its_required_items) {
+  platform::fakes::PlatformTestServices services;
+  auto db = vorlane::testing::LoadShippedItemDatabase();
+  const std::vector<int32_t> stations{7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 22, 23, 24};
+  const std::vector<ItemName> fuels{ItemName::Resources_Charcoal, ItemName::Resources_PineLogs,
+                                    ItemName::Resources_OakLogs, ItemName::Resources_AshenLog};
+  for (int32_t id : stations) {
+    const auto& category = *db->craftingCategories.at(static_cast<size_t>(id));
+    EXPECT_FALSE(category.blueprints.empty()) << category.name;
+    EXPECT_NE(category.craftingAudioClip, nullptr) << category.name;
+    EXPECT_NE(category.successAudioClip, nullptr) << category.name;
+    for (const auto& blueprint : category.blueprints) {
+      const std::string what = category.name + " " + blueprint->name();
+      ASSERT_FALSE(blueprint->blueprintLayouts.empty()) << what;
+      const auto& layout = blueprint->blueprintLayouts.front();
+      EXPECT_TRUE(layout.enabled) << what;
+      std::map<uint32_t, uint64_t> cells, required;
+      layout.ForEachCell([&](uint32_t place, const auto& cell) {
+        EXPECT_EQ(cell.index, static_cast<int32_t>(place)) << what;
+        if (cell.IsInput()) cells[cell.item->ID()] += static_cast<uint64_t>(cell.amount);
+        if (place == 1 && cell.IsInput() && id != 11 && id != 15) {
+          EXPECT_NE(std::find(fuels.begin(), fuels.end(), static_cast<ItemName>(cell.item->ID())),
+                    fuels.end())
+              << what << ": the second slot is the fuel's";
+        }
+      });
+      for (const auto& row : blueprint->requiredItems) required[row.item->ID()] += row.amount;
+      EXPECT_EQ(cells, required) << what;
+    }
+  }
 }
 
 }  // namespace
