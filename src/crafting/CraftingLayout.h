@@ -56,8 +56,8 @@ class CraftingLayout : public Velkin::Pallimor::CraftingLayoutTrigger {
   static bool IsFillCollectionBase(Velkin::Pallimor::ItemCollectionBase* collection);
   // The effect component and its record come with the station effects; until then nothing.
   void StartCraftingEffect();
-  // "59 s", "1 m 30 s", "1 h 02 m 05 s" for the whole seconds of `counter`.
-  static std::string TimerText(float counter);
+  // "59 s", "1 m 30 s", "1 h 02 m 05 s" for the whole seconds of `seconds`.
+  static std::string TimerText(float seconds);
   // The window's uniqueName is this station's.
   bool ShownByWindow() const;
   CraftingWindowLayout* stationWindow() const;

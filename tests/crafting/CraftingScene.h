@@ -8,6 +8,7 @@
 //   class MyTest : public vorlane::testing::CraftingScene {};
 //   auto* table = Station("Carpentry 1", BlueprintCategory::CarpentryTable);
 //   Open(table);
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -190,7 +191,7 @@ class CraftingScene : public SlotScene {
     return SlotOf(grid, s)->description->text;
   }
   // Steps `seconds` of game time in frames of a quarter second.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 4 + 0.5f), 0.25f); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 4)), 0.25f); }
 
   Tessaro::Inventory::CraftingWindowLayout* window = nullptr;
   std::vector<std::string> notices;

@@ -97,7 +97,8 @@ class CraftingTriggerBase : public engine::Component,
       _progressContainer->removeItemsOnCraftStart = removeItemsOnCraftStart;
       ForwardContainerEvents();
     }
-    trigger = gameObject().GetComponent<General::Trigger>();
+    engine::GameObject& object = gameObject();
+    trigger = object.GetComponent<General::Trigger>();
     T* window = craftingWindow.Get();
     if (General::Trigger* t = trigger.Get(); t != nullptr && window != nullptr) t->window(window->window());
     if (window == nullptr || window->window() == nullptr) {

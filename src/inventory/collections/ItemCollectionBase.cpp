@@ -476,13 +476,13 @@ uint32_t ItemCollectionBase::RemoveItem(uint32_t itemID, uint32_t amount) {
   return removed;
 }
 
-bool ItemCollectionBase::RemoveItem(const ItemPtr& given) {
-  // Held here: `given` may be the slot's own handle, which emptying the slot clears.
-  const ItemPtr item = given;
-  if (!item || item->collection() != this) return false;
-  const uint32_t slot = item->index;
+bool ItemCollectionBase::RemoveItem(const ItemPtr& item) {
+  // Held here: `item` may be the slot's own handle, which emptying the slot clears.
+  const ItemPtr held = item;
+  if (!held || held->collection() != this) return false;
+  const uint32_t slot = held->index;
   EmptySlot(slot);
-  NotifyItemRemoved(item, item->ID(), slot, item->currentStackSize());
+  NotifyItemRemoved(held, held->ID(), slot, held->currentStackSize());
   RepaintSlot(slot);
   return true;
 }

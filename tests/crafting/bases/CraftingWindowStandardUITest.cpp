@@ -84,3 +84,46 @@ TEST_F(CraftingWindowStandardUITest, lists_only_offered_blueprints_and_marks_the
 }
 
 }  // namespace
+
+namespace {
+
+using Velkin::Pallimor::UI::InventoryCraftingBlueprintUI;
+
+struct RowCase {
+  const char* what;
+  bool phone;
+  int64_t id;
+  bool shown;
+};
+
+class InventoryCraftingBlueprintUITest : public CraftingWindowStandardUITest,
+                                         public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(InventoryCraftingBlueprintUITest, a_long_press_on_a_row_shows_its_item_on_a_phone) {
+  Mobile(GetParam().phone);
+  auto* box = MakeInfoBox();
+  list->window()->Show();
+  list->SetCraftingCategory(Recipes(0, {Recipe(ItemName::Weapons_Spear, 1, 10, {})}));
+  ASSERT_EQ(list->blueprintPool->ActiveObjects().size(), 1u);
+  InventoryCraftingBlueprintUI* row = list->blueprintPool->ActiveObjects()[0].Get();
+  row->ID = GetParam().id;
+  engine::PointerEventData press;
+  row->OnPointerEnter(press);
+  row->OnPointerDown(press);
+  Frames(90);
+  EXPECT_EQ(box->currentItem != nullptr, GetParam().shown);
+  if (GetParam().shown) {
+    EXPECT_EQ(box->currentItem->ID(), static_cast<uint32_t>(GetParam().id));
+  }
+  row->OnPointerExit(press);
+  EXPECT_FALSE(InventoryCraftingBlueprintUI::pointerDownOnUIElement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, InventoryCraftingBlueprintUITest,
+                         ::testing::Values(RowCase{"on_a_phone", true, 133, true},
+                                           RowCase{"without_an_item", true, -1, false},
+                                           RowCase{"with_an_id_the_database_lacks", true, 5000, false},
+                                           RowCase{"holding_on_a_desktop", false, 133, false}),
+                         vorlane::testing::CaseNames([](const RowCase& c) { return c.what; }));
+
+}  // namespace
