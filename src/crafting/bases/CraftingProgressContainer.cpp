@@ -79,8 +79,9 @@ void CraftingProgressContainer::StartStep(const CraftInfoPtr& info, float time) 
   info->activeCraft = v->StartTimedRoutine(CraftRoutine(shared_from_this(), info, time));
 }
 
-engine::Routine CraftingProgressContainer::CraftRoutine(std::shared_ptr<CraftingProgressContainer> self,
+engine::Routine CraftingProgressContainer::CraftRoutine(std::shared_ptr<CraftingProgressContainer> keep,
                                                         CraftInfoPtr info, float time) {
+  CraftingProgressContainer* self = keep.get();
   self->NotifyCraftStart(info);
   float counter = time;
   while (true) {

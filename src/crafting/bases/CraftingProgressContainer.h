@@ -56,9 +56,9 @@ class CraftingProgressContainer : public std::enable_shared_from_this<CraftingPr
   uint64_t instanceID = 0;
 
  private:
-  // One craft of the order, `time` seconds long.
-  static engine::Routine CraftRoutine(std::shared_ptr<CraftingProgressContainer> self, CraftInfoPtr info,
-                                      float time);
+  // One craft of the order, `time` seconds long; `keep` holds the queue while the step runs.
+  engine::Routine CraftRoutine(std::shared_ptr<CraftingProgressContainer> keep, CraftInfoPtr info,
+                               float time);
   void StartStep(const CraftInfoPtr& info, float time);
   void NotifyCraftStart(const CraftInfoPtr& info);
   void NotifyCraftSuccess(const CraftInfoPtr& info);
