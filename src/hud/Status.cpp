@@ -126,6 +126,10 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("radioMessage", &Status::radioMessage);
   t.Field("NoiseBar", &Status::NoiseBar);
   t.Field("WeaponDurability", &Status::WeaponDurability);
+  t.Field("HeadArmor", &Status::HeadArmor);
+  t.Field("BodyArmor", &Status::BodyArmor);
+  t.Field("LegsArmor", &Status::LegsArmor);
+  t.Field("BootsArmor", &Status::BootsArmor);
   t.Field("deathPopUp", &Status::deathPopUp);
   t.Field("spawnPointDrone", &Status::spawnPointDrone);
   t.Method("ReanimateStart", &Status::ReanimateStart);
@@ -582,18 +586,53 @@ void Status::HideBuildingMode() {
   }
 }
 
-// ---- The weapon durability icon
+// ---- The durability row
 
 void Status::UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType,
                                     bool setNone) {
   if (DurabilityIcon) DurabilityIcon->FillAmount(value);
-  if (WeaponDurability) WeaponDurability->Show(weaponType, setNone);
+  if (!WeaponDurability) return;
+  WeaponDurability->SetWeaponState(value, weaponType, setNone);
+  UpdateAllArmor();
 }
 
-void Status::UpdateHeadDurability(float value, bool setNone) { armourDurability[0] = setNone ? -1 : value; }
-void Status::UpdateBodyDurability(float value, bool setNone) { armourDurability[1] = setNone ? -1 : value; }
-void Status::UpdateLegsDurability(float value, bool setNone) { armourDurability[2] = setNone ? -1 : value; }
-void Status::UpdateBootsDurability(float value, bool setNone) { armourDurability[3] = setNone ? -1 : value; }
+void Status::UpdateArmourIcon(std::size_t place, UIArmorDurabilityController* icon, float value,
+                              bool setNone) {
+  armourDurability[place] = setNone ? -1 : value;
+  if (icon == nullptr) return;
+  icon->SetArmorState(value, setNone);
+  UpdateAllArmor();
+}
+
+void Status::UpdateHeadDurability(float value, bool setNone) {
+  UpdateArmourIcon(0, HeadArmor.Get(), value, setNone);
+}
+void Status::UpdateBodyDurability(float value, bool setNone) {
+  UpdateArmourIcon(1, BodyArmor.Get(), value, setNone);
+}
+void Status::UpdateLegsDurability(float value, bool setNone) {
+  UpdateArmourIcon(2, LegsArmor.Get(), value, setNone);
+}
+void Status::UpdateBootsDurability(float value, bool setNone) {
+  UpdateArmourIcon(3, BootsArmor.Get(), value, setNone);
+}
+
+void Status::UpdateAllArmor() {
+  // The row is judged only as a whole.
+  if (!WeaponDurability || !HeadArmor || !BodyArmor || !LegsArmor || !BootsArmor) return;
+  UIArmorDurabilityController* const armour[] = {HeadArmor.Get(), BodyArmor.Get(), LegsArmor.Get(),
+                                                 BootsArmor.Get()};
+  using State = UIArmorDurabilityController::State;
+  bool anyRed = WeaponDurability->state == State::Red;
+  for (auto* icon : armour) anyRed = anyRed || icon->state == State::Red;
+  if (!anyRed) {
+    WeaponDurability->SetWeaponState(1, WeaponDurability->type, true);
+    for (auto* icon : armour) icon->SetArmorState(1, true);
+    return;
+  }
+  WeaponDurability->ShowArmorState();
+  for (auto* icon : armour) icon->ShowArmorState();
+}
 
 void Status::SaveAfterDeath() {
   GameManager* manager = GameManager::Instance();

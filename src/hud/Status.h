@@ -110,13 +110,16 @@ class Status : public engine::SingleInstance<Status> {
   void CurrencyGoldChange();
   void OnSetCountBlueprints();
 
-  // The weapon durability fill (0..1) and the durability icon's weapon kind, or none.
+  // The weapon durability fill (0..1) and the weapon icon of the durability row, or none.
   void UpdateWeaponDurability(float value, UIWeaponDurabilityController::WeaponType weaponType, bool setNone);
-  // Armour durability icons: the piece's share of wear left, or no piece when setNone.
+  // Armour icons of the durability row: the piece's share of durability left, or no piece when
+  // setNone.
   void UpdateHeadDurability(float value, bool setNone);
   void UpdateBodyDurability(float value, bool setNone);
   void UpdateLegsDurability(float value, bool setNone);
   void UpdateBootsDurability(float value, bool setNone);
+  // Hides the whole row while no icon is red; with one red, all five show.
+  void UpdateAllArmor();
   // After the player's death: saves the containers, drops the carried collections, saves the
   // location and sets "Die".
   void SaveAfterDeath();
@@ -175,7 +178,12 @@ class Status : public engine::SingleInstance<Status> {
   engine::Ref<RadioMessage> radioMessage;
   // Noise 0..1, written by the noise controller.
   engine::Ref<engine::Slider> NoiseBar;
+  // The durability row: the weapon icon and the four armour icons.
   engine::Ref<UIWeaponDurabilityController> WeaponDurability;
+  engine::Ref<UIArmorDurabilityController> HeadArmor;
+  engine::Ref<UIArmorDurabilityController> BodyArmor;
+  engine::Ref<UIArmorDurabilityController> LegsArmor;
+  engine::Ref<UIArmorDurabilityController> BootsArmor;
 
   // ---- Message queues, hero-state line, hints, tinctures and the booster (their own files:
   // StatusMessages.cpp, StatusHints.cpp).
@@ -283,7 +291,7 @@ class Status : public engine::SingleInstance<Status> {
   engine::Ref<engine::GameObject> deathPopUp;
   // Where the drone appears, relative to the player.
   glm::vec3 spawnPointDrone{10, 0, 10};
-  // Armour durability icons: the share left per place (head, body, legs, boots), or -1 for no piece.
+  // The armour durability last reported per place (head, body, legs, boots), or -1 for no piece.
   float armourDurability[4] = {-1, -1, -1, -1};
 
   // ---- Found at run time.
@@ -294,6 +302,7 @@ class Status : public engine::SingleInstance<Status> {
   void SubscribeStat(const std::shared_ptr<Velkin::Pallimor::StatDefinition>& definition,
                      void (Status::*handler)(Velkin::Pallimor::Stat*));
   void WireButton(const engine::Ref<engine::Button>& button, void (Status::*handler)());
+  void UpdateArmourIcon(std::size_t place, UIArmorDurabilityController* icon, float value, bool setNone);
 
   engine::Ref<engine::GameObject> BackgroundMusicObject;
   engine::Ref<Velkin::Pallimor::InventoryPlayer> inventoryPlayer;

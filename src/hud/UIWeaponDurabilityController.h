@@ -1,23 +1,28 @@
 #pragma once
-// The HUD's weapon durability icon: which kind of weapon it shows (unarmed, melee or ranged),
-// or none.
+// The weapon icon of the HUD's durability row: its sprites follow the kind of weapon in hand
+// (bare hands, melee or ranged); bare hands never turn red.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "engine/resources/Sprite.h"
+#include "hud/UIArmorDurabilityController.h"
 
-class UIWeaponDurabilityController : public engine::Component {
+class UIWeaponDurabilityController : public UIArmorDurabilityController {
  public:
   enum class WeaponType : int32_t { Unarmed = 0, Melee = 1, Range = 2 };
 
   static void Describe(engine::TypeDescription& t);
-  // Shows the kind's icon, or hides every icon with setNone.
-  void Show(WeaponType type, bool setNone);
+  // Takes the kind first, then sets the state as an armour icon does with the kind's sprites.
+  void SetWeaponState(float value, WeaponType weaponType, bool setNone);
+  void ShowArmorState() override;
 
-  // One icon object per kind, in the kinds' order.
-  engine::Ref<engine::GameObject> unarmedIcon, meleeIcon, rangeIcon;
-  WeaponType shown = WeaponType::Unarmed;
-  bool none = true;
+  engine::SpritePtr UnarmedSprite;
+  engine::SpritePtr MeleeNormalState, MeleeRedState;
+  engine::SpritePtr RangeNormalState, RangeRedState;
+  // The kind last reported.
+  WeaponType type = WeaponType::Unarmed;
+
+ private:
+  const engine::SpritePtr& NormalSprite() const;
+  const engine::SpritePtr& RedSprite() const;
 };
