@@ -6,6 +6,7 @@
 #include <map>
 
 #include "crafting/CraftingWindowLayout.h"
+#include "crafting/bases/WithPutIn.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,17 +30,9 @@ namespace Tessaro::Inventory {
 using Velkin::Pallimor::CraftingBlueprintLayout;
 using Velkin::Pallimor::InventoryManager;
 using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::WithPutIn;
 
 namespace {
-
-template <class F>
-auto WithPutIn(ItemCollectionBase& collection, F&& step) {
-  const bool could = collection.canPutItemsInCollection;
-  collection.canPutItemsInCollection = true;
-  auto answer = step();
-  collection.canPutItemsInCollection = could;
-  return answer;
-}
 
 std::string TwoDigits(int32_t value) {
   char text[8];

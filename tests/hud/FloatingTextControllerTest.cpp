@@ -17,6 +17,7 @@
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedContent.h"
 
 namespace vorlane::testing {
 namespace {
@@ -24,9 +25,7 @@ namespace {
 class FloatingTextControllerTest : public EngineFixture {
  protected:
   FloatingTextControllerTest() {
-    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
-    engine.Templates().ContentRoot(content);
-    engine.Module<engine::Resources>().ContentRoot(content);
+    UseShippedContent(engine);
     engine::GameObject* eye = engine.CreateObject("Camera");
     eye->Tag("MainCamera");
     eye->AddComponent<engine::Camera>();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analytics/DevToDevVorlane.h"
+#include "crafting/bases/WithPutIn.h"
 #include "crafting/slots/ItemCollectionSlotUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -86,16 +87,6 @@ void Analytics(const CraftingBlueprint& blueprint, const std::string& result) {
   const auto& first = blueprint.resultItems.empty() ? nullptr : blueprint.resultItems.front().item;
   analytics->CraftButtonTap(first ? first->categoryName() : std::string(),
                             first ? first->name() : std::string(), result);
-}
-
-// Runs `step` with the collection open to items put in, then sets the permission back.
-template <class F>
-auto WithPutIn(ItemCollectionBase& collection, F&& step) {
-  const bool could = collection.canPutItemsInCollection;
-  collection.canPutItemsInCollection = true;
-  auto answer = step();
-  collection.canPutItemsInCollection = could;
-  return answer;
 }
 
 }  // namespace
