@@ -3,8 +3,9 @@
 // (both ends included), and how long after arrival it comes.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
-#include "engine/FieldCodec.h"
+#include "engine/RecordCodec.h"
 #include "startup/state/DifficultyType.h"
 
 struct BotPrefab {
@@ -14,23 +15,13 @@ struct BotPrefab {
   int32_t levelMin = 0;
   int32_t levelMax = 0;
   float spawnDelay = 0;
-};
 
-// In documents: {"difficulty": 2, "prefab": "Bots/Survivor", "levelMin": 1, "levelMax": 10,
-// "spawnDelay": 20}; missing members keep the defaults.
-template <>
-struct engine::FieldCodec<BotPrefab> {
-  static bool Read(const Json& j, BotPrefab& out, ReferenceResolver& r) {
-    return j.is_object() && ReadRecordMember(j, "difficulty", out.difficulty, r) &&
-           ReadRecordMember(j, "prefab", out.prefab, r) && ReadRecordMember(j, "levelMin", out.levelMin, r) &&
-           ReadRecordMember(j, "levelMax", out.levelMax, r) &&
-           ReadRecordMember(j, "spawnDelay", out.spawnDelay, r);
-  }
-  static Json Write(const BotPrefab& s, ReferenceResolver& r) {
-    return Json{{"difficulty", FieldCodec<DifficultyType>::Write(s.difficulty, r)},
-                {"prefab", s.prefab},
-                {"levelMin", s.levelMin},
-                {"levelMax", s.levelMax},
-                {"spawnDelay", s.spawnDelay}};
+  // In documents: {"difficulty": 2, "prefab": "Bots/Survivor", "levelMin": 1, "levelMax": 10,
+  // "spawnDelay": 20}; missing members keep the defaults.
+  static constexpr auto Members() {
+    return std::tuple{
+        engine::Member("difficulty", &BotPrefab::difficulty), engine::Member("prefab", &BotPrefab::prefab),
+        engine::Member("levelMin", &BotPrefab::levelMin), engine::Member("levelMax", &BotPrefab::levelMax),
+        engine::Member("spawnDelay", &BotPrefab::spawnDelay)};
   }
 };

@@ -2,8 +2,9 @@
 // One input of the inventory settings (use, unstack, context menu): the pointer event and button
 // it answers on the desktop, an optional held key, and the gesture it answers on a phone.
 #include <cstdint>
+#include <tuple>
 
-#include "engine/FieldCodec.h"
+#include "engine/RecordCodec.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -26,27 +27,15 @@ class InventoryActionInput {
   engine::KeyCode keyCode = engine::KeyCode::None;
   bool alwaysTriggerMobileActions = false;
   MobileUIActions mobileAction = MobileUIActions::None;
+
+  static constexpr auto Members() {
+    return std::tuple{
+        engine::Member("eventType", &InventoryActionInput::eventType),
+        engine::Member("button", &InventoryActionInput::button),
+        engine::Member("keyCode", &InventoryActionInput::keyCode),
+        engine::Member("alwaysTriggerMobileActions", &InventoryActionInput::alwaysTriggerMobileActions),
+        engine::Member("mobileAction", &InventoryActionInput::mobileAction)};
+  }
 };
 
 }  // namespace Velkin::Pallimor
-
-namespace engine {
-
-template <>
-struct FieldCodec<Velkin::Pallimor::InventoryActionInput> {
-  static bool Read(const Json& j, Velkin::Pallimor::InventoryActionInput& out, ReferenceResolver& r) {
-    return j.is_object() && ReadRecordMember(j, "eventType", out.eventType, r) &&
-           ReadRecordMember(j, "button", out.button, r) && ReadRecordMember(j, "keyCode", out.keyCode, r) &&
-           ReadRecordMember(j, "alwaysTriggerMobileActions", out.alwaysTriggerMobileActions, r) &&
-           ReadRecordMember(j, "mobileAction", out.mobileAction, r);
-  }
-  static Json Write(const Velkin::Pallimor::InventoryActionInput& v, ReferenceResolver&) {
-    return Json{{"eventType", static_cast<int32_t>(v.eventType)},
-                {"button", static_cast<int32_t>(v.button)},
-                {"keyCode", static_cast<int32_t>(v.keyCode)},
-                {"alwaysTriggerMobileActions", v.alwaysTriggerMobileActions},
-                {"mobileAction", static_cast<int32_t>(v.mobileAction)}};
-  }
-};
-
-}  // namespace engine

@@ -3,8 +3,9 @@
 // their cooldowns with it.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
-#include "engine/FieldCodec.h"
+#include "engine/RecordCodec.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -28,34 +29,17 @@ class UIShowValue {
   bool hideSliderWhenZero = true;
   engine::Ref<engine::Image> imageFill;
   std::string activationClip;  // resource name; nothing in the game plays it
+
+  static constexpr auto Members() {
+    return std::tuple{engine::Member("textField", &UIShowValue::textField),
+                      engine::Member("textFormat", &UIShowValue::textFormat),
+                      engine::Member("roundToDecimals", &UIShowValue::roundToDecimals),
+                      engine::Member("clearTextWhenZero", &UIShowValue::clearTextWhenZero),
+                      engine::Member("slider", &UIShowValue::slider),
+                      engine::Member("hideSliderWhenZero", &UIShowValue::hideSliderWhenZero),
+                      engine::Member("imageFill", &UIShowValue::imageFill),
+                      engine::Member("activationClip", &UIShowValue::activationClip)};
+  }
 };
 
 }  // namespace Velkin::Pallimor::UI
-
-namespace engine {
-
-template <>
-struct FieldCodec<Velkin::Pallimor::UI::UIShowValue> {
-  static bool Read(const Json& j, Velkin::Pallimor::UI::UIShowValue& out, ReferenceResolver& r) {
-    return j.is_object() && ReadRecordMember(j, "textField", out.textField, r) &&
-           ReadRecordMember(j, "textFormat", out.textFormat, r) &&
-           ReadRecordMember(j, "roundToDecimals", out.roundToDecimals, r) &&
-           ReadRecordMember(j, "clearTextWhenZero", out.clearTextWhenZero, r) &&
-           ReadRecordMember(j, "slider", out.slider, r) &&
-           ReadRecordMember(j, "hideSliderWhenZero", out.hideSliderWhenZero, r) &&
-           ReadRecordMember(j, "imageFill", out.imageFill, r) &&
-           ReadRecordMember(j, "activationClip", out.activationClip, r);
-  }
-  static Json Write(const Velkin::Pallimor::UI::UIShowValue& v, ReferenceResolver& r) {
-    return Json{{"textField", FieldCodec<Ref<Text>>::Write(v.textField, r)},
-                {"textFormat", v.textFormat},
-                {"roundToDecimals", v.roundToDecimals},
-                {"clearTextWhenZero", v.clearTextWhenZero},
-                {"slider", FieldCodec<Ref<Slider>>::Write(v.slider, r)},
-                {"hideSliderWhenZero", v.hideSliderWhenZero},
-                {"imageFill", FieldCodec<Ref<Image>>::Write(v.imageFill, r)},
-                {"activationClip", v.activationClip}};
-  }
-};
-
-}  // namespace engine
