@@ -1,12 +1,13 @@
 // A stored location value: the "Items" array of saved objects, each with its container items
 // and its per-object saver's parameter list (handed to a roof saver, to a zombie's and a
-// survivor's saver, and to a survivor corpse's look).
+// survivor's saver, to a survivor corpse's look and to a raid's noise saver).
 // Whatever reads writes again and reads the same. Then the location saver restores the value
 // over a small scene (a tree template, a fixed crate and a door) and saves it again.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyMovementController.h"
+#include "characters/Noise/NoiseController.h"
 #include "characters/Survivors/SurvivorCharacterController.h"
 #include "characters/Survivors/SurvivorMovementController.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
 #include "startup/records/SaverLoaderHospitalRoof.h"
+#include "startup/records/SaverLoaderNoise.h"
 #include "startup/records/SaverLoaderSurvivor.h"
 #include "startup/records/SaverLoaderSurvivorDeathAppearance.h"
 #include "startup/records/SaverLoaderZombie.h"
@@ -73,6 +75,11 @@ void LocationRecords(std::string_view bytes) {
       corpse->SurvivorVariant = {"Bots/SurvivorBody1"};
       corpse->LoadData(object.paramsJson);
       (void)corpse->SavedDataJson();
+      engine::GameObject* raid = engine::GameObject::Create(object.name);
+      raid->AddComponent<Noise::NoiseController>();
+      auto* noise = raid->AddComponent<SaverLoaderNoise>();
+      noise->LoadData(object.paramsJson);
+      (void)noise->SavedDataJson();
     }
   }
   engine.Step(1.0f / 60.0f);
