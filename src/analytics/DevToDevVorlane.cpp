@@ -27,5 +27,9 @@ void DevToDevVorlane::BlueprintsOpen() {}
 void DevToDevVorlane::BackpackOpen() {}
 void DevToDevVorlane::SettingsOpen() {}
 void DevToDevVorlane::RulesTap() {}
+void DevToDevVorlane::Death(const std::string&) {}
+void DevToDevVorlane::ResurrectTap() {}
+void DevToDevVorlane::ReanimateTap() {}
+void DevToDevVorlane::BuildingMenuOpen() {}
 void DevToDevVorlane::ChooseItem(const std::string&) {}
 void DevToDevVorlane::CraftButtonTap(const std::string&, const std::string&, const std::string&) {}

@@ -44,6 +44,13 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   virtual void BackpackOpen();
   virtual void SettingsOpen();
   virtual void RulesTap();
+  // "Death" with the life-time text as "Alive time", "Resurrect tap" (the return home from the
+  // death popup) and "Reanimate tap" (a revive spent), each with the location and level.
+  virtual void Death(const std::string& aliveTime);
+  virtual void ResurrectTap();
+  virtual void ReanimateTap();
+  // Marks the building step of the tutorial and reports "Building menu open" at "Home".
+  virtual void BuildingMenuOpen();
   // "Craft button tap": the result item's category and name, and "Ok", "No required items" or
   // "Reward collection is full".
   virtual void CraftButtonTap(const std::string& section, const std::string& itemName,

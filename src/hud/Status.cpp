@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
 #include "analytics/DevToDevVorlane.h"
@@ -16,6 +17,7 @@
 #include "engine/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/localisation/LocalisationParams.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -83,6 +85,14 @@ Velkin::General::UI::UIWindow* WindowOf(engine::Component* collection) {
 
 std::string LocName() { return GP_PlayerPrefs::GetString("LocName", ""); }
 
+// A text of the death popup, found by its object's name anywhere below the popup.
+engine::Text* PopupText(engine::GameObject* popup, std::string_view name) {
+  if (popup == nullptr) return nullptr;
+  for (auto* text : popup->GetComponentsInChildren<engine::Text>(true))
+    if (text->gameObject().Name() == name) return text;
+  return nullptr;
+}
+
 }  // namespace
 
 void Status::Describe(engine::TypeDescription& t) {
@@ -133,6 +143,7 @@ void Status::Describe(engine::TypeDescription& t) {
   t.Field("deathPopUp", &Status::deathPopUp);
   t.Field("spawnPointDrone", &Status::spawnPointDrone);
   t.Method("ReanimateStart", &Status::ReanimateStart);
+  t.Method("LoadHomeLocationAfterDeath", &Status::LoadHomeLocationAfterDeath);
   t.Method("OnInteract", &Status::OnInteract);
   t.Method("OnAttack", &Status::OnAttack);
   t.Method("AttackOne", &Status::AttackOne);
@@ -305,9 +316,11 @@ void Status::WireButton(const engine::Ref<engine::Button>& button, void (Status:
 // ---- The player's numbers
 
 void Status::SetCountReanimator(std::int32_t count) {
-  if (!textReanimator) return;
-  textReanimator->gameObject().SetActive(count > 0);
-  if (count > 0) textReanimator->text = platform::culture::FormatInt(count);
+  if (textReanimator) {
+    textReanimator->gameObject().SetActive(count > 0);
+    if (count > 0) textReanimator->text = platform::culture::FormatInt(count);
+  }
+  UpdateCountDroneDeadPopUp();
 }
 
 void Status::StatHPChanged(Stat* stat) {
@@ -639,17 +652,65 @@ void Status::SaveAfterDeath() {
   if (manager != nullptr) manager->SaveInventory();
   LocationSaverLoader::DeleteInventory();
   if (LocationSaverLoader* saver = LocationSaverLoader::Instance()) saver->SaveLocation();
+  std::string aliveTime;
+  if (manager != nullptr) {
+    const platform::DateTime now = platform::Current().Clock().LocalNow();
+    aliveTime = LifeTimeText(now - manager->dateLiveInGame());
+    if (engine::Text* text = PopupText(deathPopUp.Get(), "aliverecTextTime")) text->text = aliveTime;
+    manager->dateLiveInGame(now);
+  }
   PlayerPrefsX::SetBool("Die", true);
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->Death(aliveTime);
+}
+
+std::string Status::LifeTimeText(platform::TickSpan life) {
+  using platform::culture::FormatInt;
+  using Velkin::Pallimor::TranslateTerm;
+  const std::int64_t total =
+      std::max<std::int64_t>(std::chrono::floor<std::chrono::seconds>(life).count(), 0);
+  const std::int64_t days = total / 86400;
+  const std::int64_t hours = total / 3600 % 24;
+  std::string text;
+  if (days >= 1) text += FormatInt(days) + " " + TranslateTerm("Death_Popup/Day_Char").value_or("d") + " ";
+  if (hours > 0) text += FormatInt(hours) + " " + TranslateTerm("Death_Popup/Hour_Char").value_or("h") + " ";
+  text += FormatInt(total / 60 % 60) + " " + TranslateTerm("Death_Popup/Minute_Char").value_or("m") + " ";
+  text += FormatInt(total % 60) + " " + TranslateTerm("Death_Popup/Second_Char").value_or("s");
+  return text;
 }
 
 void Status::ShowDeathPopup() {
-  if (deathPopUp) deathPopUp->SetActive(true);
-  if (GameManager* manager = GameManager::Instance()) SetCountReanimator(manager->reanimator());
+  if (deathPopUp) {
+    deathPopUp->SetActive(true);
+    AudioSettings* audio = AudioSettings::Instance();
+    if (auto* source = deathPopUp->GetComponent<engine::AudioSource>(); source && audio)
+      audio->SetMixerSound(source);
+  }
+  if (BgMusicAudio) BgMusicAudio->volume = 0;
+  platform::DevLog("Status.ShowDeathPopup");
+  UpdateCountDroneDeadPopUp();
+  BuildingAssistant* building = BuildingAssistant::Instance();
+  if (UIAssistant::Instance() && building && building->isBuildingMode) HideBuildingMode();
   LocationSettings* settings = LocationSettings::Instance();
   PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
   if (settings != nullptr && settings->ReanimatePosition && player != nullptr) {
+    engine::NavAgent* agent = player->navAgent.Get();
+    if (agent) agent->Enabled(false);
     player->transform().Position(settings->ReanimatePosition->transform().Position());
+    if (agent) agent->Enabled(true);
   }
+}
+
+void Status::UpdateCountDroneDeadPopUp() {
+  engine::Text* help = PopupText(deathPopUp.Get(), "HelpTextReanimate");
+  if (help == nullptr) return;
+  GameManager* manager = GameManager::Instance();
+  const std::string count = platform::culture::FormatInt(manager ? manager->reanimator() : 0);
+  static constexpr std::string_view kPlaceholder = "{0}";
+  std::string text = Velkin::Pallimor::TranslateOr("Death_Popup/HelpTextReanimate_Label", kPlaceholder);
+  for (auto at = text.find(kPlaceholder); at != std::string::npos;
+       at = text.find(kPlaceholder, at + count.size()))
+    text.replace(at, kPlaceholder.size(), count);
+  help->text = text;
 }
 
 void Status::ReanimateStart() {
@@ -659,12 +720,37 @@ void Status::ReanimateStart() {
     manager->OpenStore("buy reanimator", "medicine");
     return;
   }
-  manager->SaveReanimator(manager->reanimator() - 1);
+  // The drone first: a revive is spent only on a drone that can come.
   PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-  if (player != nullptr) {
-    if (engine::GameObject* drone = engine().Templates().Instantiate("Drone/Drone")) {
-      drone->transform().Position(player->transform().Position() + spawnPointDrone);
-    }
+  engine::GameObject* drone = nullptr;
+  if (player != nullptr)
+    drone = engine().Templates().Instantiate("Drone/Drone", player->transform().Position() + spawnPointDrone,
+                                             glm::quat(1, 0, 0, 0), nullptr);
+  if (drone == nullptr) {
+    platform::Current().Log().Error(player == nullptr ? "Status.ReanimateStart: no player to revive"
+                                                      : "Status.ReanimateStart: no template \"Drone/Drone\"");
+    return;
   }
+  manager->SaveReanimator(manager->reanimator() - 1);
   if (deathPopUp) deathPopUp->SetActive(false);
+  if (BgMusicAudio) BgMusicAudio->volume = 1;
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->ReanimateTap();
+}
+
+void Status::LoadHomeLocationAfterDeath() {
+  for (engine::GameObject* enemy : engine::GameObject::FindAllWithTag("Enemy")) engine::Remove(enemy);
+  Quest* quests = Quest::Instance();
+  if (quests == nullptr) quests = gameObject().GetComponent<Quest>();
+  if (quests != nullptr) quests->QuestDelete();
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->SaveRadiation(0, true);
+    manager->SaveHP(100, true);
+    manager->SaveHunger(100, true);
+    manager->SaveWater(100, true);
+    manager->CurrentLocation = "Level01";
+    manager->difficulty = DifficultyType::None;
+  }
+  // Not through the loading scene: the home opens at once.
+  engine().Scenes().LoadScene("Level01");
+  if (auto* analytics = DevToDevVorlane::Instance()) analytics->ResurrectTap();
 }

@@ -24,6 +24,7 @@
 #include "hud/UIWeaponDurabilityController.h"
 #include "platform/Subscription.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/TickSpan.h"
 
 namespace engine {
 class AudioSource;
@@ -121,13 +122,23 @@ class Status : public engine::SingleInstance<Status> {
   // Hides the whole row while no icon is red; with one red, all five show.
   void UpdateAllArmor();
   // After the player's death: saves the containers, drops the carried collections, saves the
-  // location and sets "Die".
+  // location, writes the life time on the popup, starts the next life, sets "Die" and reports.
   void SaveAfterDeath();
-  // The revival offer; the player is moved to the location's revival point when it has one.
+  // The life time as the popup shows it: "1 d 5 m 7 s", "2 h 0 m 0 s", "42 m 3 s" (units from
+  // the terms "Death_Popup/…_Char"). A negative life (a clock set back) counts as 0.
+  static std::string LifeTimeText(platform::TickSpan life);
+  // The revival offer: the music falls silent, building mode ends and the player is moved to the
+  // location's revival point when it has one.
   void ShowDeathPopup();
-  // The revival button: with no revive left the store opens; otherwise one is spent and the
-  // drone "Drone/Drone" comes.
+  // The popup's help text with the revive count.
+  void UpdateCountDroneDeadPopUp();
+  // The revival button: with no revive left the store opens on its medicine; otherwise the
+  // drone "Drone/Drone" comes and one revive is spent. A drone that cannot be made spends
+  // nothing and leaves the popup up.
   void ReanimateStart();
+  // The return home: enemies gone, the found quest item dropped, full values, "Level01" loaded
+  // directly with no difficulty. "Die" stays for the home's location saver.
+  void LoadHomeLocationAfterDeath();
 
   // ---- Set in the scene, in the HUD's order.
   engine::Ref<engine::Slider> sliderHp;

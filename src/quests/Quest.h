@@ -24,6 +24,9 @@ class Quest : public engine::SingleInstance<Quest> {
   virtual void RaiderQuestKillFinish(const std::string& /*enemyName*/) {}
   // Accepted quests and quests whose item was found; none until quests exist.
   virtual std::int32_t NumberQuests() { return 0; }
+  // After the player's death: drops the current adventurer quest whose item was found; none is
+  // found until quests exist.
+  virtual void QuestDelete() {}
   // Shows the quest list window.
   virtual void OpenListWnd() {
     if (listWnd) listWnd->SetActive(true);

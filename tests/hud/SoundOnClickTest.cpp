@@ -13,20 +13,11 @@
 #include "hud/SoundOnClick.h"
 #include "inventory/framework/AudioManager.h"
 #include "support/EngineFixture.h"
+#include "support/FrameProbe.h"
 #include "support/PlatformTestServices.h"
 
 namespace vorlane::testing {
 namespace {
-
-// Runs a function in its frame step: what happens inside a frame, after the new components'
-// start steps and before the frame's background loads complete.
-class FrameProbe : public engine::Component {
- public:
-  void OnFrame() override {
-    if (act) std::exchange(act, nullptr)();
-  }
-  std::function<void()> act;
-};
 
 class SoundOnClickTest : public EngineFixture {
  protected:
