@@ -5,7 +5,11 @@
 #include "building/BuildingController.h"
 #include "building/UIAssistant.h"
 #include "hud/UIEvent.h"
+#include "inventory/collections/ICollectionItem.h"
+#include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/CraftingBlueprint.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "platform/Services.h"
 #include "platform/events/Messenger.h"
 
@@ -66,4 +70,22 @@ void BuildingAssistant::AutoBuildFurniture(
     platform::Current().Messenger().Broadcast(platform::MessengerMode::DontRequireListener,
                                               UIEvent::OPEN_BUILDING_WND, true, category);
   currentBlueprint = blueprint;
+}
+
+std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> BuildingAssistant::GetFurnitureBlueprint()
+    const {
+  using Velkin::Pallimor::InventoryManager;
+  std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> held;
+  const auto collections = InventoryManager::GetLootToCollections();
+  for (const auto& blueprint : InventoryManager::GetFurnitureBlueprints()) {
+    if (!blueprint || blueprint->resultItems.empty() || !blueprint->resultItems.front().item) continue;
+    const uint32_t id = blueprint->resultItems.front().item->ID();
+    for (const auto& entry : collections) {
+      if (entry.collection == nullptr) continue;
+      for (const auto& slot : entry.collection->items()) {
+        if (slot && slot->item() && slot->item()->ID() == id) held.push_back(blueprint);
+      }
+    }
+  }
+  return held;
 }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "building/BuildingInventoryType.h"
 #include "engine/Ref.h"
@@ -37,6 +38,9 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // Opens the building window for placing the blueprint (the furniture category for a furniture
   // blueprint) and starts placing it; nothing without a blueprint.
   void AutoBuildFurniture(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
+  // The furniture the player holds: each furniture blueprint with a result, once for every slot
+  // of the loot-to collections that holds its first result item.
+  std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> GetFurnitureBlueprint() const;
 
   bool isBuildingMode = false;
   std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;
