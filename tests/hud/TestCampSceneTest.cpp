@@ -1,17 +1,25 @@
 // The test camp played from its scene file through the HUD's real widgets: the shipped HUD
 // canvas, the player from its template, the inventory window with its grid, the pocket and the
 // character collection, and a radiation zone. Buttons are pressed as a touch would press them, the
-// joystick walks the player, and the saves go to the SQLite store in a temporary folder.
+// joystick walks the player, and the saves go to the SQLite store in a temporary folder. The
+// player also dies there, comes back by drone, dies again and goes home to "Level01", where the
+// window router enters and leaves the building mode.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "building/BuildingAssistant.h"
+#include "characters/BaseMovementController.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +30,7 @@
 #include "hud/FloatingTextMy.h"
 #include "hud/Status.h"
 #include "hud/TinctureItem.h"
+#include "hud/UIController.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
@@ -32,9 +41,14 @@
 #include "inventory/stats/StatsProvider.h"
 #include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
+#include "player/CameraController.h"
 #include "player/PlayerMainCharacterController.h"
+#include "startup/prefs/GP_PlayerPrefs.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
+#include "store/Store.h"
 #include "support/EngineFixture.h"
+#include "support/FrameProbe.h"
 #include "support/HoldStick.h"
 #include "support/PlatformSqliteServices.h"
 #include "support/ShippedContent.h"
@@ -246,6 +260,117 @@ TEST_F(TestCampSceneTest, closing_the_bag_writes_the_collections_to_the_store_fi
   ASSERT_TRUE(stored.has_value());
   EXPECT_NE(stored->find("ID=5&"), std::string::npos) << *stored;
   EXPECT_NE(stored->find("amount=3"), std::string::npos) << *stored;
+}
+
+// The death and the way back, through the shipped HUD's death popup: revived by a drone while a
+// revive is left, the store on its medicine once none is, then home, where the router enters
+// and leaves building mode.
+TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_way_home) {
+  game->CurrentLocation = "TestCamp";
+  game->SaveReanimator(1);
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  auto* music = engine::GameObject::Find("BackgroundMusic")->GetComponent<engine::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  auto* controller = PlayerMainCharacterController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const auto dead = [&] {
+    return controller->MovementController()->State == BaseMovementController::CharacterState::Dead;
+  };
+  engine::GameObject& popup = *hud->deathPopUp;
+  const auto popupText = [&](const char* name) {
+    return popup.FindChild(name)->GetComponent<engine::Text>()->text;
+  };
+  const auto pressInFrame = [&](const char* path) {
+    engine::GameObject* object = popup.FindChild(path);
+    ASSERT_NE(object, nullptr) << path;
+    auto* probe = engine.CreateObject("Probe")->AddComponent<vorlane::testing::FrameProbe>();
+    probe->act = [object] { object->GetComponent<engine::Button>()->Press(); };
+    Frames(1, kFrame);
+  };
+
+  // A life of an hour, two minutes and three seconds ends in the camp.
+  game->dateLiveInGame(platform::Current().Clock().LocalNow() - std::chrono::seconds(3723));
+  controller->TakeDamage(1000, DamageType::Hit);
+  ASSERT_TRUE(dead());
+  EXPECT_TRUE(PlayerPrefsX::GetBool("Die"));
+  EXPECT_TRUE(GP_PlayerPrefs::HasKey("LocationSaveTestCamp")) << "the camp was saved with the corpse";
+  Frames(72, kFrame);  // 2.4 s
+  EXPECT_FALSE(popup.ActiveSelf());
+  Frames(6, kFrame);
+  ASSERT_TRUE(popup.ActiveSelf()) << "2.5 s after the death";
+  EXPECT_EQ(popupText("aliverecTextTime"), "1 h 2 m 3 s");
+  EXPECT_EQ(popupText("HelpTextReanimate"), "Revives left: 1");
+  EXPECT_FLOAT_EQ(music->volume, 0) << "the music falls silent";
+  const glm::vec3 fallen = controller->transform().Position();
+  EXPECT_LT(std::hypot(fallen.x - 6, fallen.z + 6), 0.3f) << "at the revival point";
+
+  // Revived by the drone: the music comes back.
+  pressInFrame("ReanimateButton");
+  EXPECT_FALSE(popup.ActiveSelf());
+  EXPECT_EQ(game->reanimator(), 0);
+  EXPECT_FLOAT_EQ(music->volume, 1);
+  ASSERT_TRUE(FramesUntil([&] { return !dead(); }, 30 * 8, kFrame)) << "the drone revives the player";
+  EXPECT_FLOAT_EQ(game->HP(), 100);
+  EXPECT_FALSE(PlayerPrefsX::GetBool("Die"));
+
+  // Dead again with no revive left: the store opens on its medicine.
+  controller->TakeDamage(1000, DamageType::Hit);
+  Frames(80, kFrame);
+  ASSERT_TRUE(popup.ActiveSelf());
+  EXPECT_EQ(popupText("aliverecTextTime").rfind("0 m ", 0), 0u) << "a new life began at the last death";
+  EXPECT_EQ(popupText("HelpTextReanimate"), "Revives left: 0");
+  pressInFrame("ReanimateButton");
+  engine::GameObject* storeObject = engine::GameObject::Find("StoreMain");
+  ASSERT_NE(storeObject, nullptr);
+  EXPECT_EQ(storeObject->GetComponentInChildren<Store>(true)->currentCategory, 5) << "medicine";
+  EXPECT_TRUE(popup.ActiveSelf()) << "the popup waits";
+  EXPECT_TRUE(dead());
+
+  // Home: straight to "Level01" with full values; the home's saver clears "Die".
+  std::vector<std::string> loaded;
+  engine::ScopedConnection listening =
+      engine.Scenes().SceneLoaded.Connect([&](const engine::Scene& s) { loaded.push_back(s.name); });
+  pressInFrame("HomeButton");
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level01"});
+  ASSERT_EQ(engine.Scenes().ActiveScene().name, "Level01");
+  EXPECT_FLOAT_EQ(game->HP(), 100);
+  EXPECT_FLOAT_EQ(game->hunger(), 100);
+  EXPECT_FLOAT_EQ(game->water(), 100);
+  EXPECT_FLOAT_EQ(game->radiation(), 0);
+  EXPECT_EQ(game->CurrentLocation, "Level01");
+  EXPECT_EQ(game->difficulty, DifficultyType::None);
+  EXPECT_FALSE(PlayerPrefsX::GetBool("Die")) << "cleared by the home's location saver";
+
+  // At home the building button enters building mode; the settings button leaves it.
+  Frames(1, kFrame);
+  Status* home = Status::Instance();
+  ASSERT_NE(home, nullptr);
+  auto* router = home->gameObject().GetComponent<UIController>();
+  ASSERT_NE(router, nullptr);
+  ASSERT_TRUE(router->buldingBtn->gameObject().ActiveInHierarchy()) << "shown at home";
+  BuildingAssistant* building = BuildingAssistant::Instance();
+  ASSERT_NE(building, nullptr);
+  // The home has no camera yet; the building mode moves the one a home will have.
+  engine::GameObject* eye = engine.CreateObject("Main Camera");
+  eye->Tag("MainCamera");
+  auto* camera = eye->AddComponent<CameraController>();
+  Frames(1, kFrame);
+  Press(router->buldingBtn);
+  EXPECT_FALSE(router->UI->ActiveSelf()) << "the HUD root hides";
+  EXPECT_TRUE(router->buildingWnd->ActiveSelf());
+  EXPECT_TRUE(building->isBuildingMode);
+  EXPECT_TRUE(building->gridShown);
+  EXPECT_FALSE(camera->isFollowTarget) << "the camera is in building mode";
+  EXPECT_TRUE(camera->isCanUseClick);
+  Press(home->SettingsBtn);
+  EXPECT_FALSE(building->isBuildingMode);
+  EXPECT_FALSE(building->gridShown);
+  EXPECT_FALSE(router->buildingWnd->ActiveSelf());
+  EXPECT_FALSE(camera->isCanUseClick);
+  EXPECT_TRUE(FramesUntil([&] { return camera->isFollowTarget; }, 30, kFrame)) << "the camera glides back";
+  EXPECT_TRUE(router->UI->ActiveSelf()) << "\"SHOW_UI\" brings the HUD back";
+  EXPECT_TRUE(home->SettingsPanel->ActiveSelf());
 }
 
 }  // namespace
