@@ -32,4 +32,5 @@ void DevToDevVorlane::ResurrectTap() {}
 void DevToDevVorlane::ReanimateTap() {}
 void DevToDevVorlane::BuildingMenuOpen() {}
 void DevToDevVorlane::ChooseItem(const std::string&) {}
+void DevToDevVorlane::SelectItemForCraft(const std::string&, const std::string&) {}
 void DevToDevVorlane::CraftButtonTap(const std::string&, const std::string&, const std::string&) {}

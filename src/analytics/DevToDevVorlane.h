@@ -55,6 +55,8 @@ class DevToDevVorlane : public engine::SingleInstance<DevToDevVorlane> {
   // "Reward collection is full".
   virtual void CraftButtonTap(const std::string& section, const std::string& itemName,
                               const std::string& result);
+  // "Select item for craft": the blueprint window's category and the blueprint's name.
+  virtual void SelectItemForCraft(const std::string& section, const std::string& item);
   // "Choose item": the item chosen in the inventory window.
   virtual void ChooseItem(const std::string& itemName);
 

@@ -22,6 +22,9 @@ class Quest : public engine::SingleInstance<Quest> {
   // A character of that name key died (it is already in state Dead); the raider tasks that count
   // kills or clear a location take it into account once they exist.
   virtual void RaiderQuestKillFinish(const std::string& /*enemyName*/) {}
+  // One item of that id was crafted; the raider tasks that count crafts take it into account
+  // once they exist.
+  virtual void RaiderQuestCraftFinish(int32_t /*itemId*/) {}
   // Accepted quests and quests whose item was found; none until quests exist.
   virtual std::int32_t NumberQuests() { return 0; }
   // After the player's death: drops the current adventurer quest whose item was found; none is

@@ -4,6 +4,7 @@
 
 #include "building/MechanismUI.h"
 #include "crafting/CraftingWindowLayout.h"
+#include "crafting/CraftingWindowStandard.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
@@ -112,6 +113,8 @@ void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("confirmationDialog", &InventoryManager::confirmationDialog);
   t.Field("playerDamageTaken", &InventoryManager::playerDamageTaken);
   t.Field("craftingLayout", &InventoryManager::craftingLayout);
+  t.Field("craftingStandard", &InventoryManager::craftingStandard);
+  t.Field("notice", &InventoryManager::notice);
   t.Field("mechanism", &InventoryManager::mechanism);
   t.Field("traderC", &InventoryManager::traderC);
   t.Field("cardAccess", &InventoryManager::cardAccess);

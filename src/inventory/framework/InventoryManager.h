@@ -34,6 +34,7 @@ class Transform;
 
 namespace Tessaro::Inventory {
 class CraftingWindowLayout;
+class CraftingWindowStandard;
 class MechanismUI;
 class RepairUI;
 class ReputationUI;
@@ -182,6 +183,9 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   // window, the mechanism and trade windows, the card window, the reputation shop and the
   // repair window; and the canvas the item windows sit on.
   engine::Ref<Tessaro::Inventory::CraftingWindowLayout> craftingLayout;
+  // The blueprint window and the notice window's object; each may be missing.
+  engine::Ref<Tessaro::Inventory::CraftingWindowStandard> craftingStandard;
+  engine::Ref<engine::GameObject> notice;
   engine::Ref<Tessaro::Inventory::MechanismUI> mechanism;
   engine::Ref<Tessaro::Inventory::TraderUIC> traderC;
   engine::Ref<CardAccessUI> cardAccess;

@@ -8,10 +8,12 @@
 #include <limits>
 
 #include "analytics/DevToDevVorlane.h"
+#include "crafting/CraftingWindowStandard.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/SceneManager.h"
 #include "hud/Status.h"
 #include "inventory/database/ItemManager.h"
+#include "inventory/framework/InventoryManager.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
@@ -390,9 +392,11 @@ void GameManager::ClearBlueprintPoints() {
 }
 
 std::int32_t GameManager::GetCountBlueprintsNotLearning() const {
-  // Counted over the standard crafting window's blueprints, which arrive with the inventory
-  // manager; without it the count is 0.
-  return 0;
+  // Counted over the blueprint window's categories; 0 without an inventory manager or window.
+  auto* manager = Velkin::Pallimor::InventoryManager::instance();
+  Tessaro::Inventory::CraftingWindowStandard* window =
+      manager != nullptr ? manager->craftingStandard.Get() : nullptr;
+  return window != nullptr ? window->CountBlueprintsNotLearning() : 0;
 }
 
 void GameManager::GenarateReputationShop() {
