@@ -21,6 +21,9 @@
 #include "engine/ui/Text.h"
 #include "hud/AudioSettings.h"
 #include "hud/Status.h"
+#include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/saving/ObjectSaverLoader.h"
+#include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "player/CameraController.h"
@@ -137,6 +140,29 @@ TEST_P(StatusLifeTimeTest, the_death_writes_the_life_on_the_popup_and_starts_the
 
 INSTANTIATE_TEST_SUITE_P(Lives, StatusLifeTimeTest, ::testing::ValuesIn(kLives),
                          vorlane::testing::CaseNames([](const LifeCase& c) { return std::string(c.name); }));
+
+TEST_F(StatusDeathTest,
+       the_death_saves_the_containers_then_drops_what_the_player_carried_and_saves_the_location) {
+  ASSERT_NE(hud, nullptr);
+  engine.CreateObject("InventoryMain");
+  const auto holder = [&](const char* object, const char* collection) {
+    engine::GameObject* o = engine.CreateObject(object);
+    o->AddComponent<Velkin::Pallimor::ItemCollectionBase>()->collectionName = collection;
+    o->AddComponent<Tessaro::Inventory::ObjectSaverLoader>();
+  };
+  holder("InventoryWindow", "Inventory");
+  holder("Skillbar", "Skillbar");
+  holder("Chest", "Chest");
+  game->CurrentLocation = "TestCamp";
+  engine.CreateObject("LocationSaver")->AddComponent<LocationSaverLoader>();
+  Frames(1);  // the savers' begin steps
+  hud->SaveAfterDeath();
+  EXPECT_FALSE(GP_PlayerPrefs::HasKey("Collection_Inventory"))
+      << "saved first, then dropped: the corpse holds it";
+  EXPECT_FALSE(GP_PlayerPrefs::HasKey("Collection_Skillbar"));
+  EXPECT_TRUE(GP_PlayerPrefs::HasKey("Collection_Chest")) << "a container of the location stays saved";
+  EXPECT_TRUE(GP_PlayerPrefs::HasKey("LocationSaveTestCamp")) << "the location is saved at the death";
+}
 
 TEST_F(StatusDeathTest, the_units_come_from_the_terms_and_fall_back_to_letters) {
   auto& localisation = platform::Current().Localisation();
