@@ -22,6 +22,7 @@ const std::vector<Input>& Inputs() {
       {"resources", Resources},
       {"building_file", BuildingFile},
       {"ragdoll_description", RagdollDescription},
+      {"neighbor_layout", NeighborLayout},
   };
   return inputs;
 }

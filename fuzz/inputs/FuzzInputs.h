@@ -36,5 +36,6 @@ void CloudSlots(std::string_view bytes);
 void Resources(std::string_view bytes);
 void BuildingFile(std::string_view bytes);
 void RagdollDescription(std::string_view bytes);
+void NeighborLayout(std::string_view bytes);
 
 }  // namespace fuzz

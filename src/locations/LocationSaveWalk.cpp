@@ -17,6 +17,7 @@
 #include "locations/ContainerObject.h"
 #include "locations/DoorObject.h"
 #include "locations/LocationSaverLoader.h"
+#include "locations/neighbor/AnothersWallObject.h"
 #include "platform/Services.h"
 #include "startup/records/JsonHelper.h"
 #include "startup/records/SaveItem.h"
@@ -90,6 +91,11 @@ std::optional<SaveObject> Classify(engine::GameObject& object) {
     record.uniqueName = door->uniqueName();
     record.typeObject = TypeObject::Door;
   }
+  if (auto* wall = object.GetComponent<AnothersWallObject>()) {
+    record.isBroken = wall->IsBroken();
+    record.uniqueName = wall->UniqueName();
+    record.typeObject = TypeObject::Door;
+  }
   return record;
 }
 
@@ -114,6 +120,24 @@ T* LastNamed(const std::vector<engine::Ref<T>>& kept, const std::string& uniqueN
   if (uniqueName.empty()) return nullptr;
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
     if (T* found = it->Get(); found != nullptr && found->uniqueName() == uniqueName) return found;
+  }
+  return nullptr;
+}
+
+// The unique name a lock object (a door or a neighbour wall) is matched by.
+const std::string& LockName(engine::GameObject& object) {
+  static const std::string none;
+  if (auto* door = object.GetComponent<DoorObject>()) return door->uniqueName();
+  if (auto* wall = object.GetComponent<AnothersWallObject>()) return wall->UniqueName();
+  return none;
+}
+
+engine::GameObject* LastLock(const std::vector<engine::Ref<engine::GameObject>>& kept,
+                             const std::string& uniqueName) {
+  if (uniqueName.empty()) return nullptr;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    if (engine::GameObject* found = it->Get(); found != nullptr && LockName(*found) == uniqueName)
+      return found;
   }
   return nullptr;
 }
@@ -170,15 +194,16 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
 
   // Clearing: fixed containers and lock objects stay to be matched; the rest goes.
   std::vector<engine::Ref<BoxTrigger>> boxes;
-  std::vector<engine::Ref<DoorObject>> doors;
+  std::vector<engine::Ref<engine::GameObject>> locks;
   for (const std::string& tag : game->tags) {
     for (engine::GameObject* object : engine::GameObject::FindAllWithTag(tag)) {
       if (!object->IsAlive()) continue;
       if (auto* box = object->GetComponent<BoxTrigger>(); box != nullptr && !box->isGenDynamic) {
         box->items({});
         boxes.emplace_back(box);
-      } else if (auto* door = object->GetComponent<DoorObject>()) {
-        doors.emplace_back(door);
+      } else if (object->GetComponent<DoorObject>() != nullptr ||
+                 object->GetComponent<AnothersWallObject>() != nullptr) {
+        locks.emplace_back(object);
       } else {
         engine::Remove(object);
       }
@@ -204,8 +229,8 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
       object = copy();
     } else if (record.typeObject == TypeObject::Chest) {
       if (BoxTrigger* box = LastNamed(boxes, record.uniqueName)) object = &box->gameObject();
-    } else if (DoorObject* door = LastNamed(doors, record.uniqueName)) {
-      object = &door->gameObject();
+    } else {
+      object = LastLock(locks, record.uniqueName);
     }
     if (object == nullptr) continue;
 
@@ -217,6 +242,8 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
     if (auto* door = object->GetComponent<DoorObject>()) {
       door->IsOpen(record.isOpen);
       door->IsBroken(record.isBroken);
+    } else if (auto* wall = object->GetComponent<AnothersWallObject>()) {
+      wall->IsBroken(record.isBroken);
     }
     if (record.isGenDynamic && box != nullptr) box->isGenDynamic = true;
     if (!record.paramsJson.empty()) {

@@ -18,6 +18,7 @@
 #include "locations/ContainerObject.h"
 #include "locations/DoorObject.h"
 #include "locations/LocationSaverLoader.h"
+#include "locations/neighbor/AnothersWallObject.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/records/JsonHelper.h"
@@ -632,6 +633,35 @@ TEST_F(LocationSaverLoaderTest, after_a_death_the_carried_collections_are_droppe
   Saver();
   EXPECT_FALSE(PlayerPrefsX::GetBool("Die"));
   EXPECT_TRUE(Logged("Delete Inventory After Die"));
+}
+
+// ---- Neighbour walls
+
+TEST_F(LocationSaverLoaderTest, a_neighbour_wall_is_kept_by_its_unique_name_and_comes_back_broken) {
+  const auto wall = [&](const std::string& uniqueName, glm::vec3 at) {
+    auto* piece = Tagged("Wall", "Resource", at)->AddComponent<AnothersWallObject>();
+    piece->UniqueName(uniqueName);
+    return piece;
+  };
+  auto* saver = Saver();
+  wall("wall_1", {1, 0, 0});
+  AnothersWallObject* broken = wall("wall_2", {2, 0, 0});
+  Frames(1);
+  broken->IsBroken(true);
+  saver->SaveLocation();
+  const std::string stored = Stored();
+  EXPECT_THAT(stored, HasSubstr(R"("uniqueName":"wall_2")"));
+  EXPECT_THAT(stored, HasSubstr(R"("isBroken":true)"));
+
+  Leave();
+  AnothersWallObject* intact = wall("wall_1", {1, 0, 0});
+  AnothersWallObject* again = wall("wall_2", {2, 0, 0});
+  Saver();
+  Frames(1);
+  EXPECT_TRUE(again->IsBroken());
+  EXPECT_FALSE(again->canInteract);
+  EXPECT_FALSE(intact->IsBroken());
+  EXPECT_EQ(engine::FindObjectsOfType<AnothersWallObject>().size(), 2u) << "the walls stay, none is made";
 }
 
 }  // namespace
