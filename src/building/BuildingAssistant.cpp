@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "building/BuildingCollection.h"
 #include "building/BuildingController.h"
 #include "building/UIAssistant.h"
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "hud/UIEvent.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/collections/ItemCollectionBase.h"
@@ -88,4 +91,23 @@ std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> BuildingAssist
     }
   }
   return held;
+}
+
+void BuildingAssistant::BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage) {
+  if (!buildingItem) return;
+  buildingItem->durability -= damage;
+  BuildingCollection::SaveDurability(*buildingItem);
+  if (buildingItem->durability > 0) return;
+  for (BuildingController* building : engine::FindObjectsOfType<BuildingController>(true)) {
+    if (building->buildingItem != buildingItem) continue;
+    if (building->buildingModel) building->buildingModel->SetActive(false);
+    if (engine::GameObject* destroying = building->destroyingModel.Get()) {
+      destroying->SetActive(true);
+      if (auto* animator = destroying->GetComponent<engine::Animator>()) animator->SetTrigger("destroy");
+    } else if (engine::GameObject* destroyed = building->destroyedModel.Get()) {
+      destroyed->SetActive(true);
+    } else {
+      engine::Remove(&building->gameObject());
+    }
+  }
 }

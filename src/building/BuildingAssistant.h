@@ -15,6 +15,7 @@ namespace Velkin::Pallimor {
 class CraftingBlueprint;
 }
 class BuildingController;
+class BuildingItem;
 
 class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
  public:
@@ -41,6 +42,10 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // The furniture the player holds: each furniture blueprint with a result, once for every slot
   // of the loot-to collections that holds its first result item.
   std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> GetFurnitureBlueprint() const;
+  // Lowers the item's durability by `damage` and saves it to the building file; at 0 or less the
+  // placed object shows its destroying model (trigger "destroy"), else its destroyed model, or
+  // without either goes. Needs no building service in the scene.
+  static void BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage);
 
   bool isBuildingMode = false;
   std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;

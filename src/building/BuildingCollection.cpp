@@ -46,3 +46,26 @@ BuildingCollection BuildingCollection::Load() {
   }
   return collection;
 }
+
+bool BuildingCollection::SaveDurability(const BuildingItem& item) {
+  if (!platform::Installed()) return false;
+  const auto& files = platform::Current().Files();
+  std::optional<std::string> text = files.ReadText(kFileName);
+  if (!text || text->empty()) return false;
+  pugi::xml_document document;
+  if (!platform::codec::ParseXml(document, *text).ok) return false;
+  for (pugi::xml_node entry :
+       document.child("BuildingCollection").child("BuildingItems").children("BuildingItem")) {
+    BuildingItem stored;
+    stored.blueprintName = entry.child("blueprintName").text().get();
+    stored.cellI = IntOf(entry.child("cellI"));
+    stored.cellJ = IntOf(entry.child("cellJ"));
+    stored.position = entry.child("position").text().get();
+    if (stored.Key() != item.Key()) continue;
+    pugi::xml_node durability = entry.child("durability");
+    if (!durability) durability = entry.append_child("durability");
+    durability.text().set(platform::culture::FormatFloatRoundTrip(item.durability).c_str());
+    return files.WriteText(kFileName, platform::codec::WriteXml(document, false));
+  }
+  return false;
+}

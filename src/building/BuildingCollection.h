@@ -16,6 +16,9 @@ class BuildingCollection {
   // Reads the file anew; a missing, empty or unreadable file gives an empty collection and is
   // left untouched.
   static BuildingCollection Load();
+  // Writes the item's durability into its entry of the file (matched by key), leaving the rest
+  // of the file as it is; false when the file or the entry is missing or the write fails.
+  static bool SaveDurability(const BuildingItem& item);
 
   // Every built item, in the order of building.
   std::vector<BuildingItem> buildingItems;

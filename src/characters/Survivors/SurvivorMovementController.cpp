@@ -94,22 +94,24 @@ bool SurvivorMovementController::ClearShot(float distance) {
   return !hit || hit->distance > distance;
 }
 
-void SurvivorMovementController::HauntPlayer() {
+void SurvivorMovementController::TurnAlongPath() {
   PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
   if (player == nullptr) return;
   const glm::vec3 position = transform().Position();
-  const glm::vec3 playerPosition = player->transform().Position();
-
-  // Facing: along the path, or at the player while hunting without one.
   std::optional<glm::vec3> look;
   if (navAgent && navAgent->HasPath() && !navAgent->Path().corners.empty()) {
     const std::vector<glm::vec3>& corners = navAgent->Path().corners;
     look = (corners.size() > 1 ? corners[1] : corners[0]) - position;
   } else if (isHunting) {
-    look = playerPosition - position;
+    look = player->transform().Position() - position;
   }
   if (look) TurnTowards(*look, engine().Time().DeltaTime() * TurnSpeed);
+}
 
+void SurvivorMovementController::HauntPlayer() {
+  PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+  if (player == nullptr) return;
+  TurnAlongPath();
   const float reach = Reach();
   if (distanceToPlayer > reach && (State == State::Idle || State == State::Moving)) {
     if (!MoveToPlayer(kChaseStopping)) return;

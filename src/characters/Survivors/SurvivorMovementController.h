@@ -57,6 +57,10 @@ class SurvivorMovementController : public EnemyMovementController {
   int32_t tIdleChangeAnimatorHash = engine::Animator::StringToHash("IdleChangeTrigger");
   int32_t tAttack1AnimatorHash = engine::Animator::StringToHash("Attack1Trigger");
 
+ protected:
+  // Turns along the path, or at the player while hunting without one.
+  void TurnAlongPath();
+
  private:
   void Halt();
   void WalkHome();
