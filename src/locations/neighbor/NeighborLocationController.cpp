@@ -68,6 +68,8 @@ void NeighborLocationController::CreateLocation() {
     if (copy == nullptr) continue;
     if (auto* piece = copy->GetComponent<AnothersWallObject>()) {
       piece->UniqueName(wall.UniqueName);
+      // A wall hiding loot names it like furniture does, so its contents can be saved.
+      if (auto* selection = copy->GetComponent<GeneratorSelection>()) selection->UniqueName = wall.UniqueName;
       for (int32_t k : wall.Roofs) {
         auto group = Roofs.find(k);
         LocationRoom* room = Room(k, "a wall");

@@ -107,6 +107,9 @@ void NeighborLocationFromRaiders::BuildLocation(const ::Location& layout, bool i
     auto* piece = copy->GetComponent<AnothersWallObject>();
     if (piece == nullptr) continue;
     piece->UniqueName(wall.UniqueName);
+    // A wall hiding loot names it like furniture does, so its contents can be saved.
+    if (auto* selection = copy->GetComponent<GeneratorSelection>())
+      NeighborPieces::NameLoot(*selection, wall.UniqueName, isFirstTime);
     for (int32_t k : wall.Roofs) {
       auto group = _roofs.find(k);
       if (group == _roofs.end()) {

@@ -284,15 +284,15 @@ TEST_F(NeighborBaseTest, a_piece_breaks_at_its_fifth_stroke_raising_on_hit_each_
 TEST_F(NeighborBaseTest, a_wall_under_roof_groups_0_and_2_hides_both_when_it_breaks) {
   RaidLayouts(kLayout);
   RaidTarget();
+  std::vector<engine::Ref<engine::GameObject>> roofs;
+  for (const char* name : {"Roof0", "Roof1", "Roof2"}) roofs.emplace_back(engine::GameObject::Find(name));
+  for (const auto& roof : roofs) ASSERT_TRUE(roof && roof->ActiveSelf());
   AnothersWallObject* wall = Piece("wall_a");
   wall->HitCount = 1;
   wall->ApplyIteraction();
-  EXPECT_FALSE(engine::GameObject::Find("Roof0") != nullptr &&
-               engine::GameObject::Find("Roof0")->ActiveSelf());
-  EXPECT_FALSE(engine::GameObject::Find("Roof2") != nullptr &&
-               engine::GameObject::Find("Roof2")->ActiveSelf());
-  ASSERT_NE(engine::GameObject::Find("Roof1"), nullptr);
-  EXPECT_TRUE(engine::GameObject::Find("Roof1")->ActiveSelf());
+  EXPECT_FALSE(roofs[0]->ActiveSelf());
+  EXPECT_TRUE(roofs[1]->ActiveSelf());
+  EXPECT_FALSE(roofs[2]->ActiveSelf());
 }
 
 TEST_F(NeighborBaseTest, the_break_shows_the_loot_hides_the_marker_and_borrows_the_pooled_wrecking_model) {
