@@ -17,6 +17,7 @@
 #include "locations/LocationSaverLoader.h"
 #include "startup/records/SaverLoaderZombie.h"
 #include "support/CaseName.h"
+#include "support/ShippedContent.h"
 
 namespace vorlane::testing {
 namespace {
@@ -275,6 +276,40 @@ TEST_F(NoiseBarTest, the_view_takes_its_own_slider_and_stops_listening_while_ina
   bar->gameObject().SetActive(false);
   bar->Value(0.0f);
   EXPECT_TRUE(Lit(1));
+}
+
+}  // namespace
+}  // namespace vorlane::testing
+
+namespace vorlane::testing {
+namespace {
+
+class ShippedNoiseBarTest : public EngineFixture {
+ protected:
+  ShippedNoiseBarTest() { UseShippedContent(engine); }
+  platform::fakes::PlatformTestServices services;
+};
+
+TEST_F(ShippedNoiseBarTest, the_huds_noise_bar_starts_hidden_with_a_skull_per_wave_of_the_standard_table) {
+  ASSERT_NE(engine.Templates().Instantiate("UI/HUD"), nullptr);
+  Frames(1);
+  ASSERT_NE(Status::Instance(), nullptr);
+  engine::Slider* bar = Status::Instance()->NoiseBar.Get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->gameObject().ActiveSelf());
+  auto* view = bar->gameObject().GetComponent<Noise::NoiseBarView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->skulls.size(), 4u);
+  auto* noise = engine.CreateObject("Noise")->AddComponent<NoiseController>();
+  noise->SetDefaultwave();
+  ASSERT_EQ(noise->defaultConfigurationWaves.size(), 4u);
+  EXPECT_EQ(noise->defaultConfigurationWaves[3].startOnNoise, 100);
+  EXPECT_EQ(noise->defaultConfigurationWaves[1].enemies[2].enemy, "Enemy/\xD0\xA1haracter_mutant_new")
+      << "a Cyrillic capital Es";
+  bar->gameObject().SetActive(true);
+  bar->Value(0.5f);
+  EXPECT_TRUE(view->skulls[1]->gameObject().ActiveSelf());
+  EXPECT_FALSE(view->skulls[2]->gameObject().ActiveSelf());
 }
 
 }  // namespace
