@@ -11,14 +11,14 @@ ENGINE_REGISTER(InteractionObject);
 
 namespace {
 
-struct SharedState {
+struct InteractionSharedState {
   engine::SpritePtr icon;
   bool hasChecked = false;
 };
 
-SharedState& Shared() {
-  if (platform::Installed()) return platform::Current().State<SharedState>();
-  static SharedState without_services;
+InteractionSharedState& Shared() {
+  if (platform::Installed()) return platform::Current().State<InteractionSharedState>();
+  static InteractionSharedState without_services;
   return without_services;
 }
 

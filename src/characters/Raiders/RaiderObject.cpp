@@ -11,13 +11,13 @@ ENGINE_REGISTER(RaiderObject);
 
 namespace {
 
-struct SharedIcon {
+struct RaiderIconState {
   engine::SpritePtr icon;
 };
 
-SharedIcon& Shared() {
-  if (platform::Installed()) return platform::Current().State<SharedIcon>();
-  static SharedIcon without_services;
+RaiderIconState& Shared() {
+  if (platform::Installed()) return platform::Current().State<RaiderIconState>();
+  static RaiderIconState without_services;
   return without_services;
 }
 

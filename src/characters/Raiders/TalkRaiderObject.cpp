@@ -10,13 +10,13 @@ ENGINE_REGISTER(TalkRaiderObject);
 
 namespace {
 
-struct SharedIcon {
+struct TalkRaiderIconState {
   engine::SpritePtr icon;
 };
 
-SharedIcon& Shared() {
-  if (platform::Installed()) return platform::Current().State<SharedIcon>();
-  static SharedIcon without_services;
+TalkRaiderIconState& Shared() {
+  if (platform::Installed()) return platform::Current().State<TalkRaiderIconState>();
+  static TalkRaiderIconState without_services;
   return without_services;
 }
 

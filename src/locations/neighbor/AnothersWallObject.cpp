@@ -19,13 +19,13 @@ namespace {
 constexpr float kPointSearch = 2;
 constexpr const char* kDestroyTrigger = "destroy";
 
-struct SharedState {
+struct WallSharedState {
   engine::Signal<> onHit;
 };
 
-SharedState& Shared() {
-  if (platform::Installed()) return platform::Current().State<SharedState>();
-  static SharedState without_services;
+WallSharedState& Shared() {
+  if (platform::Installed()) return platform::Current().State<WallSharedState>();
+  static WallSharedState without_services;
   return without_services;
 }
 

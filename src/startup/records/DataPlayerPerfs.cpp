@@ -104,6 +104,17 @@ void WriteList(std::string& out, std::string_view name, const std::vector<std::p
 }
 
 // Text content exactly as written, CR and LF included.
+// What an XML text can carry back: valid UTF-8 without the control characters XML refuses (a
+// character reference may name any number, and the parser takes it).
+bool XmlCarries(std::string_view text) {
+  if (!platform::text::IsValidUtf8(text)) return false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') return false;
+  }
+  return true;
+}
+
 std::string TextOf(const pugi::xml_node& node) {
   std::string text;
   for (const pugi::xml_node part : node.children()) {
@@ -216,6 +227,14 @@ std::optional<DataPlayerPerfs> DataPlayerPerfs::FromXml(std::string_view xml, st
       return std::nullopt;
     }
     record.listInt.emplace_back(TextOf(pair.child("Key")), *value);
+  }
+  bool carried = XmlCarries(record.buildingData);
+  for (const auto& [key, value] : record.listSting) carried = carried && XmlCarries(key) && XmlCarries(value);
+  for (const auto& entry : record.listFloat) carried = carried && XmlCarries(entry.first);
+  for (const auto& entry : record.listInt) carried = carried && XmlCarries(entry.first);
+  if (!carried) {
+    error = "a text holds a character the snapshot cannot carry";
+    return std::nullopt;
   }
   return record;
 }
