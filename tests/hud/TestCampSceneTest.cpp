@@ -272,6 +272,7 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   ASSERT_FALSE(HasFatalFailure());
   auto* music = engine::GameObject::Find("BackgroundMusic")->GetComponent<engine::AudioSource>();
   ASSERT_NE(music, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return music->volume == 1; }, 8 * 30, kFrame)) << "the music has risen";
   auto* controller = PlayerMainCharacterController::Instance();
   ASSERT_NE(controller, nullptr);
   const auto dead = [&] {
