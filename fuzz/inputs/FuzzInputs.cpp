@@ -23,6 +23,7 @@ const std::vector<Input>& Inputs() {
       {"building_file", BuildingFile},
       {"ragdoll_description", RagdollDescription},
       {"neighbor_layout", NeighborLayout},
+      {"crafting_effect_record", CraftingEffectRecord},
   };
   return inputs;
 }

@@ -37,5 +37,6 @@ void Resources(std::string_view bytes);
 void BuildingFile(std::string_view bytes);
 void RagdollDescription(std::string_view bytes);
 void NeighborLayout(std::string_view bytes);
+void CraftingEffectRecord(std::string_view bytes);
 
 }  // namespace fuzz

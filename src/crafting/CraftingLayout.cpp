@@ -7,6 +7,7 @@
 
 #include "crafting/CraftingWindowLayout.h"
 #include "crafting/bases/WithPutIn.h"
+#include "crafting/effects/CraftingEffectController.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -33,6 +34,40 @@ using Velkin::Pallimor::ItemCollectionBase;
 using Velkin::Pallimor::WithPutIn;
 
 namespace {
+
+using EffectItem = CraftingEffectState::Item;
+
+// The stack of the last slot holding the item; 0 when none does.
+uint32_t LastStack(ItemCollectionBase* collection, uint32_t id) {
+  uint32_t stack = 0;
+  if (collection == nullptr) return 0;
+  for (const auto& slot : collection->items()) {
+    if (slot && slot->item() && slot->item()->ID() == id) stack = slot->item()->currentStackSize();
+  }
+  return stack;
+}
+
+bool Holds(ItemCollectionBase* collection, uint32_t id) {
+  if (collection == nullptr) return false;
+  for (const auto& slot : collection->items()) {
+    if (slot && slot->item() && slot->item()->ID() == id) return true;
+  }
+  return false;
+}
+
+// Every filled slot as an entry of one a craft.
+std::vector<EffectItem> FilledSlots(ItemCollectionBase* collection) {
+  std::vector<EffectItem> filled;
+  if (collection == nullptr) return filled;
+  for (const auto& slot : collection->items()) {
+    if (!slot || !slot->item()) continue;
+    const auto& item = slot->item();
+    filled.push_back({item->ID(), item->currentStackSize(), 1, item->maxStackSize()});
+  }
+  return filled;
+}
+
+uint32_t Unsigned(int32_t amount) { return amount > 0 ? static_cast<uint32_t>(amount) : 0; }
 
 std::string TwoDigits(int32_t value) {
   char text[8];
@@ -97,6 +132,7 @@ void CraftingLayout::OnBegin() {
   counter = 0;
   currentBlueprint = nullptr;
   isLoad = true;
+  craftingEffect = gameObject().GetComponent<CraftingEffect>();
   StartCraftingEffect();
   if (engine::Button* button = speedUpButton.Get())
     speedUpClick_ = button->onClick.AddListener(*this, [this] { SpeedUpButton(); });
@@ -115,7 +151,72 @@ void CraftingLayout::OnDeactivate() {
   changeName_.Disconnect();
 }
 
-void CraftingLayout::StartCraftingEffect() {}
+void CraftingLayout::StartCraftingEffect() {
+  CraftingEffect* effect = craftingEffect.Get();
+  if (effect == nullptr) return;
+  timeOfStart = kNothingToWrite;
+  effect->StartShowingEffect(uniqueName);
+  StartRoutine(SaveStateForCraftingEffect_Corot());
+}
+
+engine::Routine CraftingLayout::SaveStateForCraftingEffect_Corot() {
+  while (true) {
+    co_await engine::WaitSeconds{CraftingEffectController::PERIODICITY_Saving};
+    if (craftingEffect && timeOfStart >= 0) {
+      const int32_t time = timeOfStart;
+      timeOfStart = kNothingToWrite;
+      SaveStateForCraftingEffect(time);
+    }
+  }
+}
+
+void CraftingLayout::SaveStateForCraftingEffect(int32_t time) {
+  if (CraftingEffect* effect = craftingEffect.Get()) effect->State(EffectRecord(time));
+}
+
+std::optional<CraftingEffectState> CraftingLayout::EffectRecord(int32_t time) {
+  ItemCollectionBase* input = craftingItemsCollection.Get();
+  CraftingWindowLayout* window = stationWindow();
+  ItemCollectionBase* output = ShownByWindow() && window != nullptr
+                                   ? window->storeRewardUIItemsInCollection.Get()
+                                   : craftingRewardItemsCollection.Get();
+  const bool outputHolds = IsFillCollectionBase(output);
+  if (!IsFillCollectionBase(input) && !outputHolds) return std::nullopt;
+  SetCurrentBluePrintLayout();
+  if (lastLayout != nullptr && lastBlueprint) {
+    std::vector<EffectItem> items;
+    lastLayout->ForEachCell([&](uint32_t, const CraftingBlueprintLayout::Cell& cell) {
+      if (!cell.item) return;
+      const uint32_t id = cell.item->ID();
+      uint32_t perCraft = 0;
+      lastLayout->ForEachCell([&](uint32_t, const CraftingBlueprintLayout::Cell& other) {
+        if (other.item && other.item->ID() == id) perCraft = Unsigned(other.amount);
+      });
+      items.push_back({id, LastStack(input, id), perCraft, cell.item->maxStackSize()});
+    });
+    std::vector<EffectItem> rewards;
+    bool full = false;
+    for (const auto& row : lastBlueprint->resultItems) {
+      if (!row.item) continue;
+      const uint32_t id = row.item->ID();
+      const uint32_t held = LastStack(output, id);
+      rewards.push_back({id, held, row.amount, row.item->maxStackSize()});
+      // The output cannot take another craft of this row: the last row decides.
+      if (outputHolds) {
+        full = !Holds(output, id) ||
+               static_cast<int64_t>(row.item->maxStackSize()) - static_cast<int64_t>(row.amount) < held;
+      }
+    }
+    CraftingEffectState record = full ? CraftingEffectState({}, FilledSlots(output), time)
+                                      : CraftingEffectState(std::move(items), std::move(rewards), time);
+    record.durationOneCraft = lastBlueprint->craftingTimeDuration;
+    return record;
+  }
+  if (!outputHolds) return std::nullopt;
+  CraftingEffectState record({}, FilledSlots(output), time);
+  record.durationOneCraft = 1;
+  return record;
+}
 
 engine::Routine CraftingLayout::RunCraft() {
   while (true) {
@@ -149,6 +250,7 @@ bool CraftingLayout::OnTriggerUsed(Velkin::General::Player* player) {
 void CraftingLayout::StartCycle() {
   counter = timeDuration = currentBlueprint->craftingTimeDuration;
   isCrafting = true;
+  if (CraftingEffect* effect = craftingEffect.Get()) effect->SetActiveSound(true);
   ShowSpeedUp(true);
 }
 
@@ -232,6 +334,7 @@ void CraftingLayout::OnFrame() {
   if (currentBlueprint && CanCraft(currentBlueprint)) {
     counter = timeDuration = currentBlueprint->craftingTimeDuration;
     isCrafting = true;
+    if (CraftingEffect* effect = craftingEffect.Get()) effect->SetActiveSound(true);
     if (shown) ShowSpeedUp(true);
     StoreStart(GameManager::CurrentDate());
   }

@@ -9,11 +9,16 @@
 // A cycle gives its results only when it consumed a layout, and consumes one only when the
 // results fit: a full output grid ends the cycle with nothing taken. Inputs are counted per item
 // over all cells (2 + 3 of one item need 5). A cycle of no length crafts once a frame.
+//
+// With an effect component on its object the station writes the record its world effect is
+// drawn from (what the grids hold, the cycle start and length) within 0.5 s of each change.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "crafting/CraftingLayoutTrigger.h"
+#include "crafting/effects/CraftingEffect.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "platform/Subscription.h"
@@ -54,8 +59,12 @@ class CraftingLayout : public Velkin::Pallimor::CraftingLayoutTrigger {
   bool CanAddItemsReward(const Blueprint& blueprint);
   void SetCurrentBluePrintLayout();
   static bool IsFillCollectionBase(Velkin::Pallimor::ItemCollectionBase* collection);
-  // The effect component and its record come with the station effects; until then nothing.
+  // With an effect component: names and registers it, and starts a record-writing routine.
   void StartCraftingEffect();
+  // Hands the effect the record of what the station holds, started at `time`.
+  void SaveStateForCraftingEffect(int32_t time);
+  // That record: none while both grids are empty.
+  std::optional<CraftingEffectState> EffectRecord(int32_t time);
   // "59 s", "1 m 30 s", "1 h 02 m 05 s" for the whole seconds of `seconds`.
   static std::string TimerText(float seconds);
   // The window's uniqueName is this station's.
@@ -71,6 +80,7 @@ class CraftingLayout : public Velkin::Pallimor::CraftingLayoutTrigger {
   float counter = 0;
   Blueprint currentBlueprint;
   bool isLoad = false;
+  engine::Ref<CraftingEffect> craftingEffect;
   Blueprint lastBlueprint;
   const Velkin::Pallimor::CraftingBlueprintLayout* lastLayout = nullptr;  // within lastBlueprint
   static constexpr int32_t kNothingToWrite = INT32_MIN;
@@ -79,6 +89,7 @@ class CraftingLayout : public Velkin::Pallimor::CraftingLayoutTrigger {
 
  private:
   engine::Routine RunCraft();
+  engine::Routine SaveStateForCraftingEffect_Corot();
   // The first enabled layout whose inputs the input grid holds, summed per item; null if none.
   const Velkin::Pallimor::CraftingBlueprintLayout* CompleteLayout(const Blueprint& blueprint,
                                                                   bool last) const;

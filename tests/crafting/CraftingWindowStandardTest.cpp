@@ -12,6 +12,7 @@
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/windows/UIWindowPage.h"
 #include "platform/Services.h"
+#include "quests/Quest.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "support/CaseName.h"
@@ -427,6 +428,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"another_blueprint", 1, "Inventory_HintCraft_1", ""}),
     vorlane::testing::CaseNames([](const HintCase& c) { return c.what; }));
 
+// Counts the crafted items the raider tasks hear of.
+class CraftCounter : public Quest {
+ public:
+  void RaiderQuestCraftFinish(int32_t itemId) override { crafted.push_back(itemId); }
+  std::vector<int32_t> crafted;
+};
+
 struct FullCase {
   const char* what;
   uint32_t freeSlots;
@@ -451,8 +459,10 @@ class CraftingWindowStandardFullTest : public CraftingWindowStandardTest,
     character->AddEquippableSlot(place);
     player->_characterUI = character;
     Velkin::Pallimor::InventoryManager::AddEquipCollection(character, 50);
+    quests = engine.CreateObject("Quests")->AddComponent<CraftCounter>();
   }
   Velkin::Pallimor::CharacterUI* character = nullptr;
+  CraftCounter* quests = nullptr;
 };
 
 TEST_P(CraftingWindowStandardFullTest, a_full_inventory_takes_a_crafted_weapon_only_when_it_can_be_worn) {
@@ -477,6 +487,8 @@ TEST_P(CraftingWindowStandardFullTest, a_full_inventory_takes_a_crafted_weapon_o
   EXPECT_EQ(worn && worn->ID() == static_cast<uint32_t>(ItemName::Weapons_Club), c.clubWorn);
   EXPECT_EQ(bag->GetItemCount(static_cast<uint32_t>(ItemName::Resources_Rope)), c.ropes);
   EXPECT_EQ(bag->GetItemCount(static_cast<uint32_t>(ItemName::Weapons_Club)), 0u);
+  EXPECT_EQ(quests->crafted, std::vector<int32_t>{static_cast<int32_t>(ItemName::Weapons_Club)})
+      << "a result worn at once is crafted too";
 }
 
 INSTANTIATE_TEST_SUITE_P(

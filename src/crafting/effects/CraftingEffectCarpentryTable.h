@@ -1,0 +1,13 @@
+#pragma once
+// The carpentry table: its saw turns and the work sound plays while it crafts.
+#include "crafting/effects/CraftingEffect.h"
+#include "engine/Ref.h"
+#include "locations/TurningObject.h"
+
+class CraftingEffectCarpentryTable : public CraftingEffect {
+ public:
+  static void Describe(engine::TypeDescription& t);
+  void ShowEffect() override;
+
+  engine::Ref<TurningObject> saw;
+};

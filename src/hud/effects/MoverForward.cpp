@@ -1,0 +1,5 @@
+#include "hud/effects/MoverForward.h"
+
+#include "engine/TypeRegistry.h"
+
+ENGINE_REGISTER(MoverForward);
