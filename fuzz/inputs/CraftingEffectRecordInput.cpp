@@ -1,7 +1,6 @@
 // A station's stored effect record: the bytes are the stored text. Whatever reads is written
 // again and reads the same; an effect holding it under its key answers its counts without fail.
 #include <cmath>
-#include <cstring>
 
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
@@ -16,9 +15,10 @@ namespace {
 
 // Equal, a duration that is no number matching itself.
 bool Same(const CraftingEffectState& a, const CraftingEffectState& b) {
-  return a.timeStart == b.timeStart &&
-         std::memcmp(&a.durationOneCraft, &b.durationOneCraft, sizeof(float)) == 0 &&
-         a.itemsForCraft == b.itemsForCraft && a.rewardsForCraft == b.rewardsForCraft;
+  const bool sameDuration = a.durationOneCraft == b.durationOneCraft ||
+                            (std::isnan(a.durationOneCraft) && std::isnan(b.durationOneCraft));
+  return a.timeStart == b.timeStart && sameDuration && a.itemsForCraft == b.itemsForCraft &&
+         a.rewardsForCraft == b.rewardsForCraft;
 }
 
 }  // namespace
