@@ -123,9 +123,12 @@ BENCHMARK(OnePass)->Unit(benchmark::kMicrosecond);
 
 void Period(benchmark::State& state) {
   Camp camp;
-  // Every effect's creation started a pass routine: the scene steps 0.75 s, and each routine
-  // passes once over all effects.
-  for (auto _ : state) camp.engine.Step(CraftingEffectController::PERIODICITY_Showing);
+  // Every effect's creation started a pass routine: the scene plays 0.75 s in three frames (a
+  // frame counts at most a third of a second), and each routine passes once over all effects.
+  for (auto _ : state) {
+    for (int frame = 0; frame < 3; ++frame)
+      camp.engine.Step(CraftingEffectController::PERIODICITY_Showing / 3);
+  }
   state.SetItemsProcessed(state.iterations() * kStations * kStations);
 }
 BENCHMARK(Period)->Unit(benchmark::kMicrosecond);
