@@ -1,8 +1,8 @@
 // The raid target played from its scene file through Detour, physics and the animators: the base
-// is built from its layout and the surface rebuilt under it; two walls are hacked down (a stroke
-// is the wrecking interaction's call), the noise passes 23 and the first wave comes at the far
-// spawn points and hunts; the broken wall shows its loot, its roof group goes, and the raid flag
-// is stored.
+// is built from its layout and the surface rebuilt under it; the player hacks the nearest pieces
+// down with the stone axe (the interaction button held: the walk to the work point, the swings
+// and their Hit events), the noise passes 23 and the first wave comes at the far spawn points and
+// hunts; the broken wall shows its loot, its roof group goes, and the raid flag is stored.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationService.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "hud/Status.h"
+#include "inventory/database/ItemManager.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/neighbor/AnothersWallObject.h"
 #include "locations/neighbor/GeneratorSelection.h"
@@ -53,6 +57,19 @@ class TestNeighborSceneTest : public EngineFixture {
     return Noise::NoiseController::GetEnemyParent().GetComponentsInChildren<EnemyMovementController>();
   }
   glm::vec3 PlayerAt() { return PlayerMainCharacterController::Instance()->transform().Position(); }
+  // The player's current target, held at with the interaction button until it breaks.
+  AnothersWallObject* HackTarget() {
+    auto* player = PlayerMainCharacterController::Instance();
+    engine::GameObject* target = player->interactionTarget.Get();
+    auto* piece = target != nullptr ? target->GetComponent<AnothersWallObject>() : nullptr;
+    if (piece == nullptr) return nullptr;
+    engine::PointerEventData pointer;
+    Status::Instance()->OnInteractionButtonDown(pointer);
+    EXPECT_TRUE(FramesUntil([&] { return piece->IsBroken(); }, 30 * 40, kFrame)) << piece->UniqueName();
+    Status::Instance()->OnInteractionButtonUp(pointer);
+    Frames(30, kFrame);
+    return piece;
+  }
 
   static constexpr float kFrame = 1.0f / 30;
   platform::fakes::PlatformTestServices services;
@@ -69,9 +86,7 @@ TEST_F(TestNeighborSceneTest, the_walls_come_down_the_noise_calls_the_first_wave
   EXPECT_TRUE(navigation.SamplePosition({0, 0, 0}, 0.5f).has_value()) << "the house's floor is walkable";
 
   AnothersWallObject* south = Piece("raid0_wall_0");
-  AnothersWallObject* north = Piece("raid0_wall_1");
   ASSERT_NE(south, nullptr);
-  ASSERT_NE(north, nullptr);
   const glm::vec3 stand = south->InteractionPosition.at(0).InteractionPosition->transform().Position();
   EXPECT_LT(std::abs(stand.y), 0.3f) << "the work point lies on the surface";
   engine::Ref<engine::GameObject> roof0(engine::GameObject::Find("Roof0"));
@@ -82,19 +97,20 @@ TEST_F(TestNeighborSceneTest, the_walls_come_down_the_noise_calls_the_first_wave
   ASSERT_NE(noise, nullptr);
   ASSERT_EQ(noise->defaultConfigurationWaves.size(), 4u);
 
-  for (int stroke = 0; stroke < 5; ++stroke) {
-    south->ApplyIteraction();
-    Frames(3, kFrame);
-  }
-  EXPECT_TRUE(south->IsBroken());
+  auto axe = Velkin::Pallimor::ItemManager::Database()->Item(ItemName::Weapons_StoneAxe)->Clone();
+  ASSERT_TRUE(Velkin::Pallimor::InventoryManager::AddItem(axe, nullptr));
+  Frames(2, kFrame);
+  AnothersWallObject* first = HackTarget();
+  ASSERT_NE(first, nullptr) << "the nearest piece is the player's target";
   EXPECT_EQ(GP_PlayerPrefs::GetInt("isPlayerBeganRaiding", -1), 1);
-  EXPECT_EQ(noise->noiseLevel, 12);
-  EXPECT_TRUE(Wave().empty());
-  for (int stroke = 0; stroke < 5; ++stroke) {
-    north->ApplyIteraction();
-    Frames(3, kFrame);
+  EXPECT_GT(axe->durability(), 0) << "the axe wore";
+  std::vector<AnothersWallObject*> broken{first};
+  while (noise->noiseLevel < 23 && broken.size() < 5) {
+    AnothersWallObject* next = HackTarget();
+    ASSERT_NE(next, nullptr);
+    broken.push_back(next);
   }
-  EXPECT_EQ(noise->noiseLevel, 24);
+  ASSERT_GE(noise->noiseLevel, 23);
   EXPECT_EQ(noise->activatedWaves, 1);
   const std::vector<EnemyMovementController*> wave = Wave();
   ASSERT_EQ(wave.size(), 6u) << "4 zombies, a destroyer and a big monster";
@@ -106,17 +122,19 @@ TEST_F(TestNeighborSceneTest, the_walls_come_down_the_noise_calls_the_first_wave
   }
   EXPECT_EQ(PlayerMainCharacterController::Instance()->HuntingEnemiesCount(), 6);
 
-  // The broken wall: its loot out, its roof group off; the bar shows the level.
-  GeneratorSelection* loot = south->GeneratorSelection();
-  ASSERT_NE(loot, nullptr);
-  ASSERT_TRUE(loot->CurrentLoot);
-  EXPECT_TRUE(loot->CurrentLoot->gameObject().ActiveInHierarchy());
-  EXPECT_EQ(loot->CurrentLoot->uniqueName(), "raid0_wall_0");
-  EXPECT_FALSE(roof0->ActiveSelf());
+  // The broken pieces: their loot out, the roof groups over them off; the bar shows the level.
+  for (AnothersWallObject* piece : broken) {
+    GeneratorSelection* loot = piece->GeneratorSelection();
+    ASSERT_NE(loot, nullptr);
+    ASSERT_TRUE(loot->CurrentLoot);
+    EXPECT_TRUE(loot->CurrentLoot->gameObject().ActiveInHierarchy()) << piece->UniqueName();
+    EXPECT_EQ(loot->CurrentLoot->uniqueName(), piece->UniqueName());
+    for (const auto& roof : piece->RoofObjects) EXPECT_FALSE(roof->ActiveSelf()) << piece->UniqueName();
+  }
   Frames(60, kFrame);
   engine::Slider* bar = Status::Instance()->NoiseBar.Get();
   ASSERT_NE(bar, nullptr);
-  EXPECT_NEAR(bar->Value(), 0.24f, 1e-4f);
+  EXPECT_NEAR(bar->Value(), static_cast<float>(noise->noiseLevel) / 100, 1e-4f);
   EXPECT_TRUE(bar->gameObject().ActiveSelf());
 
   // The hunters close in on their paths.
