@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kLanguages{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kLanguages{{
     {"en", "English"},
     {"ru", "Russian"},
     {"uk", "Ukrainian"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kLanguag
     {"ko", "Korean"},
     {"nl", "Dutch"},
     {"cs", "Czech"},
+    {"th", "Thai"},
 }};
 }  // namespace
 

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "InitLoad/NoInternet_Text", "MainMenu/Welcome_Label", "MainMenu/EnterName_Label",
                       "MainMenu/Loading_Label", "Loading/DontTurnOffDevice", "Loading/ScenesBundleFailed",
                       "Inventory_Popup/IsFull_Inventories", "Inventory_Popup/StimulantInAction",
-                      "StatsDefinition/Stat_Health", "StatsDefinition/Stat_Damage Cold Weapons"),
+                      "StatsDefinition/Stat_Health", "StatsDefinition/Stat_Damage Cold Weapons",
+                      "Destinations_Name/Home", "Journal/Chapter", "Journal/Walkers_Desc",
+                      "UsefulHints/Hint_1"),
     [](const auto& info) {
       std::string name = info.param;
       for (char& c : name)

@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{{{"LC_MESSAGES", "uk_UA.UTF-8"}, {"LANG", "en_US"}}, "Ukrainian"},
                       LocaleCase{{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "French"},
                       LocaleCase{{{"LANG", "C.UTF-8"}}, "English"}, LocaleCase{{}, "English"},
+                      LocaleCase{{{"LANG", "th_TH.UTF-8"}}, "Thai"},
                       LocaleCase{{{"LANG", "xx_YY"}}, "Unknown"}),
     ::vorlane::testing::CaseNames([](const LocaleCase& c) { return c.language; }));
 
