@@ -37,13 +37,8 @@ bool BaseMovementController::MoveTo(const glm::vec3& position, float stopping) {
       engine::math::Distance(transform().Position(), position) >= stopping &&
       navAgent->CalculatePath(position, tmpPath) && tmpPath.status == engine::NavPathStatus::Complete) {
     ChangeState(CharacterState::Moving);
-    movementVector(engine::math::kZero);
     navAgent->stoppingDistance = stopping;
-    stoppingDistance = stopping;
-    moveToPosition = position;
-    navAgent->Resume();
-    navAgent->SetPath(tmpPath);
-    StartRemainingDistance();
+    FollowPath(tmpPath, position, stopping);
     return true;
   }
   ChangeState(CharacterState::Idle);
@@ -106,6 +101,15 @@ void BaseMovementController::OnFrame() {
 void BaseMovementController::StartRemainingDistance() {
   StopRemainingDistance();
   remainingDistanceRoutine = StartRoutine(CheckRemainingDistance());
+}
+
+void BaseMovementController::FollowPath(const engine::NavPath& path, const glm::vec3& goal, float stopping) {
+  movementVector(engine::math::kZero);
+  stoppingDistance = stopping;
+  moveToPosition = goal;
+  navAgent->Resume();
+  navAgent->SetPath(path);
+  StartRemainingDistance();
 }
 
 void BaseMovementController::StopRemainingDistance() {

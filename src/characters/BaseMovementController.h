@@ -109,6 +109,8 @@ class BaseMovementController : public engine::Component {
   void TurnTowards(const glm::vec3& look, float t);
   void StopRemainingDistance();
   void StartRemainingDistance();
+  // Sets the agent off along `path` to `goal`, stopping `stopping` short of it.
+  void FollowPath(const engine::NavPath& path, const glm::vec3& goal, float stopping);
 
  private:
   void Arrive();

@@ -206,12 +206,7 @@ bool EnemyMovementController::MoveTo(const glm::vec3& position, float stopping) 
   const bool onMesh = navAgent && navAgent->IsOnNavMesh();
   const bool calculated = onMesh && navAgent->CalculatePath(position, tmpPath);
   if (calculated && tmpPath.status == engine::NavPathStatus::Complete) {
-    movementVector(engine::math::kZero);
-    stoppingDistance = std::max(stopping - 0.1f, 0.1f);
-    moveToPosition = position;
-    navAgent->Resume();
-    navAgent->SetPath(tmpPath);
-    StartRemainingDistance();
+    FollowPath(tmpPath, position, std::max(stopping - 0.1f, 0.1f));
     return true;
   }
   if (platform::Installed()) {
@@ -232,12 +227,7 @@ bool EnemyMovementController::MoveToPlayer(float stopping) {
     ChangeState(State::Idle);
     return false;
   }
-  movementVector(engine::math::kZero);
-  stoppingDistance = stopping;
-  moveToPosition = path->corners.back();
-  navAgent->Resume();
-  navAgent->SetPath(*path);
-  StartRemainingDistance();
+  FollowPath(*path, path->corners.back(), stopping);
   return true;
 }
 

@@ -102,12 +102,7 @@ bool RaiderMovementController::MoveToPlayer(float stopping) {
       (path->status == engine::NavPathStatus::Complete || path->status == engine::NavPathStatus::Partial);
   if (navAgent && navAgent->IsOnNavMesh() && usable &&
       engine::math::Distance(transform().Position(), path->corners.back()) >= stopping + kArrivalTolerance) {
-    movementVector(engine::math::kZero);
-    stoppingDistance = stopping;
-    moveToPosition = path->corners.back();
-    navAgent->Resume();
-    navAgent->SetPath(*path);
-    StartRemainingDistance();
+    FollowPath(*path, path->corners.back(), stopping);
     return true;
   }
   if (!attacking) ChangeState(State::Idle);

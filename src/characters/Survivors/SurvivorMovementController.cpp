@@ -185,12 +185,7 @@ bool SurvivorMovementController::MoveTo(const glm::vec3& target, float stopping)
     ChangeState(State::Idle);
     return false;
   }
-  movementVector(engine::math::kZero);
-  stoppingDistance = std::clamp(stopping - 0.2f, 0.1f, std::numeric_limits<float>::max());
-  moveToPosition = target;
-  navAgent->Resume();
-  navAgent->SetPath(tmpPath);
-  StartRemainingDistance();
+  FollowPath(tmpPath, target, std::clamp(stopping - 0.2f, 0.1f, std::numeric_limits<float>::max()));
   return true;
 }
 
@@ -203,12 +198,7 @@ bool SurvivorMovementController::MoveToPlayer(float stopping) {
     ChangeState(State::Idle);
     return false;
   }
-  movementVector(engine::math::kZero);
-  stoppingDistance = stopping;
-  if (!path->corners.empty()) moveToPosition = path->corners.back();
-  navAgent->Resume();
-  navAgent->SetPath(*path);
-  StartRemainingDistance();
+  FollowPath(*path, path->corners.empty() ? moveToPosition : path->corners.back(), stopping);
   return true;
 }
 
