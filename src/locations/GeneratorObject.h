@@ -7,7 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 
 namespace engine {
 class Animator;

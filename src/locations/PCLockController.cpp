@@ -2,7 +2,7 @@
 
 #include "characters/Spawners/ZombieSpawnPortal.h"
 #include "engine/GameObject.h"
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 
 ENGINE_REGISTER(PCLockController);
 

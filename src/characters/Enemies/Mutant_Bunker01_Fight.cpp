@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 #include "startup/prefs/PlayerPrefsX.h"
 
 ENGINE_REGISTER(Mutant_Bunker01_Fight);

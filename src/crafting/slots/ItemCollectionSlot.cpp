@@ -33,7 +33,7 @@
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/stats/StatDefinition.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "quests/TraderUIC.h"
 
 namespace Tessaro::Inventory {

@@ -10,7 +10,7 @@
 #include "inventory/framework/Player.h"
 #include "inventory/framework/PlayerManager.h"
 #include "inventory/windows/UIWindowUtility.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "quests/ReputationUI.h"
 #include "quests/TraderUIC.h"
 

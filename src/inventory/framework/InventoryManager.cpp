@@ -27,7 +27,7 @@
 #include "inventory/windows/ConfirmationDialog.h"
 #include "inventory/windows/Notices.h"
 #include "inventory/windows/UIWindow.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "platform/Services.h"
 #include "quests/RepairUI.h"
 #include "quests/ReputationUI.h"

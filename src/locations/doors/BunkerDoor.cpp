@@ -1,4 +1,4 @@
-#include "locations/BunkerDoor.h"
+#include "locations/doors/BunkerDoor.h"
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"

@@ -1,4 +1,4 @@
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 
 #include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"

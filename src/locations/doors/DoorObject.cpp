@@ -1,4 +1,4 @@
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 
 #include "characters/Enemies/BossFight.h"
 #include "engine/Engine.h"

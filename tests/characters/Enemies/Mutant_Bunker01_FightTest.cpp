@@ -15,7 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "support/CaseName.h"
 

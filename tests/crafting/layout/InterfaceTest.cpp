@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/windows/UIWindow.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "quests/ReputationUI.h"
 #include "quests/TraderUIC.h"
 #include "support/CaseName.h"

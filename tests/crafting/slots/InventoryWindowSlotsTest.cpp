@@ -14,7 +14,7 @@
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
 #include "inventory/windows/ConfirmationDialog.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "support/CaseName.h"
 
 namespace {

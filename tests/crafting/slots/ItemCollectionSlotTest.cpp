@@ -17,7 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
-#include "locations/CardAccessUI.h"
+#include "locations/doors/CardAccessUI.h"
 #include "quests/TraderUIC.h"
 #include "support/CaseName.h"
 

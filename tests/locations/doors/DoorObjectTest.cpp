@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavObstacle.h"
-#include "locations/DoorObject.h"
+#include "locations/doors/DoorObject.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 

@@ -11,7 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
-#include "locations/BunkerDoor.h"
+#include "locations/doors/BunkerDoor.h"
 #include "locations/neighbor/DisableAnothersWallObject.h"
 #include "locations/neighbor/HiddenRoom.h"
 #include "locations/neighbor/NeighborBaseScene.h"
