@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
+#include "inventory/database/CraftingCategoryField.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/windows/UIWindow.h"
@@ -14,6 +15,7 @@ namespace Tessaro::Inventory {
 using Velkin::Pallimor::InventoryManager;
 
 void RepairUI::Describe(engine::TypeDescription& t) {
+  t.Field("category", &RepairUI::category);
   t.Field("blueprintID", &RepairUI::blueprintID);
   t.Method("Repair", &RepairUI::Repair);
   t.Method("OnWindowShown", &RepairUI::OnWindowShown);

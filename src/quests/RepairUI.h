@@ -1,8 +1,8 @@
 #pragma once
 // The repair window: shows the repair recipe its trigger names, and its repair action takes the
 // recipe's items from the player and tells the broken object it has been repaired. So far the
-// remembered object, the recipe chosen when the window shows and the repair action; the rows
-// of required items and the repair trigger come with the window itself.
+// remembered object, the recipe chosen when the window shows (its trigger names the recipe) and
+// the repair action; the rows of required items come with the window itself.
 #include <cstdint>
 #include <memory>
 

@@ -1,38 +1,52 @@
 #pragma once
-// A door of a location: closed (tag "Resource", obstacle on, usable) or open (tag "DoorOpen",
-// obstacle off, no longer offered to the player), and possibly broken. The location save keeps
-// its open and broken flags under its unique name. So far the open and closed states, the use
-// that opens a sound door a second later, and the boss fight that its opening starts; sound,
-// materials and the repair window come with the doors themselves.
+// A door of a location: closed (tag "Resource", closed material, obstacle on, usable) or open
+// (tag "DoorOpen", open material, obstacle off, no longer offered to the player), and possibly
+// broken: a door carrying a usable trigger starts broken, its use opens the repair window, and
+// the repair opens it. The location save keeps its open and broken flags under its unique name.
+// Also the base of the card door, the terminal door and the repairable machines.
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "locations/InteractionObject.h"
 
 namespace engine {
+class AudioSource;
 class NavObstacle;
-}
+class Renderer;
+}  // namespace engine
 namespace Velkin::General {
 class Trigger;
 }
+class BunkerDoor;
 
 class DoorObject : public InteractionObject {
  public:
+  static constexpr std::string_view kIcon = "icon_opendoor";
+
   static void Describe(engine::TypeDescription& t);
 
-  // A door starts closed, whatever tag the scene gave it.
+  // One icon for the whole family (doors and the machines built on them), filled by the first
+  // member created while it is empty: whichever kind comes first decides it.
+  static engine::SpritePtr& InteractionIcon();
+  engine::SpritePtr GetInteractionIcon() override { return InteractionIcon(); }
+
+  // A door starts closed, whatever tag the scene gave it, and broken when it has a trigger.
   void OnCreate() override;
-  // A sound door opens a second later (by name, so kinds built on it open their own way).
+  // A sound door opens a second later (by name, so kinds built on it open their own way); a
+  // broken one opens the repair window for itself.
   void ApplyIteraction() override;
+  // Opens the door; the broken flag stays.
   void Repaired() override { OpenDoor(); }
 
-  // Nothing when already open; starts the boss fight of the door's object.
+  // Nothing when already open; the sound, and the boss fight of the door's object.
   virtual void OpenDoor();
   // The same without sound or fight; what a restored state uses.
   virtual void OpenDoorNoSound();
-  // Nothing when already closed; plays the clip "Close12".
+  // Nothing when already closed; plays the clip "Close12". Not virtual: a caller holding a
+  // DoorObject closes it this way.
   void CloseDoor();
 
   bool IsOpen() const { return _isOpen; }
@@ -43,13 +57,18 @@ class DoorObject : public InteractionObject {
   const std::string& uniqueName() const { return _uniqueName; }
   void uniqueName(std::string value) { _uniqueName = std::move(value); }
 
+  engine::Ref<engine::Renderer> DoorRenderer;
+  engine::MaterialPtr OpenDoorMaterial;
+  engine::MaterialPtr CloseDoorMaterial;
   std::string _uniqueName;
   engine::Ref<engine::NavObstacle> MeshObstracle;  // sic: the scene documents' spelling
-  // The usable trigger that opens the repair window (the machines built on doors use it).
-  engine::Ref<Velkin::General::Trigger> repairTrigger;
   std::vector<engine::Ref<engine::GameObject>> hiddenRoomObjects;
   bool isBroken = false;
   bool _isOpen = false;
+  engine::Ref<BunkerDoor> bunkerDoor;
+  // The usable trigger that opens the repair window.
+  engine::Ref<Velkin::General::Trigger> repairTrigger;
+  engine::Ref<engine::AudioSource> audioSource;
 
  private:
   void ShowOpen();
