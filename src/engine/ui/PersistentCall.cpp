@@ -14,6 +14,11 @@ bool PersistentCall::Invoke(const MethodArg& eventValue) const {
   }
   const MethodArg& arg = dynamic ? eventValue : argument;
   bool called = false;
+  if (component == "GameObject" && method == "SetActive" && std::holds_alternative<bool>(arg)) {
+    // Showing and hiding an object is the one call wired to the object itself.
+    object->SetActive(std::get<bool>(arg));
+    return true;
+  }
   if (component.empty()) {
     called = object->SendMessage(method, arg);
   } else {

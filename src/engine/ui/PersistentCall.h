@@ -4,6 +4,7 @@
 //   {"target": {"ref": "door"}, "component": "Door", "method": "Open", "argument": 2}
 // "component" is optional (without it every component of the target with that method is
 // called); "argument" is a number, text or bool; "dynamic": true passes the event's value.
+// "component": "GameObject" with "method": "SetActive" and a bool shows or hides the target.
 #include <string>
 
 #include "engine/FieldCodec.h"

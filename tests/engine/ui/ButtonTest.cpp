@@ -78,6 +78,17 @@ TEST_F(ButtonTest, a_wired_call_without_a_component_reaches_every_component_with
   EXPECT_THAT(Wired().calls, ElementsAre("Door.Open", "Door.Ring"));
 }
 
+TEST_F(ButtonTest, a_wired_call_to_the_objects_set_active_hides_and_shows_it) {
+  engine::GameObject* door = engine::GameObject::Find("Door");
+  button->onClick.persistent = {{door, "GameObject", "SetActive", false, false}};
+  button->Press();
+  EXPECT_FALSE(door->ActiveSelf());
+  button->onClick.persistent.front().argument = true;
+  button->Press();
+  EXPECT_TRUE(door->ActiveSelf());
+  EXPECT_TRUE(Wired().calls.empty()) << "no component was called";
+}
+
 TEST_F(ButtonTest, listeners_added_in_code_run_after_the_wired_calls) {
   button->onClick.AddListener([] { Wired().Note("code"); });
   button->Press();
