@@ -26,6 +26,7 @@
 #include "inventory/windows/UIWindow.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
+#include "locations/doors/CardAccessUI.h"
 #include "platform/Services.h"
 #include "platform/culture/IntegerText.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
@@ -117,6 +118,10 @@ void GameManager::LoadScene(std::string_view sceneName) {
 }
 
 void GameManager::SaveInventory() {
+  // The card window's slot is not saved: a card left there goes back first.
+  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
+    if (auto* card = manager->cardAccess.Get()) card->ReturnCard();
+  }
   for (auto* saver : engine().FindObjectsOfType<Tessaro::Inventory::ObjectSaverLoader>()) {
     if (saver->IsActiveAndEnabled()) saver->Save();
   }
@@ -132,10 +137,11 @@ void GameManager::HideInventoryWindows() {
     if (inventoryPlayer && inventoryPlayer->_characterUI)
       HideWindowOn(&inventoryPlayer->_characterUI->gameObject());
   }
-  // Of the manager's windows only the box and station windows exist so far.
+  // Of the manager's windows only the box, station and card windows exist so far.
   if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
     HideWindowOn(manager->box.Get());
     if (auto* station = manager->craftingLayout.Get()) HideWindowOn(&station->gameObject());
+    if (auto* card = manager->cardAccess.Get()) HideWindowOn(&card->gameObject());
   }
 }
 
