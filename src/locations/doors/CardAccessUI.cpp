@@ -70,6 +70,8 @@ General::UI::UIWindow* CardAccessUI::window() {
   return _window.Get();
 }
 
+void CardAccessUI::window(General::UI::UIWindow* value) { _window = value; }
+
 void CardAccessUI::OnBegin() {
   ItemCollectionBase::OnBegin();
   currentItem = nullptr;

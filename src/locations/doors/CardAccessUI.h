@@ -77,7 +77,7 @@ class CardAccessUI : public ItemCollectionBase {
   bool SwapCardSlots(uint32_t fromSlot, ItemCollectionBase* target, uint32_t toSlot);
 
   General::UI::UIWindow* window();
-  void window(General::UI::UIWindow* value) { _window = value; }
+  void window(General::UI::UIWindow* value);
 
   engine::Ref<engine::GameObject> Item_icon;
   engine::Ref<engine::Button> OpenButton;
