@@ -11,7 +11,7 @@ ENGINE_REGISTER(CodeLock);
 
 void CodeLock::Describe(engine::TypeDescription& t) {
   t.Field("unlock", &CodeLock::unlock);
-  t.Field("_InputField", &CodeLock::_InputField);
+  t.Field("_InputField", &CodeLock::inputField);
   t.Field("password", &CodeLock::password);
   t.Field("objectsOn", &CodeLock::objectsOn);
   t.Field("objectsOff", &CodeLock::objectsOff);
@@ -41,7 +41,7 @@ std::string CodeLock::KeyLabel(int position) {
 
 void CodeLock::OnBegin() {
   unlock = false;
-  if (auto* field = _InputField.Get()) {
+  if (auto* field = inputField.Get()) {
     field->Interactable(false);
     field->characterLimit = static_cast<int32_t>(platform::text::Utf16Length(password));
   }
@@ -69,14 +69,14 @@ void CodeLock::SetButton() {
 }
 
 void CodeLock::AddKeyPass(std::string_view key) {
-  auto* field = _InputField.Get();
+  auto* field = inputField.Get();
   if (field == nullptr) return;
   if (platform::text::Utf16Length(field->text()) >= platform::text::Utf16Length(password)) return;
   field->text(field->text() + std::string(key));
 }
 
 void CodeLock::ClearText() {
-  if (auto* field = _InputField.Get()) field->text("");
+  if (auto* field = inputField.Get()) field->text("");
 }
 
 void CodeLock::ResetPass() {
@@ -85,7 +85,7 @@ void CodeLock::ResetPass() {
 }
 
 void CodeLock::EnterPass() {
-  auto* field = _InputField.Get();
+  auto* field = inputField.Get();
   const std::string entry = field != nullptr ? field->text() : std::string();
   if (entry != password) {
     ClearText();
@@ -108,7 +108,7 @@ void CodeLock::EnterPass() {
 }
 
 void CodeLock::Status(const std::string& text, const glm::vec4& color) {
-  auto* field = _InputField.Get();
+  auto* field = inputField.Get();
   engine::Graphic* placeholder = field != nullptr ? field->placeholder.Get() : nullptr;
   auto* shown = placeholder != nullptr ? placeholder->gameObject().GetComponent<engine::Text>() : nullptr;
   if (shown == nullptr) return;

@@ -39,7 +39,8 @@ class CodeLock : public engine::Component {
   static std::string KeyLabel(int position);
 
   bool unlock = false;
-  engine::Ref<engine::InputField> _InputField;
+  // "_InputField" in scene documents (a leading underscore and capital is reserved in C++).
+  engine::Ref<engine::InputField> inputField;
   std::string password = "580274";
   std::vector<engine::Ref<engine::GameObject>> objectsOn;
   std::vector<engine::Ref<engine::GameObject>> objectsOff;

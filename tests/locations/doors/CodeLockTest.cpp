@@ -30,7 +30,7 @@ class CodeLockTest : public vorlane::testing::EngineFixture {
     placeholder = engine.CreateObject("Placeholder", field)->AddComponent<engine::Text>();
     input->placeholder = placeholder;
     auto* lock = popup->AddComponent<CodeLock>();
-    lock->_InputField = input;
+    lock->inputField = input;
     shown = engine.CreateObject("Shown", popup);
     shown->SetActive(false);
     hidden = engine.CreateObject("Hidden", popup);

@@ -23,7 +23,7 @@ class LockedDoorObjectTest : public vorlane::testing::EngineFixture {
     auto* field = engine.CreateObject("Field", body)->AddComponent<engine::InputField>();
     field->placeholder =
         engine.CreateObject("Placeholder", &field->gameObject())->AddComponent<engine::Text>();
-    body->AddComponent<CodeLock>()->_InputField = field;
+    body->AddComponent<CodeLock>()->inputField = field;
     door = engine.CreateObject("KeypadDoor")->AddComponent<LockedDoorObject>();
     door->Password = "2468";
     door->PasswordPopUp = popup;
@@ -53,7 +53,7 @@ TEST_F(LockedDoorObjectTest, each_use_shows_its_own_copy_with_the_doors_code) {
     auto* keypad = copy->GetComponentInChildren<CodeLock>();
     ASSERT_NE(keypad, nullptr);
     EXPECT_EQ(keypad->password, "2468");
-    EXPECT_EQ(keypad->_InputField->characterLimit, 4) << "set before the keypad began";
+    EXPECT_EQ(keypad->inputField->characterLimit, 4) << "set before the keypad began";
   }
   EXPECT_EQ(door->passUI.Get(), copies.back());
   EXPECT_FALSE(popup->ActiveSelf()) << "the original stays hidden";
