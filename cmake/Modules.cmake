@@ -5,8 +5,17 @@ function(vorlane_sources out dir)
 endfunction()
 
 # Links a program with the layers it needs: ENGINE, PLATFORM (with engine) or GAME (all three).
+# With VORLANE_SHARED_LAYERS the same levels name the shared libraries.
 function(vorlane_link_layers target level)
-  if(level STREQUAL "ENGINE")
+  if(VORLANE_SHARED_LAYERS)
+    if(level STREQUAL "ENGINE")
+      target_link_libraries(${target} PRIVATE vorlane_engine_shared)
+    elseif(level STREQUAL "PLATFORM")
+      target_link_libraries(${target} PRIVATE vorlane_platform_shared)
+    else()
+      target_link_libraries(${target} PRIVATE vorlane_game_shared)
+    endif()
+  elseif(level STREQUAL "ENGINE")
     target_link_libraries(${target} PRIVATE vorlane_engine)
   elseif(level STREQUAL "PLATFORM")
     target_link_libraries(${target} PRIVATE vorlane_platform vorlane_engine)
