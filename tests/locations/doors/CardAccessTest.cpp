@@ -48,7 +48,7 @@ class CardAccessTest : public vorlane::testing::InventoryTestScene {
     card->collectionName = "CardAccess";
     card->_colsCount = 1;
     card->ignoreItemLayoutSizes = true;
-    card->Resize(1, false);
+    card->initialCollectionSize = 1;
     picture = engine::GameObject::Create("Item_icon", w);
     picture->AddComponent<engine::Image>();
     card->Item_icon = picture;
@@ -79,7 +79,7 @@ class CardAccessTest : public vorlane::testing::InventoryTestScene {
   }
   void FillBag() {
     for (uint32_t i = 0; i < bag->collectionSize(); ++i) {
-      if (!(*bag)[i]->item()) bag->SetItem(i, Item(ItemName::Weapons_Shovel), true);
+      if (!(*bag)[i]->item()) bag->SetItem(i, Item(ItemName::Food_Water, 10), true);
     }
   }
 
@@ -161,7 +161,6 @@ TEST_F(CardAccessTest, a_card_left_in_the_slot_goes_back_whenever_the_window_hid
   EXPECT_EQ(SlotItem(), nullptr);
   EXPECT_EQ(Carried(kCard), 1u);
 
-  door->ApplyIteraction();
   door->ApplyIteraction();
   LayIn(kCard);
   FillBag();
