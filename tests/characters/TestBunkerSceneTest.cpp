@@ -41,9 +41,9 @@
 #include "startup/state/GameManager.h"
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
-#include "support/HoldStick.h"
 #include "support/PlatformTestServices.h"
 #include "support/ShippedContent.h"
+#include "support/WalkWithStick.h"
 
 namespace {
 
@@ -70,20 +70,7 @@ class TestBunkerSceneTest : public vorlane::testing::EngineFixture {
   glm::vec3 At() const { return player->transform().Position(); }
   // Walks with the stick towards a point of the floor until within a third of a unit.
   bool WalkTo(glm::vec3 to) {
-    auto arrived = [&] {
-      const glm::vec3 d = to - At();
-      return glm::length(glm::vec2(d.x, d.z)) < 0.35f;
-    };
-    for (int leg = 0; leg < 40 && !arrived(); ++leg) {
-      const glm::vec3 d = to - At();
-      const glm::vec2 flat = glm::normalize(glm::vec2(d.x, d.z));
-      auto closer = [&] {
-        const glm::vec3 e = to - At();
-        return arrived() || glm::dot(glm::vec2(e.x, e.z), flat) < 0.2f;
-      };
-      vorlane::testing::HoldStick(engine, flat.y, flat.x, closer, 30 * 20, kFrame);
-    }
-    return arrived();
+    return vorlane::testing::WalkWithStick(engine, player->gameObject(), to, 0.35f, kFrame);
   }
   float Lost() const { return 100.0f - manager->HP(); }
   // As a survivor restored with the location would: this visit's bot counts as come.

@@ -40,9 +40,9 @@
 #include "startup/state/GameManager.h"
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
-#include "support/HoldStick.h"
 #include "support/PlatformTestServices.h"
 #include "support/ShippedContent.h"
+#include "support/WalkWithStick.h"
 
 namespace {
 
@@ -96,22 +96,8 @@ class bunker_01SceneTest : public vorlane::testing::EngineFixture {
   static uint32_t Carried(ItemName name) {
     return InventoryManager::GetItemCount(name, InventoryManager::kSkipBank);
   }
-  glm::vec3 At() const { return engine::GameObject::Find("Player")->transform().Position(); }
   bool WalkTo(glm::vec3 to) {
-    auto arrived = [&] {
-      const glm::vec3 d = to - At();
-      return glm::length(glm::vec2(d.x, d.z)) < 0.5f;
-    };
-    for (int leg = 0; leg < 40 && !arrived(); ++leg) {
-      const glm::vec3 d = to - At();
-      const glm::vec2 flat = glm::normalize(glm::vec2(d.x, d.z));
-      auto closer = [&] {
-        const glm::vec3 e = to - At();
-        return arrived() || glm::dot(glm::vec2(e.x, e.z), flat) < 0.2f;
-      };
-      vorlane::testing::HoldStick(engine, flat.y, flat.x, closer, 30 * 20, kFrame);
-    }
-    return arrived();
+    return vorlane::testing::WalkWithStick(engine, *engine::GameObject::Find("Player"), to, 0.5f, kFrame);
   }
   std::vector<engine::GameObject*> Popups() {
     std::vector<engine::GameObject*> found;
