@@ -1,6 +1,6 @@
 #include "characters/Enemies/InheritorCharController.h"
 
-#include "characters/Enemies/AdditionalControllerZombieWave.h"
+#include "characters/Wave/AdditionalControllerZombieWave.h"
 #include "engine/GameObject.h"
 
 ENGINE_REGISTER(InheritorCharController);

@@ -1,4 +1,4 @@
-#include "characters/Enemies/AdditionalControllerZombieWave.h"
+#include "characters/Wave/AdditionalControllerZombieWave.h"
 
 ENGINE_REGISTER(AdditionalControllerZombieWave);
 

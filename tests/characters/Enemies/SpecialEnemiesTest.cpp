@@ -2,7 +2,7 @@
 // contact rule.
 #include <gtest/gtest.h>
 
-#include "characters/Enemies/AdditionalControllerZombieWave.h"
+#include "characters/Wave/AdditionalControllerZombieWave.h"
 #include "characters/Enemies/BossCharacterController.h"
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Enemies/EnemySpecialCharacterController.h"
