@@ -2,11 +2,11 @@
 // contact rule.
 #include <gtest/gtest.h>
 
-#include "characters/Wave/AdditionalControllerZombieWave.h"
 #include "characters/Enemies/BossCharacterController.h"
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Enemies/EnemySpecialCharacterController.h"
 #include "characters/Enemies/InheritorCharController.h"
+#include "characters/Wave/AdditionalControllerZombieWave.h"
 #include "hud/FloatingTextController.h"
 
 namespace {
