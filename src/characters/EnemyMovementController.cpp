@@ -130,10 +130,7 @@ void EnemyMovementController::HauntPlayer() {
     _visible = engine::math::Angle(transform().Forward(), playerPosition - position) <= kViewAngle;
   }
 
-  if (!isHunting && (distanceToPlayer > SearchRange || (_playerIsSneaking && !_visible))) {
-    if (State == State::Idle && characterController) MoveTo(characterController->StartPosition, 0.3f);
-    return;
-  }
+  if (UnawareStep()) return;
 
   // Facing: along the path, or at the player while hunting without one.
   bool turn = false;
@@ -184,6 +181,12 @@ void EnemyMovementController::HauntPlayer() {
     return;
   }
   if (!isHunting) HeroSpotted();
+}
+
+bool EnemyMovementController::UnawareStep() {
+  if (isHunting || (distanceToPlayer <= SearchRange && !(_playerIsSneaking && !_visible))) return false;
+  if (State == State::Idle && characterController) MoveTo(characterController->StartPosition, 0.3f);
+  return true;
 }
 
 void EnemyMovementController::HeroSpotted() {

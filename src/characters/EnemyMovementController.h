@@ -68,6 +68,9 @@ class EnemyMovementController : public BaseMovementController {
   bool isHunting = false;
 
  protected:
+  // The hunting step's choice for a creature that neither hunts nor notices the player (out of
+  // range, or he sneaks outside its view): walk home. True when the frame's decision ends there.
+  virtual bool UnawareStep();
   bool AnimatorInIdleState() const;
   void FacePlayer();
   // After the player's death: stop hunting, end the attack, walk back home.
