@@ -18,15 +18,13 @@
 #include "characters/Raiders/TalkRaiderObject.h"
 #include "engine/navigation/NavAgent.h"
 #include "hud/FloatingTextController.h"
-#include "inventory/database/BlueprintCategory.h"
-#include "inventory/database/CraftingBlueprint.h"
-#include "inventory/database/CraftingCategory.h"
 #include "inventory/triggers/TriggerRangeHandler.h"
 #include "locations/neighbor/AnothersWallObject.h"
 #include "platform/Services.h"
 #include "quests/RaiderTrigger.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "support/CaseName.h"
+#include "support/building/BuiltParts.h"
 
 namespace vorlane::testing {
 namespace {
@@ -62,16 +60,7 @@ class RaiderTest : public EnemyFight {
     AddBlueprint("Fence_Stone", false);
   }
 
-  void AddBlueprint(const std::string& name, bool ruinable) {
-    const auto building = static_cast<size_t>(BlueprintCategory::Building);
-    while (db->craftingCategories.size() <= building)
-      db->craftingCategories.push_back(std::make_shared<Velkin::Pallimor::CraftingCategory>());
-    auto blueprint = std::make_shared<Velkin::Pallimor::CraftingBlueprint>();
-    blueprint->useItemResultNameAndDescription = false;
-    blueprint->customName = name;
-    blueprint->isCanBeRuined = ruinable;
-    db->craftingCategories[building]->blueprints.push_back(blueprint);
-  }
+  void AddBlueprint(const std::string& name, bool ruinable) { AddBuildingBlueprint(*db, name, ruinable); }
 
   Raider* MakeRaider(const glm::vec3& position, float reach = 2, int health = 100) {
     auto* raider = MakeEnemy<Raider, RaiderMover>("Raider", position, health);
@@ -84,25 +73,9 @@ class RaiderTest : public EnemyFight {
 
   // A built wall: its controller on the object, its "Destructible" volume below it.
   BuildingController* Building(const std::string& blueprint, const glm::vec3& at, float durability = 150) {
-    engine::GameObject* object = engine.CreateObject(blueprint);
-    object->transform().Position(at);
-    auto* building = object->AddComponent<BuildingController>();
-    building->buildingItem = std::make_shared<BuildingItem>();
-    building->buildingItem->blueprintName = blueprint;
-    building->buildingItem->uniqueName = blueprint;
-    building->buildingItem->cellI = 4;
-    building->buildingItem->cellJ = 2;
-    building->buildingItem->position = "Left";
-    building->buildingItem->durability = durability;
-    building->buildingModel = engine::GameObject::Create("Model", object);
-    building->destroyedModel = engine::GameObject::Create("Ruin", object);
-    building->destroyedModel->SetActive(false);
-    engine::GameObject::Create("Volume", object)->Tag("Destructible");
-    return building;
+    return BuiltPart(engine, blueprint, at, durability);
   }
-  static engine::Contact Touch(BuildingController* building) {
-    return engine::Contact{building->gameObject().Children().back(), nullptr, true};
-  }
+  static engine::Contact Touch(BuildingController* building) { return TouchPart(building); }
   // Every path to the player ends `short` of it, at z = `end`.
   void PartialPaths(float end) {
     nav->Paths([end](const glm::vec3& from, const glm::vec3&) {

@@ -1,13 +1,11 @@
 #pragma once
 // The home base's wave in code: the fight fixture with "MonsterControl" and its four points
 // around the origin, "ZombiesWaveParent", a wave zombie template built as the content's, and
-// built walls whose "Destructible" volumes the zombies touch.
+// built parts whose "Destructible" volumes the zombies touch.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "building/BuildingController.h"
-#include "building/BuildingItem.h"
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Enemies/InheritorCharController.h"
 #include "characters/EnemyAudioController.h"
@@ -15,12 +13,10 @@
 #include "characters/Wave/HordeApproach.h"
 #include "characters/Wave/ZombieWaveControl.h"
 #include "engine/Templates.h"
-#include "inventory/database/BlueprintCategory.h"
-#include "inventory/database/CraftingBlueprint.h"
-#include "inventory/database/CraftingCategory.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "support/building/BuiltParts.h"
 
 namespace vorlane::testing {
 
@@ -94,40 +90,13 @@ class WaveScene : public EnemyFight {
     return zombies;
   }
 
-  void AddBlueprint(const std::string& name, bool ruinable) {
-    const auto building = static_cast<size_t>(BlueprintCategory::Building);
-    while (db->craftingCategories.size() <= building)
-      db->craftingCategories.push_back(std::make_shared<Velkin::Pallimor::CraftingCategory>());
-    auto blueprint = std::make_shared<Velkin::Pallimor::CraftingBlueprint>();
-    blueprint->useItemResultNameAndDescription = false;
-    blueprint->customName = name;
-    blueprint->isCanBeRuined = ruinable;
-    db->craftingCategories[building]->blueprints.push_back(blueprint);
-  }
-
-  // A built part: its controller on the object, its "Destructible" volume below it, named as the
-  // scene names stakes and traps.
+  void AddBlueprint(const std::string& name, bool ruinable) { AddBuildingBlueprint(*db, name, ruinable); }
+  // A built part, its "Destructible" volume named as the scene names stakes and traps.
   BuildingController* Building(const std::string& blueprint, const glm::vec3& at, float durability = 150,
                                const std::string& volume = "Volume") {
-    engine::GameObject* object = engine.CreateObject(blueprint);
-    object->transform().Position(at);
-    auto* building = object->AddComponent<BuildingController>();
-    building->buildingItem = std::make_shared<BuildingItem>();
-    building->buildingItem->blueprintName = blueprint;
-    building->buildingItem->uniqueName = blueprint;
-    building->buildingItem->cellI = 4;
-    building->buildingItem->cellJ = 2;
-    building->buildingItem->position = "Left";
-    building->buildingItem->durability = durability;
-    building->buildingModel = engine::GameObject::Create("Model", object);
-    building->destroyedModel = engine::GameObject::Create("Ruin", object);
-    building->destroyedModel->SetActive(false);
-    engine::GameObject::Create(volume, object)->Tag("Destructible");
-    return building;
+    return BuiltPart(engine, blueprint, at, durability, volume);
   }
-  static engine::Contact Touch(BuildingController* building) {
-    return engine::Contact{building->gameObject().Children().back(), nullptr, true};
-  }
+  static engine::Contact Touch(BuildingController* building) { return TouchPart(building); }
 
   engine::Ref<engine::GameObject> parent;
 };
