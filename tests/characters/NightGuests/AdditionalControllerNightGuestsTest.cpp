@@ -60,6 +60,20 @@ TEST_F(AdditionalControllerNightGuestsTest, at_dawn_it_walks_to_the_farthest_exi
   ASSERT_TRUE(FramesUntil([&] { return !object; }, 3000)) << "it keeps to the exit it chose";
 }
 
+TEST_F(AdditionalControllerNightGuestsTest, a_fallen_visitor_lies_where_it_fell_at_dawn) {
+  Building("House", {20, 0, 20});
+  rig.agent->Warp({0, 0, -30});
+  AdditionalControllerNightGuests* visitor = Arrives({18, 0, 18});
+  ASSERT_NE(visitor, nullptr);
+  visitor->gameObject().GetComponent<EnemyCharacterController>()->TakeDamage(1000, DamageType::Hit);
+  ASSERT_EQ(visitor->State, State::Dead);
+  const glm::vec3 at = visitor->transform().Position();
+  cycle->_currentStage = DayStages::Dawn;
+  Frames(60);
+  EXPECT_EQ(visitor->State, State::Dead);
+  EXPECT_EQ(visitor->transform().Position(), at);
+}
+
 TEST_F(AdditionalControllerNightGuestsTest, the_players_death_sends_it_off_at_once) {
   Building("House", {20, 0, 20});
   rig.agent->Warp({0, 0, -30});
