@@ -1,4 +1,4 @@
-#include "locations/DayNightController.h"
+#include "locations/daynight/DayNightController.h"
 
 #include <typeindex>
 

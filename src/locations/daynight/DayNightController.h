@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "engine/TypeRegistry.h"
-#include "locations/DayStages.h"
+#include "locations/daynight/DayStages.h"
 #include "startup/state/WorldTime.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Light.h"
-#include "locations/DayNightController.h"
+#include "locations/daynight/DayNightController.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
