@@ -5,8 +5,10 @@
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "platform/Services.h"
 #include "player/PlayerMainCharacterController.h"
 #include "startup/state/GameManager.h"
@@ -26,7 +28,13 @@ void DayNightController::Describe(engine::TypeDescription& t) {
   t.Field("DayTime", &DayNightController::DayTime);
   t.Field("DuskTime", &DayNightController::DuskTime);
   t.Field("NightTime", &DayNightController::NightTime);
+  t.Field("DuskAmbience", &DayNightController::DuskAmbience);
+  t.Field("DayAmbience", &DayNightController::DayAmbience);
+  t.Field("DawnAmbience", &DayNightController::DawnAmbience);
+  t.Field("NightAmbience", &DayNightController::NightAmbience);
   t.Field("_currentStage", &DayNightController::_currentStage);
+  t.Field("Center", &DayNightController::Center);
+  t.Field("SunMoonRotationRadius", &DayNightController::SunMoonRotationRadius);
   t.Field("Sun", &DayNightController::Sun);
   t.Field("MaxSunlightIntensity", &DayNightController::MaxSunlightIntensity);
   t.Field("MoonLight", &DayNightController::MoonLight);
@@ -79,6 +87,7 @@ DayStages DayNightController::StageAt(float t) const {
 }
 
 void DayNightController::UpdateIntensities(float t) {
+  if (Sun) Sun->transform().LocalEulerAngles({t * 360 - 90, 170, 0});
   switch (_currentStage) {
     case DayStages::Dawn:
       intensityMultiplier = engine::math::Clamp01((t - _dawnTime) / (_dayTime - _dawnTime));
@@ -98,6 +107,58 @@ void DayNightController::UpdateIntensities(float t) {
   if (MoonLight) MoonLight->intensity = moonIntensityMultiplayer;
 }
 
+void DayNightController::UpdateAmbience(float t) const {
+  engine::RenderSettings* settings = engine::RenderSettings::Current();
+  if (settings == nullptr) return;
+  const auto blend = [](const glm::vec4& from, const glm::vec4& to, float factor) {
+    return glm::mix(from, to, engine::math::Clamp01(factor));
+  };
+  switch (_currentStage) {
+    case DayStages::Dawn:
+      settings->AmbientLight(blend(NightAmbience, DawnAmbience, (t - _dawnTime) / (_dayTime - _dawnTime)));
+      break;
+    case DayStages::Day:
+      settings->AmbientLight(blend(DawnAmbience, DayAmbience, (t - _dayTime) / (_quarterDay + _eigthDay)));
+      break;
+    case DayStages::Dusk: {
+      const float a = 1 - engine::math::Clamp01((_nightTimePost - t) / (_nightTimePost - _duskTime));
+      settings->AmbientLight(a < 0.5f ? blend(DayAmbience, DuskAmbience, 2 * a)
+                                      : blend(DuskAmbience, NightAmbience, 2 * (a - 0.5f)));
+      break;
+    }
+    case DayStages::Night: settings->AmbientLight(NightAmbience); break;
+  }
+}
+
+void DayNightController::SwitchMoon() const {
+  if (!MoonLight) return;
+  const bool night = _currentStage == DayStages::Night;
+  MoonLight->Enabled(night);
+  if (Sun) Sun->gameObject().SetActive(!night);
+}
+
+void DayNightController::PlaceSun(float t) {
+  sunAngle = (t - _dawnTime) * 360;
+  if (!Sun) return;
+  glm::vec3 centre = Center ? Center->transform().Position() : glm::vec3{0};
+  centre.y -= 0.5f;
+  const glm::quat turn = engine::math::FromEuler({0, 0, sunAngle});
+  engine::Transform& sun = Sun->transform();
+  sun.Position(centre + turn * glm::vec3{SunMoonRotationRadius, 0, 0});
+  sun.LookAt(centre);
+}
+
+void DayNightController::UpdateFlashlight() const {
+  auto* player = PlayerMainCharacterController::Instance();
+  if (player == nullptr) return;
+  switch (_currentStage) {
+    case DayStages::Dawn:
+    case DayStages::Dusk: player->FlashlightState(true, true, moonIntensityMultiplayer); break;
+    case DayStages::Day: player->FlashlightState(false, false, 1); break;
+    case DayStages::Night: player->FlashlightState(true, true, 1); break;
+  }
+}
+
 void DayNightController::OnFrame() {
   const GameManager* manager = GameManager::Instance();
   _currentTimeOfDay = manager ? manager->CurrentTimeOfDay() : 0.0f;
@@ -108,12 +169,8 @@ void DayNightController::OnFrame() {
     OnChangedDayStage().Emit(stage);
   }
   UpdateIntensities(t);
-  if (auto* player = PlayerMainCharacterController::Instance()) {
-    switch (_currentStage) {
-      case DayStages::Dawn:
-      case DayStages::Dusk: player->FlashlightState(true, true, moonIntensityMultiplayer); break;
-      case DayStages::Day: player->FlashlightState(false, false, 1); break;
-      case DayStages::Night: player->FlashlightState(true, true, 1); break;
-    }
-  }
+  UpdateAmbience(t);
+  SwitchMoon();
+  PlaceSun(t);
+  UpdateFlashlight();
 }

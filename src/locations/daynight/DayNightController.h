@@ -1,8 +1,9 @@
 #pragma once
 // The day–night light of a location, on the scene object "DayNightCycle": turns GameManager's
-// time of day into the stage of the day, the sun's and moon's share of their light and the
-// player's flashlight, and announces every change of stage. The ambient colour and the sun's
-// circle come with the location scenes.
+// time of day into the stage of the day, the sun's and moon's light, the scene's ambient colour,
+// the sun's place on its circle and the player's flashlight, and announces every change of stage.
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -11,8 +12,9 @@
 #include "startup/state/WorldTime.h"
 
 namespace engine {
+class GameObject;
 class Light;
-}
+}  // namespace engine
 
 class DayNightController : public engine::Component {
  public:
@@ -28,10 +30,15 @@ class DayNightController : public engine::Component {
   void OnFrame() override;
 
   WorldTime DawnTime, DayTime, DuskTime, NightTime;
+  glm::vec4 DuskAmbience{0, 0, 0, 1}, DayAmbience{0, 0, 0, 1}, DawnAmbience{0, 0, 0, 1}, NightAmbience{0, 0, 0, 1};
   DayStages _currentStage = DayStages::Dawn;
+  // The centre of the sun's circle.
+  engine::Ref<engine::GameObject> Center;
+  float SunMoonRotationRadius = 20;
   engine::Ref<engine::Light> Sun;
   float MaxSunlightIntensity = 2.4f;
   engine::Ref<engine::Light> MoonLight;
+  float sunAngle = 0;
   float intensityMultiplier = 1;
   float moonIntensityMultiplayer = 0;
   float maxMoonIntensityMultiplayer = 0;
@@ -39,6 +46,13 @@ class DayNightController : public engine::Component {
  private:
   DayStages StageAt(float t) const;
   void UpdateIntensities(float t);
+  void UpdateAmbience(float t) const;
+  void SwitchMoon() const;
+  void PlaceSun(float t);
+  void UpdateFlashlight() const;
+
+  static constexpr float _eigthDay = 0.125f;  // sic
+  static constexpr float _quarterDay = 0.25f;
 
   float _dawnTime = 0, _dayTime = 0, _duskTime = 0, _nightTimePre = 0, _nightTimePost = 0;
   float _initialSunIntensity = 0;
