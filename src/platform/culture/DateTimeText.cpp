@@ -1,5 +1,6 @@
 #include "platform/culture/DateTimeText.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 
@@ -38,6 +39,28 @@ std::string FormatDateTime(const DateTime& value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour,
                 c.minute, c.second);
+  return buffer;
+}
+
+std::string FormatLongTime(const DateTime& value) {
+  const CivilTime c = value.Civil();
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", c.hour, c.minute, c.second);
+  return buffer;
+}
+
+std::string FormatLongDate(const DateTime& value) {
+  static constexpr std::array<const char*, 7> kDays{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                    "Friday", "Saturday", "Sunday"};
+  static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",
+                                                       "May",     "June",     "July",      "August",
+                                                       "September", "October", "November", "December"};
+  const CivilTime c = value.Civil();
+  // Day 0 of the calendar, 0001-01-01, was a Monday.
+  const auto weekday = static_cast<std::size_t>((value.Ticks() / DateTime::kTicksPerDay) % 7);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%s, %02d %s %04d", kDays.at(weekday), c.day,
+                kMonths.at(static_cast<std::size_t>(c.month - 1)), c.year);
   return buffer;
 }
 

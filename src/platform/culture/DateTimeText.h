@@ -12,6 +12,9 @@
 namespace platform::culture {
 
 std::string FormatDateTime(const DateTime& value);
+// The long forms of the writing culture: "HH:mm:ss" and "dddd, dd MMMM yyyy" ("Monday, 03 January 2000").
+std::string FormatLongTime(const DateTime& value);
+std::string FormatLongDate(const DateTime& value);
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
 }  // namespace platform::culture
