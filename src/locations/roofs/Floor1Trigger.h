@@ -1,0 +1,12 @@
+#pragma once
+// A stairs volume: the player entering it brings storey 1 of the building into view. Without
+// a live storey controller nothing happens.
+#include "engine/Component.h"
+#include "engine/TypeRegistry.h"
+
+class Floor1Trigger : public engine::Component {
+ public:
+  static void Describe(engine::TypeDescription& t);
+
+  void OnContactEnter(const engine::Contact& contact) override;
+};
