@@ -81,9 +81,13 @@ std::optional<Location> Location::FromJson(std::string_view text) {
     location.Floors.push_back({Text(e, "PrefabName"), VectorMember(e, "PrefabPosition")});
   });
   EachEntry(root, "Mechanism", [&](const Json& e) {
-    location.Mechanism.push_back({Text(e, "PrefabName"), VectorMember(e, "PrefabPosition"),
-                                  Rotation(e, "PrefabRotation"), Integer(e, "RoomNumber", -1),
-                                  Text(e, "UniqueName")});
+    ::Mechanism mechanism;
+    mechanism.PrefabName = Text(e, "PrefabName");
+    mechanism.PrefabPosition = VectorMember(e, "PrefabPosition");
+    mechanism.PrefabRotation = Rotation(e, "PrefabRotation");
+    mechanism.RoomNumber = Integer(e, "RoomNumber", -1);
+    mechanism.UniqueName = Text(e, "UniqueName");
+    location.Mechanism.push_back(std::move(mechanism));
   });
   EachEntry(root, "Roofs", [&](const Json& e) {
     Roors roof;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct Floor {
@@ -17,6 +18,15 @@ struct Floor {
 
 // One piece of furniture or a container.
 struct Mechanism {
+  Mechanism() = default;
+  // From the parts of its pose; the room stays -1.
+  Mechanism(std::string name, float x, float y, float z, float rotationX, float rotationY, float rotationZ,
+            float rotationW, std::string uniqueName)
+      : PrefabName(std::move(name)),
+        PrefabPosition(x, y, z),
+        PrefabRotation(rotationW, rotationX, rotationY, rotationZ),
+        UniqueName(std::move(uniqueName)) {}
+
   std::string PrefabName;
   glm::vec3 PrefabPosition{0};
   glm::quat PrefabRotation{1, 0, 0, 0};
