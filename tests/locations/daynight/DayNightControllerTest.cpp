@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr glm::vec4 kNight{0, 0, 0.2f, 1}, kDawn{0.4f, 0.2f, 0.2f, 1}, kDay{1, 1, 1, 1}, kDusk{0.6f, 0.3f, 0.1f, 1};
+
 class DayNightControllerTest : public vorlane::testing::EngineFixture {
  protected:
   DayNightControllerTest() {
@@ -54,9 +56,6 @@ class DayNightControllerTest : public vorlane::testing::EngineFixture {
   }
 
   glm::vec4 Ambient() const { return engine::RenderSettings::Current()->AmbientLight(); }
-
-  static constexpr glm::vec4 kNight{0, 0, 0.2f, 1}, kDawn{0.4f, 0.2f, 0.2f, 1}, kDay{1, 1, 1, 1},
-      kDusk{0.6f, 0.3f, 0.1f, 1};
 
   platform::fakes::PlatformTestServices services;
   GameManager* manager = nullptr;
