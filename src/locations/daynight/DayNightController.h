@@ -30,7 +30,8 @@ class DayNightController : public engine::Component {
   void OnFrame() override;
 
   WorldTime DawnTime, DayTime, DuskTime, NightTime;
-  glm::vec4 DuskAmbience{0, 0, 0, 1}, DayAmbience{0, 0, 0, 1}, DawnAmbience{0, 0, 0, 1}, NightAmbience{0, 0, 0, 1};
+  glm::vec4 DuskAmbience{0, 0, 0, 1}, DayAmbience{0, 0, 0, 1}, DawnAmbience{0, 0, 0, 1},
+      NightAmbience{0, 0, 0, 1};
   DayStages _currentStage = DayStages::Dawn;
   // The centre of the sun's circle.
   engine::Ref<engine::GameObject> Center;

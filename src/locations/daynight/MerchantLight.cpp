@@ -9,7 +9,8 @@ ENGINE_REGISTER(MerchantLight);
 void MerchantLight::Describe(engine::TypeDescription& t) { t.Field("LightGO", &MerchantLight::LightGO); }
 
 void MerchantLight::OnActivate() {
-  subscription_ = DayNightController::OnChangedDayStage().Connect(*this, [this](DayStages stage) { LightSwitch(stage); });
+  subscription_ =
+      DayNightController::OnChangedDayStage().Connect(*this, [this](DayStages stage) { LightSwitch(stage); });
 }
 
 void MerchantLight::OnDeactivate() { subscription_.Disconnect(); }

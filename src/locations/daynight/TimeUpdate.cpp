@@ -22,8 +22,8 @@ void TimeUpdate::OnDeactivate() {
 engine::Routine TimeUpdate::UpdateTime() {
   while (true) {
     if (paramsManager)
-      paramsManager->SetParameterValue("dateTime",
-                                       platform::culture::FormatDateTime(platform::Current().Clock().LocalNow()));
+      paramsManager->SetParameterValue(
+          "dateTime", platform::culture::FormatDateTime(platform::Current().Clock().LocalNow()));
     co_await engine::WaitSeconds{1};
   }
 }

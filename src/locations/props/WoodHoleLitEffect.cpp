@@ -18,8 +18,9 @@ void WoodHoleLitEffect::Describe(engine::TypeDescription& t) {
 
 void WoodHoleLitEffect::Show(bool shown) const {
   if (!enabled) return;
-  for (const engine::Ref<engine::GameObject>* effect : {&woodHoleLitEffect1, &woodHoleLitEffect2, &woodHoleLitEffect3,
-                                                         &woodHoleLitEffect4, &woodHoleLitEffect5, &woodHoleLitEffect6})
+  for (const engine::Ref<engine::GameObject>* effect :
+       {&woodHoleLitEffect1, &woodHoleLitEffect2, &woodHoleLitEffect3, &woodHoleLitEffect4,
+        &woodHoleLitEffect5, &woodHoleLitEffect6})
     if (*effect) (*effect)->SetActive(shown);
 }
 

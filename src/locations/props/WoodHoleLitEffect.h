@@ -17,8 +17,8 @@ class WoodHoleLitEffect : public engine::Component {
   void StopWoodHoleLitEffect();
 
   bool enabled = false;
-  engine::Ref<engine::GameObject> woodHoleLitEffect1, woodHoleLitEffect2, woodHoleLitEffect3, woodHoleLitEffect4,
-      woodHoleLitEffect5, woodHoleLitEffect6;
+  engine::Ref<engine::GameObject> woodHoleLitEffect1, woodHoleLitEffect2, woodHoleLitEffect3,
+      woodHoleLitEffect4, woodHoleLitEffect5, woodHoleLitEffect6;
 
  private:
   void Show(bool shown) const;

@@ -27,13 +27,14 @@ void RoofController::Describe(engine::TypeDescription& t) {
 void RoofController::OnBegin() {
   _arrayRoofMarkers.clear();
   if (roof)
-    for (MapMarker* marker : roof->GetComponentsInChildren<MapMarker>()) _arrayRoofMarkers.emplace_back(marker);
+    for (MapMarker* marker : roof->GetComponentsInChildren<MapMarker>())
+      _arrayRoofMarkers.emplace_back(marker);
   if (_roofCondition && roomNumber != -1 &&
       (roomNumber < 0 || roomNumber >= static_cast<int32_t>(_roofCondition->flags.size()))) {
-    engine::Report(engine::LogLevel::Error, "RoofController on " + gameObject().Name() + ": room " +
-                                                std::to_string(roomNumber) + " has no flag in its condition (" +
-                                                std::to_string(_roofCondition->flags.size()) +
-                                                "), the room takes no part in it");
+    engine::Report(engine::LogLevel::Error,
+                   "RoofController on " + gameObject().Name() + ": room " + std::to_string(roomNumber) +
+                       " has no flag in its condition (" + std::to_string(_roofCondition->flags.size()) +
+                       "), the room takes no part in it");
     roomNumber = -1;
   }
 }

@@ -7,16 +7,22 @@
 
 ENGINE_REGISTER(TerrainTextureChanger);
 
-void TerrainTextureChanger::Describe(engine::TypeDescription& t) { t.Field("terrain", &TerrainTextureChanger::terrain); }
+void TerrainTextureChanger::Describe(engine::TypeDescription& t) {
+  t.Field("terrain", &TerrainTextureChanger::terrain);
+}
 
 void TerrainTextureChanger::UpdateTerrainTexture(engine::TerrainData& terrainData, int32_t textureNumberFrom,
                                                  int32_t textureNumberTo) {
   const int32_t layers = terrainData.AlphamapLayers();
-  if (textureNumberFrom < 0 || textureNumberTo < 0 || textureNumberFrom >= layers || textureNumberTo >= layers) return;
-  engine::Alphamaps maps = terrainData.GetAlphamaps(0, 0, terrainData.AlphamapWidth(), terrainData.AlphamapHeight());
+  if (textureNumberFrom < 0 || textureNumberTo < 0 || textureNumberFrom >= layers ||
+      textureNumberTo >= layers)
+    return;
+  engine::Alphamaps maps =
+      terrainData.GetAlphamaps(0, 0, terrainData.AlphamapWidth(), terrainData.AlphamapHeight());
   for (int32_t y = 0; y < maps.Height(); ++y) {
     for (int32_t x = 0; x < maps.Width(); ++x) {
-      maps.Set(x, y, textureNumberTo, std::max(maps.At(x, y, textureNumberFrom), maps.At(x, y, textureNumberTo)));
+      maps.Set(x, y, textureNumberTo,
+               std::max(maps.At(x, y, textureNumberFrom), maps.At(x, y, textureNumberTo)));
       maps.Set(x, y, textureNumberFrom, 0);
     }
   }

@@ -18,7 +18,8 @@ class TerrainTextureChanger : public engine::Component {
 
   // Every texel: the weight of `textureNumberTo` becomes the larger of the two, that of
   // `textureNumberFrom` 0. Layers the data does not have change nothing.
-  static void UpdateTerrainTexture(engine::TerrainData& terrainData, int32_t textureNumberFrom, int32_t textureNumberTo);
+  static void UpdateTerrainTexture(engine::TerrainData& terrainData, int32_t textureNumberFrom,
+                                   int32_t textureNumberTo);
 
   void OnFrame() override;
 

@@ -22,7 +22,8 @@ void ChangeWaterQuality::Describe(engine::TypeDescription& t) {
 
 void ChangeWaterQuality::OnBegin() {
   puddles.clear();
-  for (engine::GameObject* puddle : engine::GameObject::FindAllWithTag("LowQualityWater")) puddles.emplace_back(puddle);
+  for (engine::GameObject* puddle : engine::GameObject::FindAllWithTag("LowQualityWater"))
+    puddles.emplace_back(puddle);
   engine::GameObject* surface = FirstChild(gameObject());
   waterScript = surface ? surface->GetComponent<WaterReflection>() : nullptr;
   ChangeWaterQualityGraphics(0);

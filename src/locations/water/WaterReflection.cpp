@@ -34,7 +34,8 @@ int32_t WaterReflection::NameToLayer(std::string_view name) {
     std::string_view name;
     int32_t layer;
   };
-  static constexpr std::array<Named, 4> kLayers{{{"Tree", 8}, {"Decoration", 9}, {"Enemy", 10}, {"SmallPart", 11}}};
+  static constexpr std::array<Named, 4> kLayers{
+      {{"Tree", 8}, {"Decoration", 9}, {"Enemy", 10}, {"SmallPart", 11}}};
   for (const Named& named : kLayers)
     if (named.name == name) return named.layer;
   return -1;
@@ -61,13 +62,14 @@ uint32_t WaterReflection::ReflectionCullingMask() const {
 
 glm::mat4 WaterReflection::ProjectionMatrixFor(const engine::Camera& camera) const {
   const engine::Transform& eye = camera.transform();
-  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1), eye.Position()) * glm::mat4_cast(eye.Rotation());
+  const glm::mat4 cameraToWorld =
+      glm::translate(glm::mat4(1), eye.Position()) * glm::mat4_cast(eye.Rotation());
   const glm::mat4 worldToCamera = glm::inverse(cameraToWorld);  // left-handed, as the projection
-  const glm::mat4 scaleOffset =
-      glm::scale(glm::translate(glm::mat4(1), glm::vec3{0.5f}), glm::vec3{0.5f});
+  const glm::mat4 scaleOffset = glm::scale(glm::translate(glm::mat4(1), glm::vec3{0.5f}), glm::vec3{0.5f});
   const glm::vec3 scale = transform().LossyScale();
   const auto inverse = [](float s) { return s == 0 ? 1.0f : 1 / s; };  // a flattened water keeps its axis
-  const glm::mat4 unscale = glm::scale(glm::mat4(1), glm::vec3{inverse(scale.x), inverse(scale.y), inverse(scale.z)});
+  const glm::mat4 unscale =
+      glm::scale(glm::mat4(1), glm::vec3{inverse(scale.x), inverse(scale.y), inverse(scale.z)});
   return scaleOffset * camera.ProjectionMatrix() * worldToCamera * transform().LocalToWorld() * unscale;
 }
 

@@ -52,9 +52,9 @@ std::string FormatLongTime(const DateTime& value) {
 std::string FormatLongDate(const DateTime& value) {
   static constexpr std::array<const char*, 7> kDays{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
-  static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",
-                                                       "May",     "June",     "July",      "August",
-                                                       "September", "October", "November", "December"};
+  static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
   const CivilTime c = value.Civil();
   // Day 0 of the calendar, 0001-01-01, was a Monday.
   const auto weekday = static_cast<std::size_t>((value.Ticks() / DateTime::kTicksPerDay) % 7);

@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr glm::vec4 kNight{0, 0, 0.2f, 1}, kDawn{0.4f, 0.2f, 0.2f, 1}, kDay{1, 1, 1, 1}, kDusk{0.6f, 0.3f, 0.1f, 1};
+constexpr glm::vec4 kNight{0, 0, 0.2f, 1}, kDawn{0.4f, 0.2f, 0.2f, 1}, kDay{1, 1, 1, 1},
+    kDusk{0.6f, 0.3f, 0.1f, 1};
 
 class DayNightControllerTest : public vorlane::testing::EngineFixture {
  protected:
@@ -162,7 +163,8 @@ TEST_F(DayNightControllerTest, the_moon_shines_at_night_only_and_the_sun_circles
   const glm::vec3 centre{10, 1.5f, 0};
   const glm::vec3 expected = centre + glm::vec3{20 * std::cos(angle), 20 * std::sin(angle), 0};
   EXPECT_NEAR(glm::distance(sun.Position(), expected), 0, 1e-3f);
-  EXPECT_NEAR(glm::dot(sun.Forward(), glm::normalize(centre - expected)), 1, 1e-4f) << "the sun looks at the centre";
+  EXPECT_NEAR(glm::dot(sun.Forward(), glm::normalize(centre - expected)), 1, 1e-4f)
+      << "the sun looks at the centre";
   EXPECT_NEAR(controller->sunAngle, (0.5f - kDawnAt) * 360, 1e-3f);
 }
 
@@ -171,7 +173,8 @@ TEST_F(DayNightControllerTest, stages_out_of_order_disable_the_controller_and_a_
   engine::RenderSettings::Current()->AmbientLight(kDusk);
   DayNightController* broken = Controller({5, 30});
   EXPECT_FALSE(broken->Enabled());
-  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Day stages have not been correctly setup, disabling script."});
+  EXPECT_EQ(log.Errors(),
+            std::vector<std::string>{"Day stages have not been correctly setup, disabling script."});
   broken->Sun->intensity = 0.7f;
   At(0.5f);
   EXPECT_TRUE(heard.empty());

@@ -1,7 +1,7 @@
 // The neighbour-base layout records.
-#include "locations/neighbor/Location.h"
-
 #include <gtest/gtest.h>
+
+#include "locations/neighbor/Location.h"
 
 namespace {
 

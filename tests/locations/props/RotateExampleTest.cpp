@@ -71,7 +71,8 @@ TEST(RotateTest, the_spinner_turns_about_its_own_axis_by_speed_times_frame_time)
   for (int i = 0; i < 10; ++i) engine.Step(0.1f);
   // The own x axis stays where it was, the own up axis has turned by 30 degrees about it.
   EXPECT_NEAR(glm::distance(object->transform().Right(), glm::vec3{0, 1, 0}), 0, 1e-4f);
-  EXPECT_NEAR(glm::dot(object->transform().Forward(), glm::vec3{0, 0, 1}), std::cos(glm::radians(30.0f)), 1e-4f);
+  EXPECT_NEAR(glm::dot(object->transform().Forward(), glm::vec3{0, 0, 1}), std::cos(glm::radians(30.0f)),
+              1e-4f);
 }
 
 TEST(WoodHoleLitEffectTest, start_and_stop_switch_the_six_effects_only_while_its_own_flag_is_set) {

@@ -50,15 +50,20 @@ class RoofControllerTest : public vorlane::testing::EngineFixture {
     return condition;
   }
   engine::Contact Touch(engine::GameObject* who) const { return engine::Contact{who, nullptr, true}; }
-  void Enter(Room& room, engine::GameObject* who = nullptr) { room.controller->OnContactEnter(Touch(who ? who : player)); }
-  void Exit(Room& room, engine::GameObject* who = nullptr) { room.controller->OnContactExit(Touch(who ? who : player)); }
+  void Enter(Room& room, engine::GameObject* who = nullptr) {
+    room.controller->OnContactEnter(Touch(who ? who : player));
+  }
+  void Exit(Room& room, engine::GameObject* who = nullptr) {
+    room.controller->OnContactExit(Touch(who ? who : player));
+  }
 
   engine::GameObject* player = nullptr;
   engine::GameObject* stranger = nullptr;
   engine::GameObject* upper = nullptr;
 };
 
-TEST_F(RoofControllerTest, walking_through_two_rooms_of_one_building_keeps_its_upper_part_hidden_until_the_last) {
+TEST_F(RoofControllerTest,
+       walking_through_two_rooms_of_one_building_keeps_its_upper_part_hidden_until_the_last) {
   RoofCondition* tent = Building(2);
   Room room0 = MakeRoom("Room0", tent, 0);
   Room room1 = MakeRoom("Room1", tent, 1);
@@ -105,7 +110,8 @@ TEST_F(RoofControllerTest, a_roof_without_a_condition_hides_and_shows_with_its_m
   EXPECT_TRUE(shed.icon->ActiveSelf());
 }
 
-TEST_F(RoofControllerTest, a_room_number_beyond_the_flags_is_refused_at_begin_and_acts_as_outside_the_condition) {
+TEST_F(RoofControllerTest,
+       a_room_number_beyond_the_flags_is_refused_at_begin_and_acts_as_outside_the_condition) {
   vorlane::testing::DiagnosticsRecorder log;
   RoofCondition* tent = Building(1);
   Room stray = MakeRoom("Stray", tent, 3);

@@ -35,7 +35,9 @@ class TerrainTextureChangerTest : public vorlane::testing::EngineFixture {
     terrain = engine.CreateObject("Terrain")->AddComponent<engine::Terrain>();
     terrain->terrainData = data;
   }
-  float Weight(int32_t x, int32_t y, int32_t layer) const { return data->GetAlphamaps(x, y, 1, 1).At(0, 0, layer); }
+  float Weight(int32_t x, int32_t y, int32_t layer) const {
+    return data->GetAlphamaps(x, y, 1, 1).At(0, 0, layer);
+  }
 
   engine::TerrainDataPtr data = std::make_shared<engine::TerrainData>();
   engine::Terrain* terrain = nullptr;
@@ -100,7 +102,8 @@ TEST_F(TerrainGrassTest, painted_grass_turns_into_one_object_per_cell_under_one_
   tool->ResetGrass();
   ASSERT_EQ(parent->Children().size(), 2U);
   std::vector<glm::vec3> tufts;
-  for (engine::GameObject* tuft : parent->Children()[0]->Children()) tufts.push_back(tuft->transform().LocalPosition());
+  for (engine::GameObject* tuft : parent->Children()[0]->Children())
+    tufts.push_back(tuft->transform().LocalPosition());
   EXPECT_EQ(tufts, (std::vector<glm::vec3>{{10, 0, 20}, {30, 0, 0}})) << "cell times size over resolution";
   ASSERT_EQ(parent->Children()[1]->Children().size(), 1U);
   EXPECT_EQ(parent->Children()[1]->Children()[0]->Tag(), "Flower");

@@ -43,7 +43,8 @@ class ChangeWaterQualityTest : public vorlane::testing::EngineFixture {
     quality = water->AddComponent<ChangeWaterQuality>();
     if (models > 0 || !thresholds.empty()) {
       lod = water->AddComponent<LODwater>();
-      for (size_t i = 0; i < models; ++i) lod->models.emplace_back(engine.CreateObject("Model" + std::to_string(i), water));
+      for (size_t i = 0; i < models; ++i)
+        lod->models.emplace_back(engine.CreateObject("Model" + std::to_string(i), water));
       lod->dist = std::move(thresholds);
     }
     water->SetActive(true);
@@ -100,15 +101,12 @@ TEST_P(WaterQualityTest, the_settings_set_the_water_by_name) {
   EXPECT_EQ(quality->showLOD, c.showLOD);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, WaterQualityTest,
-                         ::testing::Values(QualityCase{0, false, true, true, false},
-                                           QualityCase{1, true, false, true, true},
-                                           QualityCase{2, true, false, false, true},
-                                           QualityCase{3, true, false, true, true},
-                                           QualityCase{-1, true, false, true, true}),
-                         vorlane::testing::CaseNames([](const QualityCase& c) {
-                           return "quality " + std::to_string(c.value);
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Values, WaterQualityTest,
+    ::testing::Values(QualityCase{0, false, true, true, false}, QualityCase{1, true, false, true, true},
+                      QualityCase{2, true, false, false, true}, QualityCase{3, true, false, true, true},
+                      QualityCase{-1, true, false, true, true}),
+    vorlane::testing::CaseNames([](const QualityCase& c) { return "quality " + std::to_string(c.value); }));
 
 TEST_F(ChangeWaterQualityTest, only_the_nearest_model_shows_at_begin_and_models_switch_only_above_quality_0) {
   Water(3, {10, 20, 30});

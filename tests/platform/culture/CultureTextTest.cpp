@@ -121,7 +121,8 @@ TEST(DateTimeTextTest, writes_the_fixed_pattern) {
 
 TEST(DateTimeTextTest, writes_the_long_time_and_date_with_the_weekday) {
   EXPECT_EQ(FormatLongTime(*DateTime::FromCivil({2024, 3, 5, 7, 8, 9}, DateTimeKind::Local)), "07:08:09");
-  EXPECT_EQ(FormatLongDate(*DateTime::FromCivil({2024, 3, 5, 7, 8, 9}, DateTimeKind::Local)), "Tuesday, 05 March 2024");
+  EXPECT_EQ(FormatLongDate(*DateTime::FromCivil({2024, 3, 5, 7, 8, 9}, DateTimeKind::Local)),
+            "Tuesday, 05 March 2024");
   EXPECT_EQ(FormatLongDate(*DateTime::FromCivil({1, 1, 1}, DateTimeKind::Utc)), "Monday, 01 January 0001");
   EXPECT_EQ(FormatLongDate(*DateTime::FromCivil({2000, 12, 31, 23, 59, 59}, DateTimeKind::Utc)),
             "Sunday, 31 December 2000");
