@@ -73,7 +73,7 @@ TEST_F(ChangeWaterQualityTest, a_scene_starts_with_the_cheap_puddles) {
   Water();
   EXPECT_FALSE(renderer->Enabled());
   EXPECT_TRUE(cheap[0]->ActiveSelf());
-  EXPECT_TRUE(cheap[1]->ActiveSelf()) << "inactive puddles are found too";
+  EXPECT_FALSE(cheap[1]->ActiveSelf()) << "only the active puddles are found";
   EXPECT_FALSE(quality->showLOD);
   EXPECT_EQ(quality->waterScript.Get(), reflection);
 }
