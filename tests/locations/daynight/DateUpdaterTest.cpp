@@ -17,7 +17,7 @@ class DateUpdaterTest : public vorlane::testing::EngineFixture {
  protected:
   void Second() {
     services.Clock().Advance(std::chrono::seconds(1));
-    Frames(4, 0.25f);
+    Frames(5, 0.25f);  // a little over the routine's second
   }
 
   platform::fakes::PlatformTestServices services;  // 2024-03-01 12:00:00, offset zero

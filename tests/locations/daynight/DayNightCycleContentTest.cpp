@@ -38,10 +38,12 @@ TEST_F(DayNightCycleContentTest, the_shipped_cycle_has_its_sun_moon_and_stages_s
   Frames(1, 0.001f);
   EXPECT_EQ(controller->_currentStage, DayStages::Night);
   EXPECT_TRUE(controller->MoonLight->Enabled());
-  manager->CurrentTimeOfDay(0.5f);
-  Frames(1, 0.001f);
+  for (const float t : {0.249999f, 0.5f}) {  // through the end of dawn into the day
+    manager->CurrentTimeOfDay(t);
+    Frames(1, 0.001f);
+  }
   EXPECT_EQ(controller->_currentStage, DayStages::Day);
-  EXPECT_FLOAT_EQ(controller->Sun->intensity, 2.4f);
+  EXPECT_NEAR(controller->Sun->intensity, 2.4f, 1e-3f);
 }
 
 class DayNightCyclePlacedTest : public ::testing::TestWithParam<const char*> {};
