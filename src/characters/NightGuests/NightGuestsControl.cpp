@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "engine/math/Math.h"
-#include "locations/DayNightController.h"
+#include "locations/daynight/DayNightController.h"
 #include "platform/Services.h"
 #include "startup/state/GameManager.h"
 

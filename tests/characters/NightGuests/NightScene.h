@@ -9,7 +9,7 @@
 #include "characters/NightGuests/AdditionalControllerNightGuests.h"
 #include "characters/NightGuests/NightGuestsControl.h"
 #include "engine/Templates.h"
-#include "locations/DayNightController.h"
+#include "locations/daynight/DayNightController.h"
 
 namespace vorlane::testing {
 
