@@ -1,191 +1,13 @@
 #include "frontend/UiDrawer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <set>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "frontend/Painter.h"
+#include "frontend/UiTreeDrawer.h"
 
 namespace frontend {
-namespace {
-
-constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1};
-constexpr glm::vec4 kHighlightTint{0.96f, 0.96f, 0.96f, 1};
-constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
-
-bool IsAtOrBelow(const engine::GameObject* object, const engine::GameObject* top) {
-  for (; object != nullptr; object = object->Parent())
-    if (object == top) return true;
-  return false;
-}
-
-class TreeDrawer {
- public:
-  TreeDrawer(Painter& painter, engine::Engine& engine) : painter_(painter) {
-    root_ = engine.Module<engine::Resources>().ContentRoot();
-    if (auto* events = engine.FindModule<engine::EventSystem>()) pointer_ = events->Pointer(-1);
-    for (engine::ScrollRect* scroll : engine.FindObjectsOfType<engine::ScrollRect>()) {
-      if (!scroll->Enabled()) continue;
-      engine::RectTransform* view = scroll->viewport.Get();
-      if (view == nullptr) view = scroll->gameObject().GetComponent<engine::RectTransform>();
-      if (view != nullptr) viewports_.insert(&view->gameObject());
-    }
-    for (engine::Selectable* selectable : engine.FindObjectsOfType<engine::Selectable>()) {
-      if (!selectable->Enabled()) continue;
-      engine::Graphic* target = selectable->targetGraphic.Get();
-      if (target == nullptr) target = selectable->gameObject().GetComponent<engine::Image>();
-      if (target != nullptr) tinted_.push_back({target, selectable});
-      if (auto* field = dynamic_cast<engine::InputField*>(selectable); field && field->IsFocused())
-        if (engine::Text* text = field->textComponent.Get()) focused_text_ = text;
-    }
-    blink_on_ = static_cast<long>(engine.Time().PreciseUnscaledNow() * 2) % 2 == 0;
-  }
-
-  void Walk(const engine::GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
-    const bool clips = viewports_.count(&object) != 0;
-    if (clips) {
-      const auto* rect = object.GetComponent<engine::RectTransform>();
-      painter_.PushClip(rect != nullptr ? rect->ScreenRect() : engine::Rect{});
-    }
-    if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
-      const float groupAlpha = engine::CanvasGroup::Alpha(object);
-      for (engine::Graphic* graphic : object.GetComponents<engine::Graphic>())
-        if (graphic->Enabled() && groupAlpha > 0) DrawGraphic(*graphic, rect->ScreenRect(), groupAlpha);
-    }
-    for (size_t i = 0; i < object.Children().size(); ++i) Walk(*object.Children()[i]);
-    if (clips) painter_.PopClip();
-  }
-
-  size_t Drawn() const { return drawn_; }
-
- private:
-  glm::vec4 StateTint(const engine::Graphic& graphic) const {
-    for (const auto& [target, selectable] : tinted_) {
-      if (target != &graphic) continue;
-      if (!selectable->IsInteractable()) return kDisabledTint;
-      const engine::GameObject* own = &selectable->gameObject();
-      if (pointer_ != nullptr && pointer_->pressed && pointer_->pointerPress.Get() == own)
-        return kPressedTint;
-      if (pointer_ != nullptr && IsAtOrBelow(pointer_->pointerEnter.Get(), own)) return kHighlightTint;
-    }
-    return glm::vec4(1);
-  }
-
-  void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect, float groupAlpha) {
-    glm::vec4 color = graphic.color * StateTint(graphic);
-    color.a *= groupAlpha;
-    if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
-      DrawImage(*image, rect, color);
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
-      painter_.Text(text->text, rect, text->fontSize, text->alignment, color, text->wrap);
-      if (text == focused_text_ && blink_on_) DrawCaret(*text, rect, color);
-    }
-    ++drawn_;
-  }
-
-  void DrawImage(const engine::Image& image, engine::Rect rect, const glm::vec4& color) {
-    const engine::Sprite* sprite = image.sprite.get();
-    if (image.preserveAspect && sprite != nullptr && sprite->width > 0 && sprite->height > 0 &&
-        rect.height > 0) {
-      const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
-      const glm::vec2 centre = rect.Center();
-      if (rect.width / rect.height > aspect) {
-        rect.width = rect.height * aspect;
-      } else {
-        rect.height = rect.width / aspect;
-      }
-      rect.x = centre.x - rect.width * 0.5f;
-      rect.y = centre.y - rect.height * 0.5f;
-    }
-    if (image.type == engine::ImageType::Filled && image.FillAmount() < 1) {
-      DrawFilled(image, rect, color);
-      return;
-    }
-    if (sprite == nullptr || !painter_.Picture(root_, sprite->path, rect, color))
-      painter_.FillRect(rect, color);
-  }
-
-  // Bars fill from their origin edge; radial fills sweep a pie from the top.
-  void DrawFilled(const engine::Image& image, const engine::Rect& rect, const glm::vec4& color) {
-    const float amount = image.FillAmount();
-    if (amount <= 0) return;
-    if (image.fillMethod == engine::FillMethod::Horizontal ||
-        image.fillMethod == engine::FillMethod::Vertical) {
-      const bool horizontal = image.fillMethod == engine::FillMethod::Horizontal;
-      const bool fromEnd = image.fillOrigin == 1;
-      engine::Rect part = rect, share{0, 0, 1, 1};
-      if (horizontal) {
-        part.width = rect.width * amount;
-        share.width = amount;
-        if (fromEnd) {
-          part.x = rect.x + rect.width - part.width;
-          share.x = 1 - amount;
-        }
-      } else {
-        part.height = rect.height * amount;
-        share.height = amount;
-        if (fromEnd) {
-          part.y = rect.y + rect.height - part.height;
-          share.y = 1 - amount;
-        }
-      }
-      const engine::Sprite* sprite = image.sprite.get();
-      if (sprite == nullptr || !painter_.Picture(root_, sprite->path, part, color, share))
-        painter_.FillRect(part, color);
-      return;
-    }
-    const float full = image.fillMethod == engine::FillMethod::Radial90    ? 1.5707963f
-                       : image.fillMethod == engine::FillMethod::Radial180 ? 3.1415927f
-                                                                           : 6.2831853f;
-    const glm::vec2 centre = rect.Center();
-    const glm::vec2 half = rect.Size() * 0.5f;
-    std::vector<glm::vec2> pie{centre};
-    const int steps = 24;
-    for (int i = 0; i <= steps; ++i) {
-      const float angle = full * amount * static_cast<float>(i) / steps;
-      const float a = 1.5707963f + (image.fillClockwise ? -angle : angle);
-      pie.push_back(centre + glm::vec2(std::cos(a) * half.x, std::sin(a) * half.y));
-    }
-    // A pie past a half turn is not convex: draw it as slices.
-    for (size_t i = 1; i + 1 < pie.size(); ++i) painter_.FillPolygon({centre, pie[i], pie[i + 1]}, color);
-  }
-
-  void DrawCaret(const engine::Text& text, const engine::Rect& rect, const glm::vec4& color) {
-    const float width = static_cast<float>(painter_.TextWidth(text.text, text.fontSize));
-    const int column = std::clamp(static_cast<int>(text.alignment), 0, 8) % 3;
-    const float start = rect.x + (rect.width - width) * 0.5f * static_cast<float>(column);
-    const float height = std::min(rect.height, static_cast<float>(text.fontSize) * 1.2f);
-    painter_.FillRect(
-        {std::min(start + width + 1, rect.x + rect.width - 2), rect.Center().y - height * 0.5f, 2, height},
-        color);
-  }
-
-  Painter& painter_;
-  std::filesystem::path root_;
-  const engine::PointerEventData* pointer_ = nullptr;
-  std::set<const engine::GameObject*> viewports_;
-  std::vector<std::pair<const engine::Graphic*, const engine::Selectable*>> tinted_;
-  const engine::Text* focused_text_ = nullptr;
-  bool blink_on_ = true;
-  size_t drawn_ = 0;
-};
-
-}  // namespace
 
 void UiDrawer::Draw(Painter& painter, engine::Engine& engine) {
   std::vector<engine::Canvas*> roots;
@@ -199,7 +21,7 @@ void UiDrawer::Draw(Painter& painter, engine::Engine& engine) {
     if (aOverlay != bOverlay) return bOverlay;
     return a->sortingOrder < b->sortingOrder;
   });
-  TreeDrawer tree(painter, engine);
+  UiTreeDrawer tree(painter, engine);
   for (engine::Canvas* canvas : roots) tree.Walk(canvas->gameObject());
   graphics_ = tree.Drawn();
 }

@@ -19,8 +19,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/Painter.h"
+#include "frontend/UiTreeDrawer.h"
 
 namespace frontend {
 namespace {
@@ -33,6 +37,10 @@ constexpr glm::vec4 kParticleColor{1, 0.9f, 0.6f, 0.9f};
 constexpr glm::vec3 kLight{0.3f, 0.9f, -0.3f};  // towards the light
 constexpr int kMaxParticlePoints = 64;
 constexpr float kLineWidth = 3;
+// A world text of size 0 takes this size; ten of it make a world unit at character size 1.
+constexpr int kTextMeshFont = 13;
+constexpr float kTextMeshUnitsPerFont = 0.1f;
+constexpr float kSmallestText = 4, kLargestText = 256;
 
 // One thing to draw, at the depth of its farthest point so large floors go first.
 struct Shape {
@@ -248,6 +256,67 @@ void AddParticles(const Projector& view, const engine::ParticleSystem& particles
                     }});
 }
 
+// A world text: its lines placed by its anchor at its object, as tall as its size makes them
+// where it stands. Sizes go in steps of two pixels so a moving camera does not open a font for
+// every pixel.
+void AddTextMesh(const Projector& view, const engine::TextMesh& mesh, glm::vec2 screenSize,
+                 std::vector<Shape>& shapes) {
+  const engine::Transform& t = mesh.gameObject().transform();
+  const float units = static_cast<float>(mesh.fontSize > 0 ? mesh.fontSize : kTextMeshFont) *
+                      mesh.characterSize * kTextMeshUnitsPerFont * std::abs(t.LossyScale().y);
+  glm::vec2 at, top;
+  float depth = 0, ignored = 0;
+  if (mesh.text.empty() || !view.Project(t.Position(), at, depth)) return;
+  const glm::vec3 up = view.camera().gameObject().transform().Up();
+  if (!view.Project(t.Position() + up * units, top, ignored)) return;
+  const float pixels = std::round(glm::length(top - at) * 0.5f) * 2;
+  if (!(pixels >= kSmallestText)) return;
+  const int fontSize = static_cast<int>(std::min(pixels, kLargestText));
+  const int anchor = std::clamp(static_cast<int>(mesh.anchor), 0, 8);
+  const int columnIndex = anchor % 3, rowIndex = anchor / 3;
+  const float column = static_cast<float>(columnIndex) * 0.5f, row = static_cast<float>(rowIndex) * 0.5f;
+  // A box far larger than any text, with the anchor's point of it at the object.
+  const glm::vec2 box = screenSize * 2.0f;
+  const engine::Rect rect{at.x - box.x * column, at.y - box.y * (1 - row), box.x, box.y};
+  shapes.push_back({depth, depth,
+                    [rect, fontSize, anchor = mesh.anchor, text = mesh.text, color = mesh.color](Painter& p) {
+                      p.Text(text, rect, fontSize, anchor, color, false);
+                    }});
+}
+
+// A canvas standing in the world: its rectangles on the plane of its object (the canvas's pivot
+// at the object), drawn where the camera sees their corners, at the depth of the canvas.
+void AddWorldCanvas(const Projector& view, engine::Engine& engine, const engine::Canvas& canvas,
+                    std::vector<Shape>& shapes) {
+  const engine::Transform& plane = canvas.gameObject().transform();
+  const auto* own = canvas.gameObject().GetComponent<engine::RectTransform>();
+  if (own == nullptr) return;
+  glm::vec2 middle;
+  float depth = 0;
+  if (!view.Project(plane.Position(), middle, depth)) return;
+  const glm::vec2 pivot = own->anchoredPosition;
+  const engine::GameObject* root = &canvas.gameObject();
+  shapes.push_back({depth, depth, [&view, &engine, &plane, pivot, root](Painter& p) {
+                      auto place = [&view, &plane, pivot](const engine::Rect& r, engine::Rect& screen) {
+                        glm::vec2 lo(1e30f), hi(-1e30f);
+                        for (int i = 0; i < 4; ++i) {
+                          const glm::vec2 corner((i & 1) ? r.x + r.width : r.x,
+                                                 (i & 2) ? r.y + r.height : r.y);
+                          glm::vec2 s;
+                          float d = 0;
+                          if (!view.Project(plane.TransformPoint(glm::vec3(corner - pivot, 0)), s, d))
+                            return false;
+                          lo = glm::min(lo, s);
+                          hi = glm::max(hi, s);
+                        }
+                        screen = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+                        return true;
+                      };
+                      UiTreeDrawer tree(p, engine, place);
+                      tree.Walk(*root);
+                    }});
+}
+
 }  // namespace
 
 engine::Camera* WorldDrawer::ViewCamera(const engine::Engine& engine) {
@@ -300,6 +369,12 @@ void WorldDrawer::Draw(Painter& painter, engine::Engine& engine) {
         }
         for (engine::ParticleSystem* particles : object.GetComponents<engine::ParticleSystem>())
           if (particles->Enabled() && particles->IsPlaying()) AddParticles(view, *particles, shapes);
+        for (engine::TextMesh* text : object.GetComponents<engine::TextMesh>())
+          if (text->Enabled()) AddTextMesh(view, *text, painter.ScreenSize(), shapes);
+        if (const auto* canvas = object.GetComponent<engine::Canvas>();
+            canvas != nullptr && canvas->Enabled() && canvas->IsRootCanvas() &&
+            canvas->renderMode == engine::RenderMode::WorldSpace)
+          AddWorldCanvas(view, engine, *canvas, shapes);
       },
       false);
   std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {

@@ -3,8 +3,8 @@
 // (a unit cube under its transform) in its material's colour, the visible faces shaded; solid
 // colliders of objects without a renderer in grey, trigger volumes as outlines; characters
 // (navigation agents and capsules) as a body disc with a line to where they face; sprites in
-// the world as their picture or colour; lines; playing particle effects as points. Far shapes
-// are drawn first.
+// the world as their picture or colour; lines; playing particle effects as points; world texts;
+// canvases standing in the world, on their plane. Far shapes are drawn first.
 #include <cstddef>
 
 namespace engine {

@@ -13,6 +13,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/DrawFixture.h"
 
 namespace vorlane::testing {
@@ -138,6 +143,78 @@ TEST_F(WorldDrawTest, lines_and_particles_are_drawn_and_nothing_behind_the_camer
                          kBackground),
             20);
   EXPECT_TRUE(Pixel(20, 380).Near(kBackground)) << Pixel(20, 380);
+}
+
+TEST_F(WorldDrawTest, a_world_text_stands_at_its_object_by_its_anchor_and_grows_with_its_size) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  engine::GameObject* timer = engine.CreateObject("Timer");
+  timer->transform().Position({0, 1, 0});
+  auto* text = timer->AddComponent<engine::TextMesh>();
+  text->text = "03:59:59";
+  text->anchor = engine::TextAnchor::LowerLeft;
+  text->characterSize = 1;  // 13 points: 1.3 world units, 26 pixels at 20 pixels a unit
+  text->color = {1, 1, 0, 1};
+  Frames(1);
+  Draw();
+  ASSERT_TRUE(drawer.HasFont());
+  const glm::vec2 at = Seen(camera, {0, 1, 0});
+  // Up and to the right of the object, none below it or left of it.
+  EXPECT_GT(PixelsUnlike(Surface(), {at.x, at.y, 120, 30}, kBackground), 40);
+  EXPECT_EQ(PixelsUnlike(Surface(), {at.x - 60, at.y - 60, 50, 120}, kBackground), 0);
+  EXPECT_EQ(PixelsUnlike(Surface(), {at.x, at.y - 60, 120, 55}, kBackground), 0);
+  const int small = PixelsUnlike(Surface(), {0, 0, 400, 400}, kBackground);
+  text->characterSize = 2;
+  Draw();
+  EXPECT_GT(PixelsUnlike(Surface(), {0, 0, 400, 400}, kBackground), small * 2);
+  // Too small to read on the screen, or empty: nothing.
+  text->characterSize = 0.05f;
+  Draw();
+  EXPECT_EQ(PixelsUnlike(Surface(), {0, 0, 400, 400}, kBackground), 0);
+}
+
+TEST_F(WorldDrawTest, a_canvas_in_the_world_draws_its_images_and_texts_where_the_camera_sees_its_plane) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  // A canvas lying face up at the origin, 200 by 100 canvas units at a twentieth of a unit each:
+  // as many pixels as units under this camera.
+  engine::GameObject* sign = engine.CreateObject("Sign");
+  sign->transform().EulerAngles({90, 0, 0});
+  sign->transform().LocalScale({0.05f, 0.05f, 0.05f});
+  auto* rect = sign->AddComponent<engine::RectTransform>();
+  rect->sizeDelta = {200, 100};
+  sign->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+  sign->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+  engine::GameObject* left = engine.CreateObject("Left", sign);
+  auto* leftRect = left->AddComponent<engine::RectTransform>();
+  leftRect->anchorMin = {0, 0};
+  leftRect->anchorMax = {0.5f, 1};
+  leftRect->sizeDelta = {0, 0};
+  left->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+  engine::GameObject* label = engine.CreateObject("Label", sign);
+  label->AddComponent<engine::RectTransform>()->FillParent();
+  auto* caption = label->AddComponent<engine::Text>();
+  caption->text = "W";
+  caption->fontSize = 40;
+  caption->alignment = engine::TextAnchor::MiddleRight;
+  caption->color = {1, 1, 1, 1};
+  Frames(1);
+  Draw();
+  // The sign's left half red, its right half blue, the white letter at its right edge.
+  const Rgba leftHalf = Pixel(Seen(camera, {-2.5f, 0, 0}));
+  EXPECT_GT(leftHalf.r, 200) << leftHalf;
+  EXPECT_LT(leftHalf.b, 50) << leftHalf;
+  const Rgba rightHalf = Pixel(Seen(camera, {1, 0, 0}));
+  EXPECT_GT(rightHalf.b, 200) << rightHalf;
+  const glm::vec2 edge = Seen(camera, {5, 0, 0});
+  int white = 0;
+  for (int x = static_cast<int>(edge.x) - 40; x < static_cast<int>(edge.x); ++x)
+    for (int y = static_cast<int>(edge.y) - 20; y < static_cast<int>(edge.y) + 20; ++y)
+      if (Pixel(x, y).r > 200 && Pixel(x, y).g > 200 && Pixel(x, y).b > 200) ++white;
+  EXPECT_GT(white, 60);
+  // Outside the sign: the background; the screen's own interface does not draw it again.
+  EXPECT_TRUE(Pixel(Seen(camera, {0, 0, 3.5f})).Near(kBackground));
+  EXPECT_EQ(drawer.Ui().GraphicsDrawn(), 0u);
 }
 
 TEST_F(WorldDrawTest, without_a_camera_only_the_background_is_drawn) {
