@@ -6,7 +6,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "inventory/windows/UIUtility.h"
 #include "startup/state/GameManager.h"
 

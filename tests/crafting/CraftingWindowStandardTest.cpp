@@ -7,7 +7,7 @@
 #include "crafting/CraftingWindowStandard.h"
 #include "crafting/InventoryCraftingCategory.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "hud/Status.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/windows/UIWindowPage.h"

@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/Display.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "hud/screen/ScreenShape.h"
 #include "inventory/windows/UIWindow.h"
 

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "hud/screen/ScreenShape.h"
 
 ENGINE_REGISTER(UIElementScale);

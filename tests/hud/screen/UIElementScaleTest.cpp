@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "hud/screen/UIElementScale.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"

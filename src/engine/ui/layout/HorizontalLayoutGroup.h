@@ -2,7 +2,7 @@
 // Children side by side from the left, with spacing; optionally sized by the group (their
 // preferred widths, spare width shared by flexible widths or, with force-expand, equally) and
 // stretched to the group's height.
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

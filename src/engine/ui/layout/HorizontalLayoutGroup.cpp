@@ -1,4 +1,4 @@
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 
 #include <algorithm>
 

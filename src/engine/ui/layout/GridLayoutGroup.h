@@ -3,7 +3,7 @@
 // the column count follows the width, or is fixed, or follows a fixed row count.
 #include <cstdint>
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 
