@@ -157,7 +157,7 @@ TEST_F(CampSceneTest, learning_crafting_and_a_bonfire_whose_effects_outlive_a_re
   ASSERT_TRUE(hud->CraftTutorial->ActiveSelf());
 
   // The HUD's button opens the blueprint window and the hint goes. The window's own buttons are
-  // pressed from code: its list has no layout that would place the rows apart on the screen.
+  // pressed from code here; where the list places them has its own test.
   Tap(hud->BlueprintsButton->gameObject());
   ASSERT_TRUE(blueprints->window()->isVisible());
   EXPECT_FALSE(hud->CraftTutorial->ActiveSelf());
@@ -256,6 +256,73 @@ TEST_F(CampSceneTest, learning_crafting_and_a_bonfire_whose_effects_outlive_a_re
   EXPECT_TRUE(fire->MarkArrows->gameObject().ActiveSelf()) << "the marker shows what waits";
   EXPECT_TRUE(fire->MarkArrows->IsPlaying());
   EXPECT_FALSE(stationWindow->window()->isVisible());
+}
+
+// The shipped blueprint window's list: category headers stacked down the scroll view's content,
+// an opened category's rows under its header and the next header under them, the content as
+// tall as what it holds; rows are reached by a finger where the layout put them.
+TEST_F(CampSceneTest, the_blueprint_list_stacks_its_headers_and_an_opened_category_rows) {
+  Start();
+  ASSERT_FALSE(HasFatalFailure());
+  game->LVL(3);
+  game->points(2);
+  Play(kFrame);
+  Tap(hud->BlueprintsButton->gameObject());
+  ASSERT_TRUE(blueprints->window()->isVisible());
+  auto rectOf = [](const engine::GameObject& o) {
+    return o.GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  std::vector<Tessaro::Inventory::InventoryCraftingCategory*> headers;
+  for (const auto& header : blueprints->categoryPool->ActiveObjects())
+    headers.push_back(dynamic_cast<Tessaro::Inventory::InventoryCraftingCategory*>(header.Get()));
+  ASSERT_GE(headers.size(), 2u);
+  engine::GameObject* content = blueprints->blueprintsContainer.Get();
+  ASSERT_NE(content, nullptr);
+
+  // Each header below the one before it, folded ones as tall as their header, all in the content.
+  auto checkStacked = [&] {
+    const engine::Rect list = rectOf(*content);
+    float bottom = list.y + list.height;
+    for (auto* header : headers) {
+      const engine::Rect r = rectOf(header->gameObject());
+      EXPECT_LE(r.y + r.height, bottom) << header->title->text;
+      EXPECT_GE(r.y, list.y) << header->title->text;
+      EXPECT_EQ(r.width, rectOf(*content).width - 20) << "across the content inside its padding";
+      bottom = r.y;
+    }
+    EXPECT_LT(bottom - list.y, 20) << "the content ends under the last header";
+  };
+  for (auto* header : headers) EXPECT_EQ(rectOf(header->gameObject()).height, 50) << header->title->text;
+  checkStacked();
+  const float foldedHeight = rectOf(*content).height;
+
+  // A finger on the first header opens it: its rows under the header, one below the other.
+  const engine::Rect secondBefore = rectOf(headers[1]->gameObject());
+  Tap(headers[0]->foldButton->gameObject());
+  ASSERT_TRUE(headers[0]->isVisible);
+  const engine::Rect header = rectOf(headers[0]->foldButton->gameObject());
+  float bottom = header.y;
+  int rows = 0;
+  for (engine::GameObject* row : headers[0]->container->Children()) {
+    if (!row->ActiveSelf()) continue;
+    const engine::Rect r = rectOf(*row);
+    EXPECT_LE(r.y + r.height, bottom);
+    EXPECT_EQ(r.height, 60);
+    bottom = r.y;
+    ++rows;
+  }
+  ASSERT_GE(rows, 2);
+  EXPECT_LE(rectOf(headers[1]->gameObject()).y + 50, bottom) << "the next header under the last row";
+  EXPECT_LT(rectOf(headers[1]->gameObject()).y, secondBefore.y);
+  EXPECT_GT(rectOf(*content).height, foldedHeight + rows * 60);
+  checkStacked();
+
+  // The spear's row, tapped where it lies, is selected.
+  auto* spear = Row(ItemName::Weapons_Spear);
+  ASSERT_NE(spear, nullptr);
+  ASSERT_EQ(spear->gameObject().Parent(), headers[0]->container.Get());
+  Tap(spear->gameObject());
+  EXPECT_EQ(blueprints->currentBlueprint->_ID, 4);
 }
 
 }  // namespace

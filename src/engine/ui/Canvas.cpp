@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
@@ -33,7 +34,11 @@ Canvas* Canvas::RootCanvas() {
 void Canvas::ForceUpdateCanvases() {
   Engine* e = Engine::Current();
   if (e == nullptr) return;
-  // Depth-first order visits parents first, so nested groups see their final size.
+  // Fitted rectangles take their size first; depth-first order then visits parents first, so
+  // nested groups see their final size.
+  for (ContentSizeFitter* fitter : e->FindObjectsOfType<ContentSizeFitter>()) {
+    if (fitter->IsActiveAndEnabled()) fitter->SetLayout();
+  }
   for (LayoutGroup* group : e->FindObjectsOfType<LayoutGroup>()) {
     if (group->IsActiveAndEnabled()) group->SetLayout();
   }

@@ -24,9 +24,11 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   return out;
 }
 
-glm::vec2 LayoutGroup::PreferredOf(RectTransform& child) {
-  glm::vec2 size = child.ScreenRect().Size();
-  if (const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>(); e && e->Enabled()) {
+glm::vec2 LayoutGroup::PreferredOf(RectTransform& rect) {
+  glm::vec2 size = rect.ScreenRect().Size();
+  if (LayoutGroup* group = rect.gameObject().GetComponent<LayoutGroup>(); group && group->Enabled())
+    size = group->PreferredSize();
+  if (const LayoutElement* e = rect.gameObject().GetComponent<LayoutElement>(); e && e->Enabled()) {
     if (e->preferredWidth >= 0) size.x = e->preferredWidth;
     if (e->preferredHeight >= 0) size.y = e->preferredHeight;
     if (e->minWidth >= 0) size.x = std::max(size.x, e->minWidth);
@@ -38,6 +40,11 @@ glm::vec2 LayoutGroup::PreferredOf(RectTransform& child) {
 float LayoutGroup::FlexibleWidthOf(RectTransform& child) {
   const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
   return e && e->Enabled() && e->flexibleWidth > 0 ? e->flexibleWidth : 0;
+}
+
+float LayoutGroup::FlexibleHeightOf(RectTransform& child) {
+  const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
+  return e && e->Enabled() && e->flexibleHeight > 0 ? e->flexibleHeight : 0;
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {

@@ -32,11 +32,14 @@ class LayoutGroup : public Component {
 
   void OnLateFrame() override { SetLayout(); }
 
+  // The size a rectangle asks for: its layout element's preferred size where it gives one, else
+  // what its own layout group needs, else its current size; raised to the element's minimum.
+  static glm::vec2 PreferredOf(RectTransform& rect);
+
  protected:
   std::vector<RectTransform*> Children() const;
-  // The child's wanted size: its layout element's preferred size, else its current size.
-  static glm::vec2 PreferredOf(RectTransform& child);
   static float FlexibleWidthOf(RectTransform& child);
+  static float FlexibleHeightOf(RectTransform& child);
   // Places `child` with its top-left corner at `topLeft` (from this rectangle's top-left,
   // y downwards) and the given size.
   static void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
