@@ -12,7 +12,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/DrawFixture.h"
 
 namespace vorlane::testing {
@@ -171,6 +173,36 @@ TEST_F(UiDrawTest, buttons_show_pressed_and_not_interactable_states) {
   engine.Module<engine::EventSystem>().PointerMove({390, 10});
   Draw();
   EXPECT_TRUE(Pixel(100, 150).Near(white)) << Pixel(100, 150);
+}
+
+TEST_F(UiDrawTest, a_slider_shows_its_value_and_a_toggle_its_check_mark_while_on) {
+  Screen(400, 300);
+  // A slider across the bottom half: its fill a quarter of the way, then three quarters.
+  engine::GameObject* bar = Child("Bar", canvas, {0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
+  Paint(bar, kPanel);
+  engine::GameObject* fill = Child("Fill", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Paint(fill, kWhite);
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->fillRect = fill->GetComponent<engine::RectTransform>();
+  // A toggle in the top half with its check mark.
+  engine::GameObject* box = Child("Box", canvas, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
+  Paint(box, kPanel);
+  engine::GameObject* check = Child("Check", box, {0.4f, 0.2f}, {0.6f, 0.8f}, {0, 0}, {0, 0});
+  auto* toggle = box->AddComponent<engine::Toggle>();
+  toggle->graphic = Paint(check, kButton);
+  Frames(1);
+  slider->Value(0.25f);
+  toggle->IsOn(true);
+  Draw();
+  EXPECT_TRUE(Pixel(50, 75).Near(FromColor(kWhite))) << Pixel(50, 75);
+  EXPECT_TRUE(Pixel(150, 75).Near(FromColor(kPanel))) << Pixel(150, 75);
+  EXPECT_TRUE(Pixel(200, 225).Near(FromColor(kButton))) << Pixel(200, 225);
+  slider->Value(0.75f);
+  toggle->IsOn(false);
+  Draw();
+  EXPECT_TRUE(Pixel(250, 75).Near(FromColor(kWhite))) << Pixel(250, 75);
+  EXPECT_TRUE(Pixel(350, 75).Near(FromColor(kPanel))) << Pixel(350, 75);
+  EXPECT_TRUE(Pixel(200, 225).Near(FromColor(kPanel))) << "the check mark goes while off";
 }
 
 TEST_F(UiDrawTest, a_scroll_view_cuts_its_content_at_the_viewport) {

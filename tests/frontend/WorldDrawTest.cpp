@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -143,6 +144,22 @@ TEST_F(WorldDrawTest, lines_and_particles_are_drawn_and_nothing_behind_the_camer
                          kBackground),
             20);
   EXPECT_TRUE(Pixel(20, 380).Near(kBackground)) << Pixel(20, 380);
+}
+
+TEST_F(WorldDrawTest, a_target_marker_sprite_shows_over_the_floor_at_its_object) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  Box("Floor", {0, -0.5f, 0}, {16, 1, 16}, kFloor);
+  engine::GameObject* marker = engine.CreateObject("Marker");
+  marker->transform().Position({3, 0.1f, -2});
+  marker->AddComponent<engine::SpriteRenderer>()->color = {1, 1, 0, 1};  // no picture: its colour
+  Frames(1);
+  Draw();
+  const Rgba at = Pixel(Seen(camera, {3, 0.1f, -2}));
+  EXPECT_GT(at.r, 200) << at;
+  EXPECT_GT(at.g, 200) << at;
+  const Rgba beside = Pixel(Seen(camera, {5, 0, -2}));
+  EXPECT_GT(beside.g, beside.r + 40) << "the floor round it" << beside;
 }
 
 TEST_F(WorldDrawTest, a_world_text_stands_at_its_object_by_its_anchor_and_grows_with_its_size) {
