@@ -1,23 +1,15 @@
 #pragma once
-// Children side by side from the left, with spacing; optionally sized by the group (their
-// preferred widths, spare width shared by flexible widths or, with force-expand, equally) and
-// stretched to the group's height.
-#include "engine/ui/layout/LayoutGroup.h"
+// Children side by side from the left (see HorizontalOrVerticalLayoutGroup).
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  static void Describe(TypeDescription& t);
+  static void Describe(TypeDescription& t) { HorizontalOrVerticalLayoutGroup::Describe(t); }
 
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = true;
-
-  void SetLayout() override;
-  glm::vec2 PreferredSize() override;
+  void SetLayout() override { SetLayoutAlong(0); }
+  glm::vec2 PreferredSize() override { return PreferredSizeAlong(0); }
 };
 
 }  // namespace engine

@@ -37,14 +37,11 @@ glm::vec2 LayoutGroup::PreferredOf(RectTransform& rect) {
   return size;
 }
 
-float LayoutGroup::FlexibleWidthOf(RectTransform& child) {
+float LayoutGroup::FlexibleOf(RectTransform& child, int axis) {
   const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
-  return e && e->Enabled() && e->flexibleWidth > 0 ? e->flexibleWidth : 0;
-}
-
-float LayoutGroup::FlexibleHeightOf(RectTransform& child) {
-  const LayoutElement* e = child.gameObject().GetComponent<LayoutElement>();
-  return e && e->Enabled() && e->flexibleHeight > 0 ? e->flexibleHeight : 0;
+  if (e == nullptr || !e->Enabled()) return 0;
+  const float flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+  return flexible > 0 ? flexible : 0;
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {

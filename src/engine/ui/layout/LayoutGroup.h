@@ -38,8 +38,8 @@ class LayoutGroup : public Component {
 
  protected:
   std::vector<RectTransform*> Children() const;
-  static float FlexibleWidthOf(RectTransform& child);
-  static float FlexibleHeightOf(RectTransform& child);
+  // The child's flexible size along an axis (0: width, 1: height); 0 when it has none.
+  static float FlexibleOf(RectTransform& child, int axis);
   // Places `child` with its top-left corner at `topLeft` (from this rectangle's top-left,
   // y downwards) and the given size.
   static void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);

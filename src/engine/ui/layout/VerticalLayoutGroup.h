@@ -1,24 +1,16 @@
 #pragma once
-// Children stacked from the top, with spacing; optionally sized by the group (their preferred
-// heights, spare height shared by flexible heights or, with force-expand, equally) and
-// stretched to the group's width. A child that is a layout group itself asks for the size its
-// own children need.
-#include "engine/ui/layout/LayoutGroup.h"
+// Children stacked from the top (see HorizontalOrVerticalLayoutGroup). A child that is a layout
+// group itself asks for the size its own children need.
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  static void Describe(TypeDescription& t);
+  static void Describe(TypeDescription& t) { HorizontalOrVerticalLayoutGroup::Describe(t); }
 
-  float spacing = 0;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = true;
-
-  void SetLayout() override;
-  glm::vec2 PreferredSize() override;
+  void SetLayout() override { SetLayoutAlong(1); }
+  glm::vec2 PreferredSize() override { return PreferredSizeAlong(1); }
 };
 
 }  // namespace engine
