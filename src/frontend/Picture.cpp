@@ -18,25 +18,6 @@ constexpr int kMaxSide = 8192;
 
 }  // namespace
 
-bool SavePng(SDL_Renderer* renderer, const std::string& file, std::string& error) {
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (surface == nullptr ||
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
-}
-
 bool DrawToPng(engine::Engine& engine, FrameDrawer& drawer, const std::string& file, std::string& error) {
   const engine::Screen& screen = engine.Module<engine::Screen>();
   const int w = std::clamp(screen.Width(), 1, kMaxSide), h = std::clamp(screen.Height(), 1, kMaxSide);

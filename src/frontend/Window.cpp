@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -83,10 +84,15 @@ void Window::SyncSize() {
   int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &pixelsW, &pixelsH);
   SDL_GetWindowSize(window_.get(), &pointsW, &pointsH);
-  engine_.Module<engine::Screen>().SetResolution(pixelsW, pixelsH);
+  if (pixelsW <= 0 || pixelsH <= 0) return;
+  // The game's screens are laid out for a phone's lines; any window shows that many, drawn to
+  // its own pixels, the width following the window's shape.
+  const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(pixelsW) * kScreenLines /
+                                                             static_cast<double>(pixelsH))));
+  engine_.Module<engine::Screen>().SetResolution(width, kScreenLines);
   if (pointsW > 0 && pointsH > 0)
-    feeder_.Scale({static_cast<float>(pixelsW) / static_cast<float>(pointsW),
-                   static_cast<float>(pixelsH) / static_cast<float>(pointsH)});
+    feeder_.Scale({static_cast<float>(width) / static_cast<float>(pointsW),
+                   static_cast<float>(kScreenLines) / static_cast<float>(pointsH)});
 }
 
 bool Window::PollEvents() {
@@ -113,11 +119,9 @@ int Window::RefreshRate() const {
 }
 
 bool Window::SaveScreenshot(const std::string& file, std::string& error) {
-  // The presented picture cannot be read back: draw the same state again and read that.
-  drawer_->Draw(renderer_.get(), engine_);
-  const bool saved = SavePng(renderer_.get(), file, error);
-  SDL_RenderPresent(renderer_.get());
-  return saved;
+  // The presented picture cannot be read back: the same state is drawn again in memory, at the
+  // engine's screen size (the next frame gets its textures back for the window).
+  return DrawToPng(engine_, *drawer_, file, error);
 }
 
 void Window::PushClick(const glm::vec2& screenPoint) {

@@ -1,8 +1,9 @@
 #pragma once
 // The game's desktop window: opens SDL's video, a resizable window and a renderer that presents
-// at the display's rate, keeps the engine's screen at the window's size in pixels, feeds the
-// window's events to the engine, draws each frame, and saves the last one as a PNG. F3 shows
-// or hides the frame counter and the scene's name.
+// at the display's rate, keeps the engine's screen at 1080 lines with the window's shape (the
+// height the game's screens are laid out for) and draws it scaled to the window's pixels, feeds
+// the window's events to the engine, draws each frame, and saves the last one as a PNG at the
+// engine's screen size. F3 shows or hides the frame counter and the scene's name.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
@@ -21,6 +22,9 @@ namespace frontend {
 
 class Window {
  public:
+  // Lines of the engine's screen whatever the window's size.
+  static constexpr int kScreenLines = 1080;
+
   // Null, with the reason, when there is no display or no window can be made.
   static std::unique_ptr<Window> Open(engine::Engine& engine, const std::string& title, std::string& error);
   ~Window();
@@ -33,7 +37,7 @@ class Window {
   void Present();
   // Refresh rate of the window's display, 60 when it is not known.
   int RefreshRate() const;
-  // The last frame presented as a PNG; false with the reason.
+  // The last frame as a PNG at the engine's screen size; false with the reason.
   bool SaveScreenshot(const std::string& file, std::string& error);
   // A real pointer press and release at an engine screen point, through SDL's event queue: the
   // next PollEvents reads it like the mouse's.

@@ -36,8 +36,12 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;  // the program's first window size
+// The display and the program's first window are 1280 x 720; the game's screen in it is 1080
+// lines of the same shape, and screenshots are taken at that size.
+constexpr int kDisplayWidth = 1280;
+constexpr int kDisplayHeight = 720;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
 constexpr float kPanelColor[4] = {0.85f, 0.8f, 0.65f, 1};
 constexpr float kButtonColor[4] = {0.2f, 0.45f, 0.85f, 1};
 constexpr float kFloorColor[4] = {0.3f, 0.65f, 0.3f, 1};
@@ -297,7 +301,7 @@ class WindowRoadTest : public ::testing::Test {
     }
   }
 
-  XvfbServer server{kWidth, kHeight};
+  XvfbServer server{kDisplayWidth, kDisplayHeight};
   platform::fakes::PlatformTempFolder folder;
   fs::path content = folder / "content";
   Json init, menu, home;
