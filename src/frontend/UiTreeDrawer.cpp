@@ -22,6 +22,10 @@ namespace {
 constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1};
 constexpr glm::vec4 kHighlightTint{0.96f, 0.96f, 0.96f, 1};
 constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// A picture the content does not ship yet stands in as a dark panel with a lighter edge in the
+// image's colour, so white texts and nested white panels on it still show.
+constexpr glm::vec4 kStandIn{0.3f, 0.32f, 0.36f, 1};
+constexpr glm::vec4 kStandInEdge{0.7f, 0.72f, 0.76f, 1};
 // Texts smaller than this on the screen are not worth drawing.
 constexpr int kSmallestFont = 4;
 
@@ -132,8 +136,12 @@ void UiTreeDrawer::DrawImage(const engine::Image& image, engine::Rect rect, cons
     DrawFilled(image, rect, color);
     return;
   }
-  if (sprite == nullptr || !painter_.Picture(root_, sprite->path, rect, color))
+  if (sprite == nullptr) {
     painter_.FillRect(rect, color);
+  } else if (!painter_.Picture(root_, sprite->path, rect, color)) {
+    painter_.FillRect(rect, color * kStandIn);
+    painter_.OutlineRect(rect, color * kStandInEdge);
+  }
 }
 
 // Bars fill from their origin edge; radial fills sweep a pie from the top.

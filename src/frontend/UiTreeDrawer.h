@@ -1,6 +1,7 @@
 #pragma once
-// One canvas tree in child order: images draw their sprite's picture, else their colour (filled
-// ones in part); texts in their rectangle with their size, alignment and colour; the graphic a
+// One canvas tree in child order: images draw their sprite's picture (filled ones in part); an
+// image without a sprite is its colour, one whose picture is not there yet a dark stand-in with
+// an edge in its colour; texts in their rectangle with their size, alignment and colour; the graphic a
 // widget tints shows its state (pressed, under the pointer, not interactable); a focused input
 // field shows a caret; scroll views cut their content at the viewport; canvas groups fade their
 // subtree. Where the rectangles land is the placement's: as they are for a screen canvas, through

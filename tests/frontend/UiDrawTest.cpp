@@ -1,9 +1,11 @@
 // The user interface drawn where its rectangles say, over the world, in its states.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -203,6 +205,31 @@ TEST_F(UiDrawTest, a_slider_shows_its_value_and_a_toggle_its_check_mark_while_on
   EXPECT_TRUE(Pixel(250, 75).Near(FromColor(kWhite))) << Pixel(250, 75);
   EXPECT_TRUE(Pixel(350, 75).Near(FromColor(kPanel))) << Pixel(350, 75);
   EXPECT_TRUE(Pixel(200, 225).Near(FromColor(kPanel))) << "the check mark goes while off";
+}
+
+TEST_F(UiDrawTest,
+       an_image_whose_picture_is_not_there_stands_in_dark_with_an_edge_and_a_plain_one_keeps_its_colour) {
+  Screen(400, 300);
+  engine::GameObject* window = Child("Window", canvas, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  Paint(window, kWhite)->sprite =
+      std::make_shared<engine::Sprite>(engine::Sprite{"none", "UI/no_such_picture", 64, 64});
+  engine::GameObject* label = Child("Label", window, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* text = label->AddComponent<engine::Text>();
+  text->text = "Craft";
+  text->fontSize = 40;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->color = kWhite;
+  Paint(Child("Plain", canvas, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), kWhite);
+  Frames(1);
+  Draw();
+  const Rgba inside = Pixel(10, 10);
+  EXPECT_LT(inside.r, 120) << "dark inside: " << inside;
+  EXPECT_GT(Pixel(0, 150).r, 150) << "a lighter edge: " << Pixel(0, 150);
+  int white = 0;
+  for (int x = 40; x < 160; ++x)
+    for (int y = 130; y < 170; ++y) white += Pixel(x, y).r > 200 ? 1 : 0;
+  EXPECT_GT(white, 40) << "the white text shows on it";
+  EXPECT_TRUE(Pixel(300, 150).Near(FromColor(kWhite))) << Pixel(300, 150);
 }
 
 TEST_F(UiDrawTest, a_scroll_view_cuts_its_content_at_the_viewport) {
