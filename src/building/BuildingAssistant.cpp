@@ -15,6 +15,7 @@
 #include "inventory/items/InventoryItemBase.h"
 #include "platform/Services.h"
 #include "platform/events/Messenger.h"
+#include "startup/prefs/PlayerPrefsX.h"
 
 ENGINE_REGISTER(BuildingAssistant);
 
@@ -91,6 +92,14 @@ std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> BuildingAssist
     }
   }
   return held;
+}
+
+bool BuildingAssistant::IsRaiderAttackPassed() {
+  return PlayerPrefsX::GetBool("isRaiderAttackPassed", false);
+}
+
+void BuildingAssistant::IsRaiderAttackPassed(bool value) {
+  PlayerPrefsX::SetBool("isRaiderAttackPassed", value);
 }
 
 void BuildingAssistant::BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage) {

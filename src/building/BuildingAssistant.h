@@ -46,6 +46,10 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // placed object shows its destroying model (trigger "destroy"), else its destroyed model, or
   // without either goes. Needs no building service in the scene.
   static void BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage);
+  // The stored bool "isRaiderAttackPassed": the raiders took the base without a fight, so its next
+  // start opens the closed rooms.
+  static bool IsRaiderAttackPassed();
+  static void IsRaiderAttackPassed(bool value);
 
   bool isBuildingMode = false;
   std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;

@@ -24,6 +24,14 @@ std::optional<Int> ParseDecimal(std::string_view text) {
 
 std::string FormatInt(std::int64_t value) { return std::to_string(value); }
 
+std::string FormatInt(std::int64_t value, int minDigits) {
+  std::string digits = std::to_string(value);
+  const bool negative = value < 0;
+  const auto length = static_cast<int>(digits.size()) - (negative ? 1 : 0);
+  if (length < minDigits) digits.insert(negative ? 1 : 0, static_cast<size_t>(minDigits - length), '0');
+  return digits;
+}
+
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseDecimal<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseDecimal<std::int64_t>(text); }
 

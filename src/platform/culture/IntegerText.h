@@ -7,6 +7,8 @@
 namespace platform::culture {
 
 std::string FormatInt(std::int64_t value);
+// At least `minDigits` digits, zeros in front, the sign before them (the "00" pattern).
+std::string FormatInt(std::int64_t value, int minDigits);
 
 // Decimal digits with an optional sign, blanks around allowed; nothing when out of range.
 std::optional<std::int32_t> ParseInt32(std::string_view text);

@@ -113,6 +113,13 @@ TEST(IntegerTextTest, reads_decimal_numbers_within_range) {
   EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
 }
 
+TEST(IntegerTextTest, pads_with_zeros_to_the_least_digits_after_the_sign) {
+  EXPECT_EQ(FormatInt(7, 2), "07");
+  EXPECT_EQ(FormatInt(0, 2), "00");
+  EXPECT_EQ(FormatInt(123, 2), "123");
+  EXPECT_EQ(FormatInt(-7, 2), "-07");
+}
+
 TEST(DateTimeTextTest, writes_the_fixed_pattern) {
   const auto value = *DateTime::FromCivil({2024, 3, 5, 7, 8, 9}, DateTimeKind::Local);
   EXPECT_EQ(FormatDateTime(value), "03/05/2024 07:08:09");
