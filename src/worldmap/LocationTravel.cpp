@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "startup/state/GameManager.h"
+#include "worldmap/EnterCurrentLocation.h"
 
 ENGINE_REGISTER(LocationTravel);
 
@@ -20,5 +21,6 @@ void LocationTravel::Travel() {
   }
   game->difficulty = difficulty;
   game->travelTransport = Transport::None;
+  EnterCurrentLocation::Enter(location);
   game->LoadScene(location);
 }
