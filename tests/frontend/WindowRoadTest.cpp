@@ -288,9 +288,17 @@ class WindowRoadTest : public ::testing::Test {
       const auto r = LaidOut(scene, button);
       ASSERT_TRUE(r) << button.back();
       const Rgba buttonColor = ImageColor(scene, button);
-      for (glm::vec2 at : {r->Center(), r->Min() + glm::vec2(3), r->Max() - glm::vec2(3)})
+      // Its corners and the middle of its left edge, clear of a caption.
+      for (glm::vec2 at :
+           {glm::vec2(r->x + 4, r->Center().y), r->Min() + glm::vec2(3), r->Max() - glm::vec2(3)})
         EXPECT_TRUE(PixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)).Near(buttonColor))
             << button.back() << " at " << at.x << "," << at.y;
+      // A caption the scene gives the button shows on it.
+      std::vector<std::string> caption = button;
+      caption.push_back("Text");
+      if (const auto c = LaidOut(scene, caption)) {
+        EXPECT_GT(PixelsUnlike(shot, *c, buttonColor), 50) << "caption of " << button.back();
+      }
       EXPECT_TRUE(PixelAt(shot, static_cast<int>(r->x) - 4, static_cast<int>(r->Center().y)).Near(panelColor))
           << "left of " << button.back();
     }
