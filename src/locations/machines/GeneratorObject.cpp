@@ -1,4 +1,4 @@
-#include "locations/GeneratorObject.h"
+#include "locations/machines/GeneratorObject.h"
 
 #include "characters/Hazards/PortalTrap.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "locations/PCLockController.h"
+#include "locations/machines/PCLockController.h"
 
 #include "characters/Spawners/ZombieSpawnPortal.h"
 #include "engine/GameObject.h"

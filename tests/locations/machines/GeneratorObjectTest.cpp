@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/Trigger.h"
-#include "locations/GeneratorObject.h"
+#include "locations/machines/GeneratorObject.h"
 #include "quests/RepairUI.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"

@@ -8,8 +8,8 @@
 #include "characters/Spawners/ZombieSpawnPortal.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "locations/PCLockController.h"
 #include "locations/doors/DoorObject.h"
+#include "locations/machines/PCLockController.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 
