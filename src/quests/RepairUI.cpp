@@ -6,6 +6,7 @@
 #include "inventory/database/CraftingCategoryField.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/items/InventoryItemBase.h"
+#include "inventory/triggers/TriggerBase.h"
 #include "inventory/windows/UIWindow.h"
 
 ENGINE_REGISTER_AS(Tessaro::Inventory::RepairUI, "Tessaro.Inventory.RepairUI");
@@ -19,6 +20,14 @@ void RepairUI::Describe(engine::TypeDescription& t) {
   t.Field("blueprintID", &RepairUI::blueprintID);
   t.Method("Repair", &RepairUI::Repair);
   t.Method("OnWindowShown", &RepairUI::OnWindowShown);
+}
+
+void RepairUI::Request(Velkin::General::TriggerBase* repairTrigger, IInteractable* broken) {
+  if (repairTrigger == nullptr) return;
+  repairTrigger->Use();
+  if (auto* manager = InventoryManager::instance()) {
+    if (auto* window = manager->repair.Get()) window->SetInteract(broken);
+  }
 }
 
 void RepairUI::SetInteract(IInteractable* obj) { interactable = dynamic_cast<InteractionObject*>(obj); }

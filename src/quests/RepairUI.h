@@ -15,6 +15,9 @@ namespace Velkin::Pallimor {
 class CraftingBlueprint;
 struct CraftingCategory;
 }  // namespace Velkin::Pallimor
+namespace Velkin::General {
+class TriggerBase;
+}
 namespace Velkin::General::UI {
 class UIWindow;
 }
@@ -24,6 +27,11 @@ namespace Tessaro::Inventory {
 class RepairUI : public engine::Component {
  public:
   static void Describe(engine::TypeDescription& t);
+
+  // What using a broken object does: its repair trigger is used for the current player (which
+  // shows this window on the trigger's recipe) and the object is handed to the inventory
+  // manager's repair window. Nothing without a trigger (a broken flag from saved data).
+  static void Request(Velkin::General::TriggerBase* repairTrigger, IInteractable* broken);
 
   // The broken object the window works for; replaced by every call.
   void SetInteract(IInteractable* obj);

@@ -29,6 +29,7 @@
 #include "inventory/windows/UIWindow.h"
 #include "locations/doors/CardAccessUI.h"
 #include "platform/Services.h"
+#include "quests/RadioUI.h"
 #include "quests/RepairUI.h"
 #include "quests/ReputationUI.h"
 #include "quests/TraderUIC.h"
@@ -120,6 +121,7 @@ void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("cardAccess", &InventoryManager::cardAccess);
   t.Field("reputationShop", &InventoryManager::reputationShop);
   t.Field("repair", &InventoryManager::repair);
+  t.Field("radio", &InventoryManager::radio);
   t.Field("uiRoot", &InventoryManager::uiRoot);
 }
 

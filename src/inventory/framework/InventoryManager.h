@@ -36,6 +36,7 @@ namespace Tessaro::Inventory {
 class CraftingWindowLayout;
 class CraftingWindowStandard;
 class MechanismUI;
+class RadioUI;
 class RepairUI;
 class ReputationUI;
 class TraderUIC;
@@ -181,7 +182,7 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   engine::Ref<General::UI::UIWindow> playerDamageTaken;
   // The item windows beside the inventory, each empty when the scene has none: the station
   // window, the mechanism and trade windows, the card window, the reputation shop and the
-  // repair window; and the canvas the item windows sit on.
+  // repair and radio windows; and the canvas the item windows sit on.
   engine::Ref<Tessaro::Inventory::CraftingWindowLayout> craftingLayout;
   // The blueprint window and the notice window's object; each may be missing.
   engine::Ref<Tessaro::Inventory::CraftingWindowStandard> craftingStandard;
@@ -191,6 +192,7 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   engine::Ref<CardAccessUI> cardAccess;
   engine::Ref<Tessaro::Inventory::ReputationUI> reputationShop;
   engine::Ref<Tessaro::Inventory::RepairUI> repair;
+  engine::Ref<Tessaro::Inventory::RadioUI> radio;
   engine::Ref<engine::Canvas> uiRoot;
   engine::Signal<const InventoryNoticeMessage&> OnNotice;
   LangDatabase _sceneLangDatabase;
