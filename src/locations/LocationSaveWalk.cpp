@@ -17,6 +17,7 @@
 #include "locations/ContainerObject.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/doors/DoorObject.h"
+#include "locations/machines/RadioObject.h"
 #include "locations/neighbor/AnothersWallObject.h"
 #include "platform/Services.h"
 #include "startup/records/JsonHelper.h"
@@ -96,6 +97,11 @@ std::optional<SaveObject> Classify(engine::GameObject& object) {
     record.uniqueName = wall->UniqueName();
     record.typeObject = TypeObject::Door;
   }
+  if (auto* radio = object.GetComponent<RadioObject>()) {
+    record.isBroken = radio->IsBroken();
+    record.uniqueName = radio->uniqueName();
+    record.typeObject = TypeObject::Door;
+  }
   return record;
 }
 
@@ -124,11 +130,12 @@ T* LastNamed(const std::vector<engine::Ref<T>>& kept, const std::string& uniqueN
   return nullptr;
 }
 
-// The unique name a lock object (a door or a neighbour wall) is matched by.
+// The unique name a lock object (a door, a neighbour wall or a radio) is matched by.
 const std::string& LockName(engine::GameObject& object) {
   static const std::string none;
   if (auto* door = object.GetComponent<DoorObject>()) return door->uniqueName();
   if (auto* wall = object.GetComponent<AnothersWallObject>()) return wall->UniqueName();
+  if (auto* radio = object.GetComponent<RadioObject>()) return radio->uniqueName();
   return none;
 }
 
@@ -202,7 +209,8 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
         box->items({});
         boxes.emplace_back(box);
       } else if (object->GetComponent<DoorObject>() != nullptr ||
-                 object->GetComponent<AnothersWallObject>() != nullptr) {
+                 object->GetComponent<AnothersWallObject>() != nullptr ||
+                 object->GetComponent<RadioObject>() != nullptr) {
         locks.emplace_back(object);
       } else {
         engine::Remove(object);
@@ -244,6 +252,8 @@ void LocationSaverLoader::Restore(const std::vector<SaveObject>& records) {
       door->IsBroken(record.isBroken);
     } else if (auto* wall = object->GetComponent<AnothersWallObject>()) {
       wall->IsBroken(record.isBroken);
+    } else if (auto* radio = object->GetComponent<RadioObject>()) {
+      radio->IsBroken(record.isBroken);
     }
     if (record.isGenDynamic && box != nullptr) box->isGenDynamic = true;
     if (!record.paramsJson.empty()) {

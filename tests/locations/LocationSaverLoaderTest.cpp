@@ -15,9 +15,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "inventory/triggers/BoxTrigger.h"
+#include "inventory/triggers/Trigger.h"
 #include "locations/ContainerObject.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/doors/DoorObject.h"
+#include "locations/machines/RadioObject.h"
 #include "locations/neighbor/AnothersWallObject.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
@@ -662,6 +664,36 @@ TEST_F(LocationSaverLoaderTest, a_neighbour_wall_is_kept_by_its_unique_name_and_
   EXPECT_FALSE(again->canInteract);
   EXPECT_FALSE(intact->IsBroken());
   EXPECT_EQ(engine::FindObjectsOfType<AnothersWallObject>().size(), 2u) << "the walls stay, none is made";
+}
+
+// ---- Radios
+
+TEST_F(LocationSaverLoaderTest, a_radio_is_kept_by_its_unique_name_and_a_repaired_one_comes_back_working) {
+  const auto radio = [&](const std::string& uniqueName) {
+    engine::GameObject* o = Tagged("Radio", "Untagged", {3, 0, 0});
+    o->AddComponent<Velkin::General::Trigger>();
+    auto* piece = o->AddComponent<RadioObject>();
+    piece->uniqueName(uniqueName);
+    return piece;
+  };
+  auto* saver = Saver();
+  RadioObject* repaired = radio("radio_1");
+  radio("radio_2");
+  Frames(1);
+  repaired->Repaired();
+  saver->SaveLocation();
+  const std::string stored = Stored();
+  EXPECT_THAT(stored, HasSubstr(R"("uniqueName":"radio_1")"));
+  EXPECT_THAT(stored, HasSubstr(R"("uniqueName":"radio_2")"));
+
+  Leave();
+  RadioObject* again = radio("radio_1");
+  RadioObject* still = radio("radio_2");
+  Saver();
+  Frames(1);
+  EXPECT_FALSE(again->IsBroken()) << "its repair is kept";
+  EXPECT_TRUE(still->IsBroken());
+  EXPECT_EQ(engine::FindObjectsOfType<RadioObject>().size(), 2u) << "the radios stay, none is made";
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
-#include "inventory/framework/InventoryManager.h"
-#include "inventory/triggers/Trigger.h"
-#include "quests/RepairUI.h"
+#include "locations/machines/RepairableMachine.h"
 
 ENGINE_REGISTER(GeneratorObject);
 
@@ -20,22 +18,13 @@ void GeneratorObject::Describe(engine::TypeDescription& t) {
 }
 
 void GeneratorObject::OnCreate() {
-  if (auto* trigger = gameObject().GetComponent<Velkin::General::Trigger>()) repairTrigger = trigger;
-  isBroken = static_cast<bool>(repairTrigger);
-  gameObject().Tag("Resource");
-  interactionType = InteractionType::Interacting;
+  RepairableMachine::Create(*this);
   for (const auto& smoke : Smoke) {
     if (auto* s = smoke.Get()) s->Stop();
   }
 }
 
-void GeneratorObject::ApplyIteraction() {
-  if (!isBroken) return;
-  if (auto* trigger = repairTrigger.Get()) trigger->Use();
-  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
-    if (auto* window = manager->repair.Get()) window->SetInteract(this);
-  }
-}
+void GeneratorObject::ApplyIteraction() { RepairableMachine::Use(*this); }
 
 void GeneratorObject::Repaired() {
   gameObject().Tag("DoorOpen");
@@ -47,10 +36,8 @@ void GeneratorObject::Repaired() {
 }
 
 void GeneratorObject::OpenDoorNoSound() {
-  _isOpen = true;
   PowerUp();
-  canInteract = false;
-  gameObject().Tag("DoorOpen");
+  RepairableMachine::MarkPowered(*this);
 }
 
 void GeneratorObject::PowerUp() {
