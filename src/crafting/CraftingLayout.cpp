@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "crafting/CraftingWindowLayout.h"
@@ -68,12 +67,6 @@ std::vector<EffectItem> FilledSlots(ItemCollectionBase* collection) {
 }
 
 uint32_t Unsigned(int32_t amount) { return amount > 0 ? static_cast<uint32_t>(amount) : 0; }
-
-std::string TwoDigits(int32_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
 
 }  // namespace
 
@@ -477,8 +470,8 @@ std::string CraftingLayout::TimerText(float seconds) {
   const int32_t n = std::max(0, static_cast<int32_t>(seconds));
   using platform::culture::FormatInt;
   if (n >= 3600)
-    return FormatInt(n / 3600) + " h " + TwoDigits((n % 3600) / 60) + " m " + TwoDigits(n % 60) + " s";
-  if (n >= 60) return FormatInt(n / 60) + " m " + TwoDigits(n % 60) + " s";
+    return FormatInt(n / 3600) + " h " + FormatInt((n % 3600) / 60, 2) + " m " + FormatInt(n % 60, 2) + " s";
+  if (n >= 60) return FormatInt(n / 60) + " m " + FormatInt(n % 60, 2) + " s";
   return FormatInt(n % 60) + " s";
 }
 

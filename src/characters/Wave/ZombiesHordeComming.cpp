@@ -1,7 +1,6 @@
 #include "characters/Wave/ZombiesHordeComming.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "platform/Services.h"
+#include "platform/culture/IntegerText.h"
 #include "startup/prefs/PlayerPrefsX.h"
 
 ENGINE_REGISTER(ZombiesHordeComming);
@@ -18,13 +18,6 @@ ENGINE_REGISTER(ZombiesHordeComming);
 namespace {
 
 constexpr glm::vec3 kShift{110, 50, 0};
-
-// At least two digits, as the "00" format writes them.
-std::string TwoDigits(int32_t value) {
-  std::string digits = std::to_string(std::abs(static_cast<int64_t>(value)));
-  if (digits.size() < 2) digits.insert(0, 1, '0');
-  return value < 0 ? "-" + digits : digits;
-}
 
 }  // namespace
 
@@ -116,7 +109,8 @@ void ZombiesHordeComming::ShowCountdown() {
   seconds = s % 60;
   if (!CountTimerObject) return;
   if (auto* text = CountTimerObject->GetComponent<engine::TextMesh>()) {
-    text->text = TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    using platform::culture::FormatInt;
+    text->text = FormatInt(hours, 2) + ":" + FormatInt(minutes, 2) + ":" + FormatInt(seconds, 2);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "locations/machines/PCLockController.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "characters/Spawners/ZombieSpawnPortal.h"
@@ -24,6 +23,7 @@
 #include "locations/doors/DoorObject.h"
 #include "locations/machines/DoorPCLock.h"
 #include "platform/Services.h"
+#include "platform/culture/IntegerText.h"
 #include "platform/text/Utf8.h"
 #include "quests/RadioMessage.h"
 #include "quests/WarningWindowView.h"
@@ -65,12 +65,6 @@ std::vector<std::string> Characters(const std::string& text) {
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
-}
-
-std::string TwoDigits(int32_t value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
 }
 
 }  // namespace
@@ -398,8 +392,8 @@ engine::Routine PCLockController::Timer() {
       co_return;
     }
     std::string text = Velkin::Pallimor::TranslateOr(kNextTryTerm, kNextTryTerm);
-    ReplaceAll(text, "{[minute]}", TwoDigits(time / 60));
-    ReplaceAll(text, "{[second]}", TwoDigits(time % 60));
+    ReplaceAll(text, "{[minute]}", platform::culture::FormatInt(time / 60, 2));
+    ReplaceAll(text, "{[second]}", platform::culture::FormatInt(time % 60, 2));
     if (auto* message = accessMessage.Get()) message->text = text;
     --time;
     co_await engine::WaitSeconds{1};
