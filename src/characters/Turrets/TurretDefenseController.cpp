@@ -52,6 +52,16 @@ void TurretDefenseController::OnBegin() {
     std::erase_if(registry->EnemyBaseControllers,
                   [this](const engine::Ref<BaseCharacterController>& entry) { return entry.Get() == this; });
   }
+  zombieWaveController = ZombieWaveControl::Find();
+}
+
+// Watched rather than heard: the wave's state turns to Began before its zombies are placed, so
+// only a later look finds them to list.
+void TurretDefenseController::OnFrame() {
+  if (zombieWaveController && zombieWaveController->state == ZombieWaveControl::StateOfWave::Began &&
+      !zombyWaveCheck) {
+    WaveBegan();
+  }
 }
 
 void TurretDefenseController::OnActivate() {

@@ -2,14 +2,16 @@
 // A target-seeking turret. It collects every object carrying the tag it hunts ("Enemy" for the
 // home's defence turrets, or "Player") and, from 5 s after it is switched on, once per physics
 // step shoots the first one in range that lies within 22° of its resting direction: 6 damage
-// every 0.3 s, at once, no bullet. The home's zombie wave makes it collect and search anew when
-// the wave begins (WaveBegan). A turret not tagged "Turret" stays out of the scene registry.
+// every 0.3 s, at once, no bullet. The scene's zombie wave, when there is one, makes it collect
+// and search anew the first time it sees the wave begun. A turret not tagged "Turret" stays out
+// of the scene registry.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
 #include "characters/BaseCharacterController.h"
+#include "characters/Wave/ZombieWaveControl.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioClip.h"
@@ -29,7 +31,10 @@ class TurretDefenseController : public BaseCharacterController {
   static void Describe(engine::TypeDescription& t);
 
   void OnCreate() override;
+  // Registration, and the scene's wave controller when there is one.
   void OnBegin() override;
+  // Watches the wave: the first frame it finds it begun, WaveBegan.
+  void OnFrame() override;
   // The resting direction, the targets, and the search started.
   void OnActivate() override;
   int32_t TakeDamage(int32_t damage, DamageType tDamage) override;
@@ -63,6 +68,8 @@ class TurretDefenseController : public BaseCharacterController {
   int32_t TurretDamage = 6;
   int32_t TargetingDistance = 5;
   float BulletSpeed = 6;  // not used
+
+  engine::Ref<ZombieWaveControl> zombieWaveController;
 
   std::vector<engine::Ref<engine::GameObject>> targets;
   engine::Ref<engine::GameObject> currentTarget;

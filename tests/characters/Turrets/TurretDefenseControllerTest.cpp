@@ -1,12 +1,15 @@
 // The defence turret: it waits 5 s, then shoots the first listed target within range and 22° of
-// its resting direction, 6 every 0.3 s; the wave's start lists the new enemies once; objects
-// without a character are passed over; untagged turrets stay out of the registry; death stops it.
+// its resting direction, 6 every 0.3 s; the wave's start (called, or seen on the scene's wave
+// controller) lists the new enemies once; objects without a character are passed over; untagged
+// turrets stay out of the registry; death stops it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Turrets/TurretDefenseController.h"
+#include "characters/Wave/ZombieWaveControl.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "support/CaseName.h"
@@ -133,6 +136,40 @@ TEST_F(TurretDefenseControllerTest, enemies_that_come_later_are_listed_at_the_fi
   EXPECT_EQ(turret->targets.size(), 1u) << "the second start changes nothing";
   Frames(60 * 5 + 30);
   EXPECT_LT(enemy->Health(), 100);
+}
+
+TEST_F(TurretDefenseControllerTest, the_scenes_wave_begun_lists_the_new_enemies_once_and_searches_anew) {
+  // A wave controller that cannot release anything of its own (no points): only its state counts.
+  auto* wave =
+      engine.CreateObject(std::string(ZombieWaveControl::kObjectName))->AddComponent<ZombieWaveControl>();
+  TurretDefenseController* turret = MakeTurret();
+  ASSERT_NE(turret, nullptr);
+  Frames(1);
+  EXPECT_EQ(turret->zombieWaveController.Get(), wave);
+  Frames(60 * 6);
+  EnemyCharacterController* enemy = EnemyAt(3, 0);
+  Frames(60);
+  EXPECT_EQ(enemy->Health(), 100) << "the search ended with the empty list";
+  wave->state = ZombieWaveControl::StateOfWave::Began;
+  Frames(1);
+  EXPECT_TRUE(turret->zombyWaveCheck);
+  EXPECT_EQ(turret->targets.size(), 1u);
+  Frames(60 * 3);
+  EXPECT_EQ(turret->targets.size(), 1u) << "a wave still under way lists nothing more";
+  Frames(60 * 2 + 30);
+  EXPECT_LT(enemy->Health(), 100) << "5 s after the wave began";
+}
+
+TEST_F(TurretDefenseControllerTest, a_wave_begun_before_the_turret_started_is_seen_at_its_first_frame) {
+  auto* wave =
+      engine.CreateObject(std::string(ZombieWaveControl::kObjectName))->AddComponent<ZombieWaveControl>();
+  wave->state = ZombieWaveControl::StateOfWave::Began;
+  EnemyAt(3, 0);
+  TurretDefenseController* turret = MakeTurret();
+  ASSERT_NE(turret, nullptr);
+  Frames(2);
+  EXPECT_TRUE(turret->zombyWaveCheck);
+  EXPECT_EQ(turret->targets.size(), 2u) << "listed at its switching on and again at the wave";
 }
 
 TEST_F(TurretDefenseControllerTest, only_a_turret_tagged_turret_stays_in_the_registry) {
