@@ -1,7 +1,8 @@
 // The home base played from its scene file through Detour, physics and the animators: the
 // stored arrival of the horde comes, the wave marches from the east point across the base,
-// wrecks stakes and walls (durability down and saved) and hurts itself at them, and the last
-// death ends the wave; a night brings a visitor to the first door.
+// wrecks stakes and walls (durability down and saved) and hurts itself at them, the defence
+// turrets inside the east wall shoot it, and the last death ends the wave; a night brings a
+// visitor to the first door.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,14 @@
 #include "characters/Enemies/InheritorCharController.h"
 #include "characters/NightGuests/AdditionalControllerNightGuests.h"
 #include "characters/NightGuests/NightGuestsControl.h"
+#include "characters/Turrets/TurretController.h"
+#include "characters/Turrets/TurretDefenseController.h"
 #include "characters/Wave/AdditionalControllerZombieWave.h"
 #include "characters/Wave/HordeApproach.h"
 #include "characters/Wave/ZombieWaveControl.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/framework/InventoryManager.h"
@@ -145,6 +149,35 @@ TEST_F(TestHomeSceneTest,
       },
       30 * 5, kFrame))
       << "each blow costs the zombie";
+
+  // The two defence turrets listed the wave when it began and shoot what comes within their reach.
+  const std::vector<TurretDefenseController*> turrets = engine::FindObjectsOfType<TurretDefenseController>();
+  ASSERT_EQ(turrets.size(), 2u);
+  for (TurretDefenseController* turret : turrets) {
+    EXPECT_TRUE(turret->zombyWaveCheck);
+    for (AdditionalControllerZombieWave* zombie : zombies) {
+      EXPECT_TRUE(std::find(turret->targets.begin(), turret->targets.end(), &zombie->gameObject()) !=
+                  turret->targets.end())
+          << turret->gameObject().Name() << " lists every zombie of the wave";
+    }
+  }
+  TurretDefenseController* shooter = nullptr;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        for (TurretDefenseController* turret : turrets) {
+          if (turret->isShooting && turret->targetController) shooter = turret;
+        }
+        return shooter != nullptr;
+      },
+      30 * 60, kFrame))
+      << "the defence turrets shoot";
+  EXPECT_TRUE(shooter->StateAnimator->GetBool("Attack"));
+  EXPECT_LT(shooter->targetController->Health(), 100);
+  EXPECT_TRUE(shooter->currentTarget->GetComponent<AdditionalControllerZombieWave>() != nullptr);
+  // The hostile turret stands far from the player: it holds its fire.
+  const std::vector<TurretController*> hostile = engine::FindObjectsOfType<TurretController>();
+  ASSERT_EQ(hostile.size(), 1u);
+  EXPECT_FALSE(hostile.front()->isShooting);
 
   // The player's blows finish the wave; the bodies sink and go.
   for (AdditionalControllerZombieWave* zombie : Zombies()) {
