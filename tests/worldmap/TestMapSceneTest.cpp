@@ -1,9 +1,12 @@
 // The test map played from its scene file: at the march stage the raiders' icon sets off along
 // the line from the camp toward the home with the countdown running, and the pay button of the
-// shipped popup buys the raiders off.
+// shipped popup buys the raiders off; the zombie horde's marker, stamped at this first view, sets
+// off along its own line with a day to go.
 #include <gtest/gtest.h>
 
 #include "characters/Raiders/RaidersComming.h"
+#include "characters/Wave/HordeApproach.h"
+#include "characters/Wave/ZombiesHordeComming.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/LineRenderer.h"
@@ -67,6 +70,26 @@ TEST_F(TestMapSceneTest, the_icon_walks_the_line_home_and_the_pay_button_buys_th
   EXPECT_EQ(GP_PlayerPrefs::GetInt(RaiderTrigger::kStatusKey, 0), 60);
   EXPECT_FALSE(icon->ActiveSelf());
   EXPECT_FALSE(engine::GameObject::Find("RaidersAttackPopup") != nullptr) << "the popup hides";
+}
+
+TEST_F(TestMapSceneTest, the_horde_marker_stamped_at_the_first_view_sets_off_with_a_day_to_go) {
+  auto* horde = engine.FindObjectOfType<ZombiesHordeComming>();
+  ASSERT_NE(horde, nullptr);
+  EXPECT_EQ(HordeApproach::Read(HordeApproach::kBeganKey), services.Get().Clock().LocalNow());
+  engine::GameObject* marker = engine::GameObject::Find("Canvas/Map/ZombiesImage");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->ActiveSelf());
+  auto* line =
+      engine::GameObject::Find("Canvas/Map/ZombiesLineRenderer")->GetComponent<engine::LineRenderer>();
+  EXPECT_LT(glm::distance(line->GetPosition(0), glm::vec3(-660, 600, 0)), 1e-3)
+      << "the zombies' place (-700, 600) shifted by (-110, -50), +150, +50";
+  EXPECT_LT(glm::distance(line->GetPosition(1), glm::vec3(110, 50, 0)), 1e-3)
+      << "the home shifted by (110, 50)";
+  const glm::vec3 start = marker->transform().LocalPosition();
+  Frames(30);
+  EXPECT_LT(glm::length(marker->transform().LocalPosition() - horde->ZombFinishImageVEctor3),
+            glm::length(start - horde->ZombFinishImageVEctor3));
+  EXPECT_EQ(engine::GameObject::Find("ZombiesCountdown")->GetComponent<engine::TextMesh>()->text, "23:59:59");
 }
 
 }  // namespace
