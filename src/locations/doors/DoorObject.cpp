@@ -10,7 +10,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "hud/AudioSettings.h"
-#include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/Trigger.h"
 #include "locations/doors/BunkerDoor.h"
 #include "platform/Services.h"
@@ -50,6 +49,12 @@ void DoorObject::Describe(engine::TypeDescription& t) {
 
 engine::SpritePtr& DoorObject::InteractionIcon() { return Shared().icon; }
 
+void DoorObject::FillInteractionIcon(std::string_view sprite) {
+  if (InteractionIcon()) return;
+  if (engine::Resources* resources = engine::Resources::Current())
+    InteractionIcon() = resources->LoadSprite(sprite);
+}
+
 void DoorObject::OnCreate() {
   bunkerDoor = gameObject().GetComponent<BunkerDoor>();
   gameObject().Tag("Resource");
@@ -62,10 +67,15 @@ void DoorObject::OnCreate() {
     if (AudioSettings* settings = AudioSettings::Instance()) settings->SetMixerSound(source);
     audioSource = source;
   }
-  if (!InteractionIcon()) {
-    if (engine::Resources* resources = engine::Resources::Current())
-      InteractionIcon() = resources->LoadSprite(kIcon);
-  }
+  FillInteractionIcon(kIcon);
+}
+
+void DoorObject::CreateInteracting(std::string_view icon) {
+  if (auto* trigger = gameObject().GetComponent<Velkin::General::Trigger>()) repairTrigger = trigger;
+  isBroken = static_cast<bool>(repairTrigger);
+  gameObject().Tag("Resource");
+  interactionType = InteractionType::Interacting;
+  FillInteractionIcon(icon);
 }
 
 void DoorObject::ApplyIteraction() {
@@ -74,12 +84,7 @@ void DoorObject::ApplyIteraction() {
     return;
   }
   // Saved data may mark a door broken that has no trigger: such a door does nothing.
-  auto* trigger = repairTrigger.Get();
-  if (trigger == nullptr) return;
-  trigger->Use();
-  if (auto* manager = Velkin::Pallimor::InventoryManager::instance()) {
-    if (auto* window = manager->repair.Get()) window->SetInteract(this);
-  }
+  Tessaro::Inventory::RepairUI::Request(repairTrigger.Get(), this);
 }
 
 void DoorObject::OpenDoor() {
@@ -113,6 +118,10 @@ void DoorObject::ShowOpen() {
 void DoorObject::CloseDoor() {
   if (!_isOpen) return;
   if (auto* animation = gameObject().GetComponent<engine::Animation>()) animation->Play("Close12");
+  ShowClosed();
+}
+
+void DoorObject::ShowClosed() {
   _isOpen = false;
   if (auto* obstacle = MeshObstracle.Get()) obstacle->Enabled(true);
   canInteract = true;

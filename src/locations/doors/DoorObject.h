@@ -5,6 +5,7 @@
 // the repair opens it. The location save keeps its open and broken flags under its unique name.
 // Also the base of the card door, the terminal door and the repairable machines.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -25,6 +26,8 @@ class BunkerDoor;
 class DoorObject : public InteractionObject {
  public:
   static constexpr std::string_view kIcon = "icon_opendoor";
+  // What the machines built on the door load into the family's icon.
+  static constexpr std::string_view kMachineIcon = "icon_craft";
 
   static void Describe(engine::TypeDescription& t);
 
@@ -32,6 +35,8 @@ class DoorObject : public InteractionObject {
   // member created while it is empty: whichever kind comes first decides it.
   static engine::SpritePtr& InteractionIcon();
   engine::SpritePtr GetInteractionIcon() override { return InteractionIcon(); }
+  // Loads that sprite into the family's icon when it is still empty.
+  static void FillInteractionIcon(std::string_view sprite);
 
   // A door starts closed, whatever tag the scene gave it, and broken when it has a trigger.
   void OnCreate() override;
@@ -69,6 +74,14 @@ class DoorObject : public InteractionObject {
   // The usable trigger that opens the repair window.
   engine::Ref<Velkin::General::Trigger> repairTrigger;
   engine::Ref<engine::AudioSource> audioSource;
+
+ protected:
+  // The creation of the kinds used by `Interacting` (the terminal door, the machines) in place of
+  // the door's: the trigger on the object, else the scene's, is the repair trigger and decides the
+  // broken flag; tag "Resource"; the family's icon from that sprite when empty.
+  void CreateInteracting(std::string_view icon);
+  // The closed state without the closing clip: flag, obstacle on, usable, "Resource", material.
+  void ShowClosed();
 
  private:
   void ShowOpen();

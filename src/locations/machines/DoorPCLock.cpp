@@ -2,8 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/navigation/NavObstacle.h"
+#include "engine/render/Renderer.h"
 #include "inventory/triggers/Trigger.h"
+#include "locations/doors/BunkerDoor.h"
 #include "quests/RepairUI.h"
 
 ENGINE_REGISTER(DoorPCLock);
@@ -15,10 +16,9 @@ void DoorPCLock::Describe(engine::TypeDescription& t) {
 }
 
 void DoorPCLock::OnCreate() {
-  if (auto* trigger = gameObject().GetComponent<Velkin::General::Trigger>()) repairTrigger = trigger;
-  isBroken = static_cast<bool>(repairTrigger);
-  gameObject().Tag("Resource");
-  interactionType = InteractionType::Interacting;
+  if (auto* renderer = DoorRenderer.Get()) renderer->material(CloseDoorMaterial);
+  bunkerDoor = gameObject().GetComponent<BunkerDoor>();
+  CreateInteracting(kIcon);
 }
 
 void DoorPCLock::ApplyIteraction() {
@@ -29,23 +29,8 @@ void DoorPCLock::ApplyIteraction() {
   if (auto* window = PCLockWindow.Get()) window->SetActive(true);
 }
 
-void DoorPCLock::OpenDoor() {
-  if (_isOpen) return;
-  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("Open");
-  _isOpen = true;
-  for (const auto& cover : hiddenRoomObjects) {
-    if (cover) cover->SetActive(false);
-  }
-  if (auto* obstacle = MeshObstracle.Get()) obstacle->Enabled(false);
-  canInteract = false;
-  gameObject().Tag("DoorOpen");
-}
-
 void DoorPCLock::CloseDoor() {
   if (!_isOpen) return;
   if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("Close");
-  _isOpen = false;
-  if (auto* obstacle = MeshObstracle.Get()) obstacle->Enabled(true);
-  canInteract = true;
-  gameObject().Tag("Resource");
+  ShowClosed();
 }

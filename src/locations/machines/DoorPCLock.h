@@ -10,15 +10,15 @@ class DoorPCLock : public DoorObject {
  public:
   static void Describe(engine::TypeDescription& t);
 
-  // In place of the door's: broken exactly when a repair trigger is there (else the scene's),
-  // tag "Resource", used by `Interacting`; no sound source is set up.
+  // In place of the door's: closed material, broken exactly when a repair trigger is there (else
+  // the scene's), tag "Resource", used by `Interacting`, the family's icon; no sound source.
   void OnCreate() override;
   void ApplyIteraction() override;
   // Clears the broken flag and nothing else: the door stays closed.
   void Repaired() override { isBroken = false; }
-  // Nothing when open; trigger "Open", covers hidden, obstacle off, out of reach, "DoorOpen".
-  void OpenDoor() override;
-  // Nothing when closed; trigger "Close", obstacle on, usable, "Resource".
+  // The door's silent opening: no sound, no boss fight.
+  void OpenDoor() override { DoorObject::OpenDoorNoSound(); }
+  // Nothing when closed; trigger "Close", then the door's closed state.
   void CloseDoor();
 
   engine::Ref<engine::GameObject> PCLockWindow;

@@ -18,7 +18,7 @@ void GeneratorObject::Describe(engine::TypeDescription& t) {
 }
 
 void GeneratorObject::OnCreate() {
-  RepairableMachine::Create(*this);
+  CreateInteracting(kMachineIcon);
   for (const auto& smoke : Smoke) {
     if (auto* s = smoke.Get()) s->Stop();
   }

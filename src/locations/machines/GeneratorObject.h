@@ -22,7 +22,8 @@ class GeneratorObject : public DoorObject {
 
   static void Describe(engine::TypeDescription& t);
 
-  // Replaces the door's own creation: broken exactly when it has a repair trigger.
+  // Replaces the door's own creation: broken exactly when it has a repair trigger; the family's
+  // icon "icon_craft" when it is still empty.
   void OnCreate() override;
   // A broken generator opens the repair window for itself; otherwise nothing.
   void ApplyIteraction() override;

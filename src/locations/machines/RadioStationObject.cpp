@@ -11,7 +11,7 @@ void RadioStationObject::Describe(engine::TypeDescription& t) {
   t.Field("RadioStationAnimator", &RadioStationObject::RadioStationAnimator);
 }
 
-void RadioStationObject::OnCreate() { RepairableMachine::Create(*this); }
+void RadioStationObject::OnCreate() { CreateInteracting(kMachineIcon); }
 
 void RadioStationObject::ApplyIteraction() { RepairableMachine::Use(*this); }
 

@@ -16,7 +16,8 @@ class RadioStationObject : public DoorObject {
  public:
   static void Describe(engine::TypeDescription& t);
 
-  // Replaces the door's own creation: broken exactly when it has a repair trigger.
+  // Replaces the door's own creation: broken exactly when it has a repair trigger; the family's
+  // icon "icon_craft" when it is still empty.
   void OnCreate() override;
   // A broken station opens the repair window for itself; otherwise nothing.
   void ApplyIteraction() override;

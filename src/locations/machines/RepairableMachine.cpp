@@ -5,14 +5,6 @@
 #include "locations/doors/DoorObject.h"
 #include "quests/RepairUI.h"
 
-void RepairableMachine::Create(DoorObject& machine) {
-  if (auto* trigger = machine.gameObject().GetComponent<Velkin::General::Trigger>())
-    machine.repairTrigger = trigger;
-  machine.isBroken = static_cast<bool>(machine.repairTrigger);
-  machine.gameObject().Tag("Resource");
-  machine.interactionType = InteractionType::Interacting;
-}
-
 void RepairableMachine::Use(DoorObject& machine) {
   if (!machine.isBroken) return;
   Tessaro::Inventory::RepairUI::Request(machine.repairTrigger.Get(), &machine);

@@ -1,6 +1,7 @@
 // The terminal door: its use shows the terminal window, or the repair window while broken; the
 // repair only clears the broken flag; it opens and closes by its animator's triggers, silently
-// and without the boss fight of its object; a restore opens it as any door.
+// and without the boss fight of its object; a restore opens it as any door. It takes the door's
+// materials and the door family's icon.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,10 +10,15 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/Trigger.h"
+#include "locations/doors/BunkerDoor.h"
 #include "locations/machines/DoorPCLock.h"
+#include "locations/machines/RadioStationObject.h"
 #include "quests/RepairUI.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
@@ -122,6 +128,34 @@ TEST_F(DoorPCLockTest, a_restored_open_door_opens_silently_without_the_fight) {
   EXPECT_TRUE(door->IsOpen());
   EXPECT_EQ(door->gameObject().Tag(), "DoorOpen");
   EXPECT_EQ(fight->started, 0);
+}
+
+TEST_F(DoorPCLockTest, it_takes_the_door_materials_its_bolt_and_the_family_icon_but_no_sound) {
+  engine.Module<engine::Resources>().RegisterSprite("icon_opendoor", 64, 64);
+  engine.Module<engine::Resources>().RegisterSprite("icon_craft", 64, 64);
+  engine::GameObject* o = engine.CreateObject("TerminalDoor");
+  o->SetActive(false);
+  auto* renderer = o->AddComponent<engine::Renderer>();
+  auto* bolt = o->AddComponent<BunkerDoor>();
+  o->AddComponent<engine::AudioSource>();
+  auto* door = o->AddComponent<DoorPCLock>();
+  door->DoorRenderer = renderer;
+  door->OpenDoorMaterial = std::make_shared<engine::Material>();
+  door->CloseDoorMaterial = std::make_shared<engine::Material>();
+  o->SetActive(true);
+  EXPECT_EQ(renderer->SharedMaterial(), door->CloseDoorMaterial);
+  EXPECT_EQ(door->bunkerDoor.Get(), bolt);
+  EXPECT_EQ(door->audioSource.Get(), nullptr) << "it opens silently";
+  ASSERT_NE(door->GetInteractionIcon(), nullptr);
+  EXPECT_EQ(door->GetInteractionIcon()->name, "icon_opendoor");
+  door->OpenDoor();
+  EXPECT_EQ(renderer->SharedMaterial(), door->OpenDoorMaterial);
+  door->CloseDoor();
+  EXPECT_EQ(renderer->SharedMaterial(), door->CloseDoorMaterial);
+
+  auto* station = engine.CreateObject("RadioStation")->AddComponent<RadioStationObject>();
+  ASSERT_NE(station->GetInteractionIcon(), nullptr);
+  EXPECT_EQ(station->GetInteractionIcon()->name, "icon_opendoor") << "the first of the family decides";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The generator: broken exactly when it carries a repair trigger, handed to the repair window
 // when used; its repair powers it up (lights, smoke, "Start"), takes it out of reach and
 // switches its portal on; a powered generator restored on a later visit powers up without it.
+// Created first, it gives the door family the machines' icon.
 #include <gtest/gtest.h>
 
 #include "characters/Hazards/PortalTrap.h"
@@ -9,8 +10,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/triggers/Trigger.h"
+#include "locations/doors/DoorObject.h"
 #include "locations/machines/GeneratorObject.h"
 #include "quests/RepairUI.h"
 #include "support/EngineFixture.h"
@@ -95,6 +98,17 @@ TEST_F(GeneratorObjectTest, a_powered_generator_restored_powers_up_without_its_p
   EXPECT_TRUE(smoke->IsPlaying());
   EXPECT_FLOAT_EQ(light->intensity, GeneratorObject::kPoweredIntensity);
   EXPECT_FALSE(portal->isSpawn);
+}
+
+TEST_F(GeneratorObjectTest, created_first_it_gives_the_door_family_the_machines_icon) {
+  engine.Module<engine::Resources>().RegisterSprite("icon_opendoor", 64, 64);
+  engine.Module<engine::Resources>().RegisterSprite("icon_craft", 64, 64);
+  GeneratorObject* generator = Generator(true);
+  ASSERT_NE(generator->GetInteractionIcon(), nullptr);
+  EXPECT_EQ(generator->GetInteractionIcon()->name, "icon_craft");
+  auto* door = engine.CreateObject("Door")->AddComponent<DoorObject>();
+  ASSERT_NE(door->GetInteractionIcon(), nullptr);
+  EXPECT_EQ(door->GetInteractionIcon()->name, "icon_craft") << "a later door keeps what is there";
 }
 
 }  // namespace
