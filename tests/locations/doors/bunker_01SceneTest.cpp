@@ -3,22 +3,30 @@
 // second after its use with its sound, the broken one through the repair window with the
 // recipe's items, the card door with the sector card laid in by a tap (the card gone after),
 // and the keypad door's code unbolts the inner door and uncovers its hidden rooms. After leaving
-// and coming back, the saved doors stand open, silently.
+// and coming back, the saved doors stand open, silently. The machines: the terminal solved with
+// the radio's code word, the generator repaired with its lamp lit and its portal letting monsters
+// out; on return both stay so and no portal opens again.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "characters/DamageType.h"
+#include "characters/Enemies/EnemyCharacterController.h"
+#include "characters/Hazards/PortalTrap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationService.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/Status.h"
 #include "inventory/collections/CollectionSlot.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/ItemManager.h"
@@ -35,8 +43,13 @@
 #include "locations/doors/CodeLock.h"
 #include "locations/doors/DoorObject.h"
 #include "locations/doors/LockedDoorObject.h"
+#include "locations/machines/DoorPCLock.h"
+#include "locations/machines/GeneratorObject.h"
+#include "locations/machines/PCLockController.h"
 #include "platform/Services.h"
+#include "quests/RadioMessage.h"
 #include "quests/RepairUI.h"
+#include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"
 #include "support/DiagnosticsRecorder.h"
 #include "support/EngineFixture.h"
@@ -98,6 +111,25 @@ class bunker_01SceneTest : public vorlane::testing::EngineFixture {
   }
   bool WalkTo(glm::vec3 to) {
     return vorlane::testing::WalkWithStick(engine, *engine::GameObject::Find("Player"), to, 0.5f, kFrame);
+  }
+  static void Press(engine::GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    auto* button = o->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << o->Name();
+    button->Press();
+  }
+  static std::vector<engine::GameObject*> Monsters() {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* o : engine::GameObject::FindAllWithTag("Enemy")) {
+      auto* enemy = o->GetComponent<EnemyCharacterController>();
+      if (o->ActiveInHierarchy() && o->Name() == "Zombie(Clone)" && enemy != nullptr && enemy->Health() > 0)
+        found.push_back(o);
+    }
+    return found;
+  }
+  static void KillMonsters() {
+    for (engine::GameObject* o : Monsters())
+      o->GetComponent<EnemyCharacterController>()->TakeDamage(10000, DamageType::Hit);
   }
   std::vector<engine::GameObject*> Popups() {
     std::vector<engine::GameObject*> found;
@@ -233,6 +265,100 @@ TEST_F(bunker_01SceneTest, every_door_of_the_first_floor_opens_its_own_way_and_s
   EXPECT_EQ(PathTo(roomC), NavPathStatus::Complete);
   EXPECT_EQ(PathTo(roomD), NavPathStatus::Partial);
   // (The shipped content still lacks some item pictures; those warnings are not the bunker's.)
+  EXPECT_TRUE(diagnostics.Errors().empty());
+}
+
+TEST_F(bunker_01SceneTest, the_terminal_and_the_generator_are_brought_to_work_and_stay_so_on_return) {
+  Load();
+  ASSERT_FALSE(HasFatalFailure());
+  const glm::vec3 terminalRoom{-16, 0, -15};
+  EXPECT_EQ(PathTo(terminalRoom), NavPathStatus::Partial) << "the terminal door cuts its room off";
+
+  // The terminal: the player who listened to the radio picks its code word.
+  auto* door = Find<DoorPCLock>("TerminalDoor");
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(door->IsBroken());
+  EXPECT_EQ(door->interactionType, InteractionType::Interacting);
+  engine::GameObject* cover = engine::GameObject::Find("HiddenRooms/TerminalCover");
+  ASSERT_NE(cover, nullptr);
+  ASSERT_TRUE(WalkTo({-8, 0, -7}));  // round the terminal room's corner
+  ASSERT_TRUE(WalkTo({-16, 0, -8}));
+  door->ApplyIteraction();
+  Frames(1, kFrame);
+  engine::GameObject* canvas = door->PCLockWindow.Get();
+  ASSERT_TRUE(canvas != nullptr && canvas->ActiveSelf());
+  auto* terminal = canvas->GetComponentInChildren<PCLockController>();
+  ASSERT_NE(terminal, nullptr);
+  Press(canvas->FindChild("Terminal/Start/Enter"));
+  ASSERT_EQ(terminal->currentWindow, 1);
+  ASSERT_NE(Status::Instance(), nullptr);
+  const std::string code = Status::Instance()->radioMessage->GenereteKeyword();
+  ASSERT_FALSE(code.empty());
+  engine::GameObject* line = nullptr;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        for (const auto& text : terminal->enterText) {
+          if (text && text->text == code) line = &text->gameObject();
+        }
+        return line != nullptr;
+      },
+      10 * 30, kFrame))
+      << "the code word is typed out on one of the lines";
+  Press(line);
+  EXPECT_TRUE(door->IsOpen());
+  EXPECT_TRUE(PlayerPrefsX::GetBool("Bunker_Open", false));
+  EXPECT_FALSE(cover->ActiveSelf()) << "the room behind shows";
+  ASSERT_TRUE(FramesUntil([&] { return !Monsters().empty(); }, 4 * 30, kFrame)) << "its portal, 2 s later";
+  EXPECT_EQ(terminal->currentWindow, 2);
+  KillMonsters();
+  EXPECT_EQ(PathTo(terminalRoom), NavPathStatus::Complete);
+  Frames(15 * 30, kFrame);  // the success screen typed out
+  Press(canvas->FindChild("Terminal/Success/Exit"));
+  EXPECT_FALSE(canvas->ActiveSelf());
+
+  // The generator: its recipe's items taken; its lamp lights and its portal lets a monster out.
+  auto* generator = Find<GeneratorObject>("Generator");
+  auto* repair = InventoryManager::instance()->repair.Get();
+  ASSERT_TRUE(generator && repair);
+  EXPECT_TRUE(generator->IsBroken());
+  ASSERT_NE(generator->GetInteractionIcon(), nullptr);
+  EXPECT_EQ(generator->GetInteractionIcon(), door->GetInteractionIcon()) << "one icon for the door family";
+  ASSERT_TRUE(WalkTo({12, 0, -13}));
+  generator->ApplyIteraction();
+  ASSERT_TRUE(repair->window()->isVisible());
+  EXPECT_EQ(repair->blueprintID, 215);
+  Give(ItemName::Resources_CanisterWithGasoline, 2);
+  Give(ItemName::Resources_Bearing, 10);
+  Give(ItemName::Resources_Bolts, 20);
+  Give(ItemName::Resources_Wrench, 2);
+  Press(engine::GameObject::Find("RepairWindow/RepairButton"));
+  EXPECT_TRUE(generator->IsOpen()) << "powered";
+  EXPECT_FALSE(generator->canInteract);
+  EXPECT_FLOAT_EQ(generator->SpotLight[0]->intensity, GeneratorObject::kPoweredIntensity);
+  EXPECT_TRUE(generator->Smoke[0]->IsPlaying());
+  for (ItemName name : {ItemName::Resources_CanisterWithGasoline, ItemName::Resources_Bearing,
+                        ItemName::Resources_Bolts, ItemName::Resources_Wrench})
+    EXPECT_EQ(Carried(name), 0u) << static_cast<int>(name);
+  ASSERT_TRUE(FramesUntil([&] { return !Monsters().empty(); }, 30, kFrame)) << "the generator's portal";
+  KillMonsters();
+
+  // Leave and come back: the door open, the generator powered, and no portal opens again.
+  LocationSaverLoader::Instance()->SaveLocation();
+  ASSERT_TRUE(engine.Scenes().LoadScene("bunker_01"));
+  Frames(3, kFrame);
+  door = Find<DoorPCLock>("TerminalDoor");
+  generator = Find<GeneratorObject>("Generator");
+  ASSERT_TRUE(door && generator);
+  EXPECT_TRUE(door->IsOpen());
+  EXPECT_EQ(PathTo(terminalRoom), NavPathStatus::Complete);
+  EXPECT_TRUE(generator->IsOpen());
+  EXPECT_FALSE(generator->canInteract);
+  EXPECT_FLOAT_EQ(generator->SpotLight[0]->intensity, GeneratorObject::kPoweredIntensity);
+  EXPECT_TRUE(generator->Smoke[0]->IsPlaying());
+  ASSERT_NE(generator->PortalTrap.Get(), nullptr);
+  EXPECT_FALSE(generator->PortalTrap->isSpawn);
+  Frames(5 * 30, kFrame);
+  EXPECT_TRUE(Monsters().empty()) << "no second portal";
   EXPECT_TRUE(diagnostics.Errors().empty());
 }
 
