@@ -14,7 +14,7 @@
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/InventoryPlayer.h"
 #include "inventory/items/InventoryItemBase.h"
-#include "locations/ContainerObject.h"
+#include "locations/containers/ContainerObject.h"
 #include "locations/InstrumentController.h"
 #include "locations/InteractionObject.h"
 #include "platform/Services.h"

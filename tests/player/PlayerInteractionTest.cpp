@@ -10,7 +10,7 @@
 #include "engine/navigation/NavigationService.h"
 #include "engine/navigation/ScriptedNavigation.h"
 #include "hud/Status.h"
-#include "locations/ContainerObject.h"
+#include "locations/containers/ContainerObject.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "support/EngineFixture.h"

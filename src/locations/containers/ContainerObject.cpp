@@ -1,4 +1,4 @@
-#include "locations/ContainerObject.h"
+#include "locations/containers/ContainerObject.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "inventory/triggers/BoxTrigger.h"
-#include "locations/ContainerObject.h"
+#include "locations/containers/ContainerObject.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
