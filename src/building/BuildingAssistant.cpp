@@ -13,6 +13,7 @@
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/items/InventoryItemBase.h"
+#include "locations/exits/ExitLocationPopupController.h"
 #include "platform/Services.h"
 #include "platform/events/Messenger.h"
 #include "startup/prefs/PlayerPrefsX.h"
@@ -100,6 +101,22 @@ bool BuildingAssistant::IsRaiderAttackPassed() {
 
 void BuildingAssistant::IsRaiderAttackPassed(bool value) {
   PlayerPrefsX::SetBool("isRaiderAttackPassed", value);
+}
+
+std::vector<BuildingItem> BuildingAssistant::GetAllBuldings() {
+  return BuildingCollection::Load().buildingItems;
+}
+
+void BuildingAssistant::ShowBuildingExitLocationPopup() {
+  for (ExitLocationPopupController* popup : engine::FindObjectsOfType<ExitLocationPopupController>(true)) {
+    popup->OnShow();
+    return;
+  }
+}
+
+void BuildingAssistant::ResetBuildingContainer() {
+  for (BuildingController* building : engine::FindObjectsOfType<BuildingController>(true))
+    engine::Remove(&building->gameObject());
 }
 
 void BuildingAssistant::BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage) {

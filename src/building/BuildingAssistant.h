@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/BuildingInventoryType.h"
+#include "building/BuildingItem.h"
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 
@@ -50,6 +51,17 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // start opens the closed rooms.
   static bool IsRaiderAttackPassed();
   static void IsRaiderAttackPassed(bool value);
+  // The built items of the saved building; empty when nothing is built.
+  static std::vector<BuildingItem> GetAllBuldings();
+  // Shows the home exit's popup, when the scene has one.
+  void ShowBuildingExitLocationPopup();
+  // Removes every built object from the scene; the saved building stays.
+  void ResetBuildingContainer();
+  // Breaches the closed rooms of a pending raid; so far nothing, the pending flag stays for base
+  // building to act on.
+  void RunRaiderAttack() {}
+  // Redraws the base from the saved building; so far nothing is drawn.
+  void DrawBuildedItems() {}
 
   bool isBuildingMode = false;
   std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;
