@@ -368,7 +368,7 @@ void ItemCollectionSlot::Click() {
   if (engine::Button* build = window->buildButton.Get()) build->gameObject().SetActive(furniture);
 }
 
-bool ItemCollectionSlot::WearFromBox(const ItemPtr& item, bool tryNext) {
+bool ItemCollectionSlot::WearFromBox(const ItemPtr& item, bool tryNext, bool report) {
   auto* worn = dynamic_cast<Velkin::Pallimor::EquippableInventoryItem*>(item.get());
   Velkin::Pallimor::CharacterUI* character = SlotWindows::PlayerCharacter();
   if (worn == nullptr || !worn->equipmentType() || character == nullptr) return false;
@@ -378,7 +378,7 @@ bool ItemCollectionSlot::WearFromBox(const ItemPtr& item, bool tryNext) {
     if (place.index >= character->collectionSize() || (*character)[place.index]->item()) continue;
     const auto stack = static_cast<int>(item->currentStackSize());
     const bool accepted = item->Use() >= 0;
-    if (analytics != nullptr)
+    if (analytics != nullptr && report)
       analytics->TakeStock(item->name(), stack, accepted ? "Ok" : "Inventory is full");
     if (accepted) return true;
     if (!tryNext) return false;

@@ -40,8 +40,8 @@ class ItemCollectionSlot : public Velkin::Pallimor::ItemCollectionSlotUI {
                        bool fireEvents);
   // Wears an item out of the box: the first active place of the player's character window that
   // takes its type and is empty gets it, and the taking is reported. With `tryNext` a refused use
-  // goes on to the next such place. Whether it was worn.
-  static bool WearFromBox(const ItemPtr& item, bool tryNext);
+  // goes on to the next such place. Whether it was worn. Without `report` the caller reports.
+  static bool WearFromBox(const ItemPtr& item, bool tryNext, bool report = true);
 
   virtual bool SwapOrMergeSlot(Collection* from, uint32_t fromIndex, Collection* to, uint32_t toIndex,
                                bool repaint);
