@@ -1,8 +1,9 @@
 #pragma once
 // The quest manager of a scene, on the HUD's object. So far what world containers, dying
 // characters and the HUD ask of it: whether an active quest searches for an item, a kill for the
-// raider tasks, the number of quests for the badges, and the list window. The quest list itself
-// arrives with the quests.
+// raider tasks, the number of quests for the badges, the list window, and the adventurer's
+// questions (a found quest, the task window, the dialog). The quest list itself arrives with the
+// quests.
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@
 
 class Quest : public engine::SingleInstance<Quest> {
  public:
-  static void Describe(engine::TypeDescription& t) { t.Field("listWnd", &Quest::listWnd); }
+  static void Describe(engine::TypeDescription& t);
   void OnCreate() override { ClaimInstance(false); }
   void OnRemove() override { ReleaseInstance(); }
 
@@ -35,6 +36,20 @@ class Quest : public engine::SingleInstance<Quest> {
     if (listWnd) listWnd->SetActive(true);
   }
 
+  // What the adventurer asks. The blueprint id of the first adventurer task whose item was found,
+  // -1 when none; none is found until quests exist.
+  virtual std::int32_t GetBlueprint() { return -1; }
+  // Whether a quest is accepted, found or finished; none until quests exist.
+  virtual bool QuestExist() { return false; }
+  // Shows the adventurer's task window.
+  virtual void OpenTaskWnd();
+  // Shows the quest dialog with the text of that term ("CompleteCurrQuest", "NoQuestions") in
+  // the "Quests" section.
+  virtual void OpenDialogWnd(const std::string& messageKey);
+
   // The quest list window, set in the scene.
   engine::Ref<engine::GameObject> listWnd;
+  // The adventurer's task window and the quest dialog (a text child "Message"), set in the scene.
+  engine::Ref<engine::GameObject> taskWnd;
+  engine::Ref<engine::GameObject> dialogWnd;
 };
