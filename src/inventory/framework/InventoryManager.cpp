@@ -29,6 +29,7 @@
 #include "inventory/windows/UIWindow.h"
 #include "locations/doors/CardAccessUI.h"
 #include "platform/Services.h"
+#include "quests/AttackDialog.h"
 #include "quests/RadioUI.h"
 #include "quests/RepairUI.h"
 #include "quests/ReputationUI.h"
@@ -118,6 +119,7 @@ void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("notice", &InventoryManager::notice);
   t.Field("mechanism", &InventoryManager::mechanism);
   t.Field("traderC", &InventoryManager::traderC);
+  t.Field("attackDialog", &InventoryManager::attackDialog);
   t.Field("cardAccess", &InventoryManager::cardAccess);
   t.Field("reputationShop", &InventoryManager::reputationShop);
   t.Field("repair", &InventoryManager::repair);

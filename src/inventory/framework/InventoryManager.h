@@ -33,6 +33,7 @@ class Transform;
 }  // namespace engine
 
 namespace Tessaro::Inventory {
+class AttackDialog;
 class CraftingWindowLayout;
 class CraftingWindowStandard;
 class MechanismUI;
@@ -193,6 +194,8 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   engine::Ref<Tessaro::Inventory::ReputationUI> reputationShop;
   engine::Ref<Tessaro::Inventory::RepairUI> repair;
   engine::Ref<Tessaro::Inventory::RadioUI> radio;
+  // The raid report window; may be missing.
+  engine::Ref<Tessaro::Inventory::AttackDialog> attackDialog;
   engine::Ref<engine::Canvas> uiRoot;
   engine::Signal<const InventoryNoticeMessage&> OnNotice;
   LangDatabase _sceneLangDatabase;
