@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "inventory/triggers/TriggerRangeHandler.h"
-#include "locations/KindIcon.h"
+#include "locations/npc/DialogBench.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/culture/DateTimeText.h"
@@ -30,15 +30,7 @@ void QuestObject::Describe(engine::TypeDescription& t) {
 
 engine::SpritePtr& QuestObject::InteractionIcon() { return KindIcon<QuestObject>(); }
 
-void QuestObject::OnCreate() {
-  gameObject().Tag("Bench");
-  if (!questTrigger)
-    questTrigger = gameObject().GetComponentInChildren<Tessaro::Inventory::QuestTrigger>(true);
-  if (!qRangeHandler)
-    qRangeHandler = gameObject().GetComponentInChildren<Velkin::General::TriggerRangeHandler>(true);
-  if (auto* range = qRangeHandler.Get()) range->useRange(MaximumInteractionDistance * 1.25f);
-  FillKindIcon(InteractionIcon(), "icon_dialog");
-}
+void QuestObject::OnCreate() { PrepareDialogBench(*this, questTrigger, qRangeHandler, InteractionIcon()); }
 
 void QuestObject::ApplyIteraction() {
   Quest* quest = Quest::Instance();

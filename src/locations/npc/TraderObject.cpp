@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "inventory/triggers/TriggerRangeHandler.h"
-#include "locations/KindIcon.h"
+#include "locations/npc/DialogBench.h"
 #include "quests/TraderTrigger.h"
 
 ENGINE_REGISTER(TraderObject);
@@ -15,15 +15,7 @@ void TraderObject::Describe(engine::TypeDescription& t) {
 
 engine::SpritePtr& TraderObject::InteractionIcon() { return KindIcon<TraderObject>(); }
 
-void TraderObject::OnCreate() {
-  gameObject().Tag("Bench");
-  if (!traderTrigger)
-    traderTrigger = gameObject().GetComponentInChildren<Tessaro::Inventory::TraderTrigger>(true);
-  if (!tRangeHandler)
-    tRangeHandler = gameObject().GetComponentInChildren<Velkin::General::TriggerRangeHandler>(true);
-  if (auto* range = tRangeHandler.Get()) range->useRange(MaximumInteractionDistance * 1.25f);
-  FillKindIcon(InteractionIcon(), "icon_dialog");
-}
+void TraderObject::OnCreate() { PrepareDialogBench(*this, traderTrigger, tRangeHandler, InteractionIcon()); }
 
 void TraderObject::ApplyIteraction() {
   if (auto* trigger = traderTrigger.Get()) trigger->ShowWindow();
