@@ -39,7 +39,9 @@ void BoxUI::Describe(engine::TypeDescription& t) {
   t.Method("TakeAll", &BoxUI::TakeAll);
 }
 
-void BoxUI::OnBegin() {
+void BoxUI::OnCreate() {
+  ItemCollectionBase::OnCreate();
+  // From creation on, so the window's own first showing is heard too.
   General::UI::UIWindow* own = window();
   if (own == nullptr) return;
   shown_ = own->OnShow.Connect([this] { Shown(); });

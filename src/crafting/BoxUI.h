@@ -22,7 +22,7 @@ class BoxUI : public ItemCollectionBase {
  public:
   static void Describe(engine::TypeDescription& t);
   // Follows its window's showing and hiding.
-  void OnBegin() override;
+  void OnCreate() override;
   // Re-lays the container window out for the screen shape.
   void OnActivate() override;
 

@@ -41,7 +41,10 @@ class BoxUITakeAllTest : public vorlane::testing::SlotScene {
     const auto& held = (*c)[i]->item();
     return held && held->ID() == static_cast<uint32_t>(name);
   }
+  // The window shows at its first frame without a word (it is not hidden on start); hidden and
+  // shown again, it is heard.
   void Reopen() {
+    Frames(1);
     box->window()->Hide();
     Frames(1);
     box->window()->Show();
