@@ -59,13 +59,15 @@ void LocationRaiderManager::OnBegin() {
 void LocationRaiderManager::OnFrame() {
   if (waitingForRaiders) {
     tmpTimer += engine().Time().DeltaTime();
+    // The count is looked at once a second, so a march already over shows its raiders a second
+    // after the home opens.
     if (tmpTimer > 1) {
       RaiderFloatSeconds -= 1;
       tmpTimer -= 1;
-    }
-    if (RaiderFloatSeconds < 0) {
-      SpawnRaiders();
-      waitingForRaiders = false;
+      if (RaiderFloatSeconds < 0) {
+        SpawnRaiders();
+        waitingForRaiders = false;
+      }
     }
   }
   if (!waitingForRaiders && !raidCompleted && DeathPopupShown()) RaidSucceeded();
