@@ -2,6 +2,7 @@
 // back once with its popup and obstacle; a scene is left once; the popup's close button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "building/BuildingAssistant.h"
@@ -53,12 +54,20 @@ class LocationExitTest : public vorlane::testing::EngineFixture {
     engine.Scenes().LoadScene(scene);
     Frames(1);
   }
-  void Enter(engine::GameObject* who) { exit->OnContactEnter(engine::Contact{who, nullptr, true}); }
-  void Leave(engine::GameObject* who) { exit->OnContactExit(engine::Contact{who, nullptr, true}); }
-  bool Left() {
+  // Contacts come inside a frame, as the physics step raises them; a scene load waits for its end.
+  void InFrame(std::function<void()> act) {
+    const auto hook = engine.AddHook(engine::Phase::FrameStart, [&act] {
+      if (act) act();
+      act = nullptr;
+    });
     Frames(1);
-    return engine.Scenes().ActiveScene().name == "IntermediateScene";
+    engine.RemoveHook(hook);
   }
+  void Enter(engine::GameObject* who) {
+    InFrame([this, who] { exit->OnContactEnter(engine::Contact{who, nullptr, true}); });
+  }
+  void Leave(engine::GameObject* who) { exit->OnContactExit(engine::Contact{who, nullptr, true}); }
+  bool Left() { return engine.Scenes().ActiveScene().name == "IntermediateScene"; }
 
   platform::fakes::PlatformTestServices services;
   GameManager* game = nullptr;
@@ -115,7 +124,7 @@ TEST_F(LocationExitTest, any_other_scene_leaves_at_once_and_a_child_collider_cou
   EXPECT_FALSE(obstacle->Enabled());
   Enter(hand);
   EXPECT_TRUE(Left());
-  EXPECT_FALSE(popupObject != nullptr && PlayerPrefsX::GetBool(LocationExit::kShownKey));
+  EXPECT_FALSE(PlayerPrefsX::GetBool(LocationExit::kShownKey)) << "no popup away from home";
 }
 
 TEST_F(LocationExitTest, others_and_an_arriving_player_are_ignored) {
@@ -139,9 +148,11 @@ TEST_F(LocationExitTest, the_bunker_stairs_store_the_enter_point_for_the_next_sc
 
 TEST_F(LocationExitTest, a_scene_is_left_once_whichever_exit_is_entered_next) {
   Open("GhostForest");
-  Enter(player);
-  Enter(hand);
-  second->OnContactEnter(engine::Contact{player, nullptr, true});
+  InFrame([this] {
+    exit->OnContactEnter(engine::Contact{player, nullptr, true});
+    exit->OnContactEnter(engine::Contact{hand, nullptr, true});
+    second->OnContactEnter(engine::Contact{player, nullptr, true});
+  });
   EXPECT_EQ(GP_PlayerPrefs::GetString("NameNextScene"), "Locations") << "the second exit does not leave";
   EXPECT_EQ(game->CurrentLocation, "Locations");
   EXPECT_TRUE(Left());
