@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -25,6 +26,17 @@
 
 namespace app {
 namespace {
+
+// Presses at the start of the next frame, as a finger's press comes inside one: a scene the press
+// loads then opens at that frame's end instead of under the button's own handlers.
+void PressInNextFrame(engine::Engine& engine, engine::Button& button) {
+  auto id = std::make_shared<engine::Engine::HookId>(0);
+  engine::Ref<engine::Button> pressed(&button);
+  *id = engine.AddHook(engine::Phase::FrameStart, [&engine, pressed, id] {
+    engine.RemoveHook(*id);
+    if (engine::Button* target = pressed.Get()) target->Press();
+  });
+}
 
 constexpr double kDefaultSceneWait = 60;
 constexpr double kExpectWait = 60;
@@ -295,9 +307,11 @@ bool Script::Run(const ScriptCommand& command, engine::Engine& engine, float fra
       return false;
     }
     case Kind::Press:
+      if (waiting_) return true;  // pressed in the frame that has just run
       if (auto* button = Target<engine::Button>(command.target)) {
-        button->Press();
-        return true;
+        PressInNextFrame(engine, *button);
+        waiting_ = true;
+        return false;
       }
       return Missing(command, "button");
     case Kind::Type:

@@ -8,7 +8,8 @@
 //                          seconds (default 60), since what it waits for (a download, a server)
 //                          runs on the wall clock, not on game time
 //   press TARGET           press the button at TARGET: an object path ("Canvas/Popup/OK") or
-//                          the name of an active object holding a button
+//                          the name of an active object holding a button; the press comes in
+//                          the next frame, which the command lets run
 //   type TARGET TEXT       set the text of the input field at TARGET (TEXT is the rest of the line)
 //   key KEY                tap a key for one frame (a key name such as Escape or Return)
 //   axis NAME VALUE S      hold the joystick axis NAME ("Horizontal", "Vertical") at VALUE

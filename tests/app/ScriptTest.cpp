@@ -176,6 +176,17 @@ TEST_F(ScriptRunTest, presses_a_button_by_path_or_name_and_types_into_a_field) {
   EXPECT_EQ(engine::GameObject::Find("Canvas/Field")->GetComponent<engine::InputField>()->text(), "Mira");
 }
 
+TEST_F(ScriptRunTest, a_press_that_opens_another_scene_lands_inside_a_frame_and_the_scene_opens_after_it) {
+  engine::GameObject::Find("Canvas/Popup/OK")->GetComponent<engine::Button>()->onClick.AddListener([this] {
+    EXPECT_TRUE(engine.InFrame()) << "as a finger's press comes";
+    engine.Scenes().LoadScene("Next");
+  });
+  auto script = Parse("press Canvas/Popup/OK\nexpect scene Next\n");
+  EXPECT_EQ(Play(script), 1) << script.Failure();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Next");
+}
+
 TEST_F(ScriptRunTest, a_hidden_button_cannot_be_pressed_unless_the_press_is_optional) {
   engine::GameObject::Find("Canvas/Popup")->SetActive(false);
   auto optional = Parse("optional press Canvas/Popup/OK\noptional type Nothing x\n");
