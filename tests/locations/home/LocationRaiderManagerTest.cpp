@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "building/BuildingAssistant.h"
 #include "engine/GameObject.h"
@@ -53,7 +54,7 @@ class LocationRaiderManagerTest : public vorlane::testing::EngineFixture {
     Frames(1, 0.001f);
     return manager;
   }
-  void Seconds(float s) { Frames(static_cast<int>(s * 10 + 0.5f), 0.1f); }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 10)), 0.1f); }
 
   platform::fakes::PlatformTestServices services;
   GameManager* game = nullptr;
