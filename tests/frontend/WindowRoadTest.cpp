@@ -2,9 +2,9 @@
 // from a fresh data folder, screenshots on the agreement popup, in the main menu and at home
 // checked against where the scenes place things, and a real mouse click that agrees.
 //
-// The home holds no camera, floor or player yet: the test plays a copy of the content that adds
-// them, and any popup rectangle, picture or colour the start-up scenes lack, only where they are
-// missing, packed into bundles of its own. What the scenes have is what is checked.
+// The test plays a copy of the content that adds any popup rectangle, picture or colour the
+// start-up scenes lack, only where they are missing, packed into bundles of its own. What the
+// scenes have is what is checked; the home places its own camera, floor and player.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -44,7 +44,6 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr float kPanelColor[4] = {0.85f, 0.8f, 0.65f, 1};
 constexpr float kButtonColor[4] = {0.2f, 0.45f, 0.85f, 1};
-constexpr float kFloorColor[4] = {0.3f, 0.65f, 0.3f, 1};
 
 Json Color(const float (&c)[4]) { return Json::array({c[0], c[1], c[2], c[3]}); }
 
@@ -200,8 +199,6 @@ class WindowRoadTest : public ::testing::Test {
     EnsurePopup(menu, {"Canvas", "name_popup"}, {"Welcome"}, {"NameInputField", "ConfirmButton"}, {"Body"});
     WriteJson(content / "scenes" / "MainMenu.json", menu);
     home = ReadJson(content / "scenes" / "Level01.json");
-    EnsureHome(home);
-    WriteJson(content / "scenes" / "Level01.json", home);
     // The home comes from the bundles: pack the copy's own.
     const std::string pack =
         std::string(VORLANE_PACKER) + " " + Quoted(content) + " " + Quoted(folder / "bundles");
@@ -212,26 +209,6 @@ class WindowRoadTest : public ::testing::Test {
     ::setenv("DISPLAY", server.Display().c_str(), 1);
   }
   void TearDown() override { ::unsetenv("DISPLAY"); }
-
-  static void EnsureHome(Json& scene) {
-    for (const Json& entry : scene["objects"])
-      if (entry.value("tag", "") == "MainCamera") return;
-    scene["objects"].push_back(
-        {{"name", "Main Camera"},
-         {"tag", "MainCamera"},
-         {"position", {0, 20, 0}},
-         {"euler", {90, 0, 0}},
-         {"components",
-          {{{"type", "Camera"}, {"fields", {{"orthographic", true}, {"orthographicSize", 8}}}}}}});
-    scene["objects"].push_back(
-        {{"name", "Floor"},
-         {"position", {0, -0.5, 0}},
-         {"scale", {20, 1, 20}},
-         {"components",
-          {{{"type", "Renderer"}, {"fields", {{"material", {{"color", Color(kFloorColor)}}}}}}}}});
-    scene["objects"].push_back(
-        {{"name", "Player"}, {"position", {3, 0, 2}}, {"components", {{{"type", "CapsuleCollider"}}}}});
-  }
 
   // Runs the program in the window with these script lines; its exit status.
   int Play(const std::vector<std::string>& lines) {
@@ -334,25 +311,46 @@ TEST_F(WindowRoadTest, the_shipped_road_plays_in_a_window_and_each_screenshot_sh
   CheckPopup(*menuShot, menu, {"Canvas", "name_popup"}, {{"Canvas", "name_popup", "Body", "ConfirmButton"}},
              {{"Canvas", "name_popup", "Body", "Welcome"}});
 
-  // At home: the floor and the player where the camera puts them (the body reaches 22 pixels
-  // round its feet at this camera).
+  // At home: the floor and the player where the home's camera puts them, nothing beyond the
+  // floor's edge.
   auto homeShot = Load("home");
   ASSERT_NE(homeShot, nullptr);
+  Json* eyeEntry = nullptr;
+  Json* playerEntry = nullptr;
+  for (Json& entry : home["objects"]) {
+    if (entry.value("tag", "") == "MainCamera") eyeEntry = &entry;
+    if (entry.value("template", "") == "Player/Player") playerEntry = &entry;
+  }
+  ASSERT_NE(eyeEntry, nullptr);
+  ASSERT_NE(playerEntry, nullptr);
+  const auto vec = [](const Json& v) {
+    return glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+  };
   engine::Engine e;
   e.Module<engine::Screen>().SetResolution(kWidth, kHeight);
   engine::GameObject* eye = e.CreateObject("Main Camera");
-  eye->transform().Position({0, 20, 0});
-  eye->transform().EulerAngles({90, 0, 0});
+  eye->transform().Position(vec(eyeEntry->at("position")));
+  eye->transform().EulerAngles(vec(eyeEntry->at("euler")));
   auto* camera = eye->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 8;
-  const glm::vec3 floor = camera->WorldToScreenPoint({-5, 0, -4});
+  if (const Json* lens = Component(*eyeEntry, "Camera"); lens != nullptr && lens->contains("fields")) {
+    const Json& f = lens->at("fields");
+    camera->fieldOfView = f.value("fieldOfView", camera->fieldOfView);
+    camera->orthographic = f.value("orthographic", camera->orthographic);
+    camera->orthographicSize = f.value("orthographicSize", camera->orthographicSize);
+  }
+  const glm::vec3 feet = vec(playerEntry->at("position"));
+  const glm::vec3 floor = camera->WorldToScreenPoint(feet + glm::vec3(-5, 0, -4));
   const Rgba atFloor = PixelAt(*homeShot, static_cast<int>(floor.x), static_cast<int>(floor.y));
-  EXPECT_GT(atFloor.g, atFloor.r + 40) << atFloor;
-  const glm::vec3 player = camera->WorldToScreenPoint({3, 0, 2});
-  const Rgba atPlayer = PixelAt(*homeShot, static_cast<int>(player.x), static_cast<int>(player.y) - 16);
+  EXPECT_FALSE(atFloor.Near(kBackground, 24)) << atFloor;
+  EXPECT_NEAR(atFloor.r, atFloor.g, 16) << "the floor is a plain grey collider: " << atFloor;
+  EXPECT_NEAR(atFloor.g, atFloor.b, 16) << atFloor;
+  // Beside the middle of the body, away from its shaded centre and the line where it faces.
+  const glm::vec3 player = camera->WorldToScreenPoint(feet + glm::vec3(0.35f, 0, 0));
+  const Rgba atPlayer = PixelAt(*homeShot, static_cast<int>(player.x), static_cast<int>(player.y));
   EXPECT_GT(atPlayer.r, atPlayer.g + 40) << atPlayer;
-  const glm::vec3 outside = camera->WorldToScreenPoint({-13.5f, 0, 0});
+  const glm::vec3 outside = camera->WorldToScreenPoint(feet + glm::vec3(-24, 0, 16));
+  ASSERT_GT(outside.x, 0);
+  ASSERT_LT(outside.y, kHeight);
   EXPECT_TRUE(PixelAt(*homeShot, static_cast<int>(outside.x), static_cast<int>(outside.y)).Near(kBackground));
 }
 
