@@ -11,29 +11,19 @@
 #include "engine/SceneManager.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/render/Light.h"
+#include "locations/scene/TentTownFixture.h"
 #include "player/PlayerMainCharacterController.h"
 #include "startup/state/GameManager.h"
-#include "support/EngineFixture.h"
-#include "support/PlatformTestServices.h"
-#include "support/ShippedContent.h"
 #include "support/WalkWithStick.h"
 
 namespace {
 
-class TentTownDressingSceneTest : public vorlane::testing::EngineFixture {
+class TentTownDressingSceneTest : public vorlane::testing::TentTownFixture {
  protected:
   static constexpr float kFrame = 1.0f / 30;
 
-  TentTownDressingSceneTest() {
-    vorlane::testing::UseShippedContent(engine);
-    engine.Module<engine::NavigationService>().UseDetour();
-    game = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    engine.KeepAcrossScenes(game->gameObject());
-    game->CurrentLocation = "TentTown";
-  }
   void Open() {
-    ASSERT_TRUE(engine.Scenes().LoadScene("TentTown"));
-    Frames(2, kFrame);
+    OpenTentTown(kFrame);
     player = PlayerMainCharacterController::Instance();
     ASSERT_NE(player, nullptr);
   }
@@ -51,8 +41,6 @@ class TentTownDressingSceneTest : public vorlane::testing::EngineFixture {
     Frames(2, kFrame);
   }
 
-  platform::fakes::PlatformTestServices services;
-  GameManager* game = nullptr;
   PlayerMainCharacterController* player = nullptr;
 };
 

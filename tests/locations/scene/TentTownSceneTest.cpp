@@ -20,35 +20,20 @@
 #include "locations/containers/ContainerObject.h"
 #include "locations/npc/QuestObject.h"
 #include "locations/npc/TraderObject.h"
+#include "locations/scene/TentTownFixture.h"
 #include "quests/TraderTrigger.h"
 #include "startup/state/GameManager.h"
-#include "support/EngineFixture.h"
-#include "support/PlatformTestServices.h"
-#include "support/ShippedContent.h"
 
 namespace {
 
-class TentTownSceneTest : public vorlane::testing::EngineFixture {
+class TentTownSceneTest : public vorlane::testing::TentTownFixture {
  protected:
-  TentTownSceneTest() {
-    vorlane::testing::UseShippedContent(engine);
-    engine.Module<engine::NavigationService>().UseDetour();
-    game = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    engine.KeepAcrossScenes(game->gameObject());
-    game->CurrentLocation = "TentTown";
-  }
-  void Open() {
-    ASSERT_TRUE(engine.Scenes().LoadScene("TentTown"));
-    Frames(2, 0.05f);
-  }
+  void Open() { OpenTentTown(0.05f); }
   template <class T>
   T* In(const std::string& path) {
     engine::GameObject* o = engine::GameObject::Find(path);
     return o != nullptr ? o->GetComponent<T>() : nullptr;
   }
-
-  platform::fakes::PlatformTestServices services;
-  GameManager* game = nullptr;
 };
 
 TEST_F(TentTownSceneTest, the_benches_answer_and_the_crates_are_searched_and_kept) {
