@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/FileRead.h"
@@ -383,6 +384,13 @@ bool Script::RunTouch(const ScriptCommand& command, engine::Engine& engine, floa
   using Kind = ScriptCommand::Kind;
   auto& input = engine.Module<engine::Input>();
   if (steps_ == 0) {
+    // The finger's last lift has not reached a frame yet: a new touch would take its place and
+    // whatever the finger held would never hear it let go.
+    for (const engine::Touch& t : input.Touches()) {
+      if (t.fingerId == kFinger &&
+          (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled))
+        return false;
+    }
     std::string why;
     auto from = ScreenPointOf(engine, command.target, why);
     auto to = command.kind == Kind::Drag && from ? ScreenPointOf(engine, command.text, why) : from;

@@ -18,7 +18,8 @@
 //                          interface object, or where the main camera sees a world object
 //   hold TARGET S          touch TARGET and keep the finger there for S seconds of game time
 //   drag FROM TO           put a finger on FROM, move it to TO over a few frames, lift it there
-//                          (FROM and TO are targets without blanks)
+//                          (FROM and TO are targets without blanks); a touch right after
+//                          another waits one frame, so the finger's lift is heard first
 //   clock +S               move the device clock (and the tamper-resistant clock with it) S
 //                          seconds on, as if that much time had passed with the game closed
 //   expect scene NAME      fails unless NAME is the active scene

@@ -349,6 +349,14 @@ TEST_F(ScriptTouchTest, a_hold_keeps_the_finger_down_for_its_seconds) {
       << "down in the first frame, up 30 frames on";
 }
 
+TEST_F(ScriptTouchTest, a_touch_right_after_another_waits_for_the_frame_that_lifts_the_finger) {
+  auto script = Parse("hold Left 0.5\ntap Canvas/OK\ntap Canvas/OK\n");
+  Play(script);
+  Frames(1);
+  EXPECT_EQ(left->heard, (std::vector<std::string>{"down 1", "up 31"})) << "let go before the tap";
+  EXPECT_EQ(presses, 2) << "each tap lifts before the next one touches";
+}
+
 TEST_F(ScriptTouchTest, a_drag_moves_the_finger_from_one_target_to_the_other_and_drops_there) {
   auto script = Parse("drag Left Right\n");
   Play(script);
