@@ -31,26 +31,18 @@ namespace {
 
 constexpr std::string_view kLootFolder = "EnemyLoot\\";
 
-std::string WithoutClone(std::string name) {
-  static constexpr std::string_view kClone = "(Clone)";
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) {
-    name.erase(at, kClone.size());
-  }
-  return name;
-}
-
 // One record, or nothing when the object is not to be written.
 std::optional<SaveObject> Classify(engine::GameObject& object) {
   const std::string& tag = object.Tag();
   TypeObject type = TypeObject::None;
-  std::string name = WithoutClone(object.Name());
+  std::string name = LocationSaverLoader::SavedName(object.Name());
   if (tag == "Resource") type = TypeObject::Resource;
   BoxTrigger* box = object.GetComponent<BoxTrigger>();
   BaseCharacterController* carrier = box ? object.GetComponentInParent<BaseCharacterController>() : nullptr;
   if (box != nullptr) type = TypeObject::Chest;
   if (carrier != nullptr) {
     type = TypeObject::Loot;
-    name = WithoutClone(carrier->gameObject().Name());
+    name = LocationSaverLoader::SavedName(carrier->gameObject().Name());
   }
   if (box != nullptr && box->isLoot) type = TypeObject::Loot;
   if (tag == "Enemy") type = TypeObject::Enemy;
@@ -182,6 +174,14 @@ void RefillBox(BoxTrigger& box, const SaveObject& record) {
 }
 
 }  // namespace
+
+std::string LocationSaverLoader::SavedName(std::string name) {
+  static constexpr std::string_view kClone = "(Clone)";
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) {
+    name.erase(at, kClone.size());
+  }
+  return name;
+}
 
 std::vector<SaveObject> LocationSaverLoader::CollectRecords() const {
   std::vector<SaveObject> records;

@@ -54,6 +54,8 @@ class LocationSaverLoader : public engine::SingleInstance<LocationSaverLoader> {
   void LoadLocation();
   // The records a save would write now, in walk order.
   std::vector<SaveObject> CollectRecords() const;
+  // The name a record of the object carries, and its template's: every "(Clone)" removed.
+  static std::string SavedName(std::string objectName);
 
   // "LocationSave" + name, or "LocationDynDataSave" for AfterMoving (name ignored).
   std::string GetNameParam(std::string_view name) const;

@@ -139,4 +139,28 @@ TEST_F(RoofControllerTest, the_hospital_roof_does_not_come_back_when_the_player_
   EXPECT_FALSE(controller->hospitaleRoof->ActiveSelf());
 }
 
+TEST_F(RoofControllerTest, the_hospital_roof_made_again_by_the_location_save_goes_in_its_place) {
+  auto roofAt = [&](const std::string& name, glm::vec3 at) {
+    engine::GameObject* roof = engine.CreateObject(name);
+    roof->Tag("DoorOpen");
+    roof->transform().Position(at);
+    return roof;
+  };
+  engine::GameObject* scenes = roofAt("HospitalRoof", {4, 3.2f, 15});
+  auto* volume = engine.CreateObject("HospitalDoor");
+  volume->SetActive(false);
+  auto* controller = volume->AddComponent<HospitaleRoofController>();
+  controller->hospitaleRoof = scenes;
+  volume->SetActive(true);
+  // The restore removes the scene's roof and makes the saved one from its template.
+  engine::Remove(scenes);
+  engine::GameObject* otherHospitals = roofAt("HospitalRoof(Clone)", {20, 3.2f, 15});
+  engine::GameObject* chimney = roofAt("Chimney(Clone)", {4, 3.2f, 15});
+  engine::GameObject* copy = roofAt("HospitalRoof(Clone)", {4, 3.2f, 15});
+  controller->OnContactEnter(Touch(player));
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_TRUE(otherHospitals->ActiveSelf()) << "another building's roof stands elsewhere";
+  EXPECT_TRUE(chimney->ActiveSelf());
+}
+
 }  // namespace

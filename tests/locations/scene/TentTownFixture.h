@@ -1,10 +1,16 @@
 #pragma once
 // The shipped tent town entered as the current location, on Detour, with the game manager kept
-// across scenes as the loading scene leaves it.
+// across scenes as the loading scene leaves it. With the scene bundles built, the town is also
+// reached as the game travels: through the game's scene change and the loading scene.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/bundles/AssetBundles.h"
+#include "engine/bundles/BundleBuilder.h"
 #include "engine/navigation/NavigationService.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
@@ -16,7 +22,7 @@ namespace vorlane::testing {
 class TentTownFixture : public EngineFixture {
  protected:
   TentTownFixture() {
-    UseShippedContent(engine);
+    content = UseShippedContent(engine);
     engine.Module<engine::NavigationService>().UseDetour();
     game = engine.CreateObject("GameManager")->AddComponent<GameManager>();
     engine.KeepAcrossScenes(game->gameObject());
@@ -27,8 +33,22 @@ class TentTownFixture : public EngineFixture {
     ASSERT_TRUE(engine.Scenes().LoadScene("TentTown"));
     Frames(2, frame);
   }
+  // Builds the downloaded "scenes" bundle, where the loading scene looks for the town and the map.
+  void UseSceneBundles() {
+    const auto folder = services.DataFolder().Path() / "AssetBundles";
+    auto built = engine::BuildContentBundles(content, folder);
+    ASSERT_TRUE(built.ok) << built.error;
+    game->AssetBundleScenes = engine.Module<engine::AssetBundles>().LoadFromFile(folder / "scenes");
+  }
+  // Lets frames run until the named scene is the open one and has had two frames.
+  bool ArriveIn(const std::string& scene, float frame) {
+    if (!FramesUntil([&] { return engine.Scenes().ActiveScene().name == scene; }, 600, frame)) return false;
+    Frames(2, frame);
+    return true;
+  }
 
   platform::fakes::PlatformTestServices services;
+  std::filesystem::path content;
   GameManager* game = nullptr;
 };
 
