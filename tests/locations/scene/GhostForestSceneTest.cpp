@@ -15,8 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "engine/bundles/AssetBundles.h"
-#include "engine/bundles/BundleBuilder.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +29,7 @@
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedBundles.h"
 #include "support/ShippedContent.h"
 
 namespace {
@@ -41,14 +40,9 @@ class GhostForestSceneTest : public vorlane::testing::EngineFixture {
  protected:
   GhostForestSceneTest() {
     const std::filesystem::path content = vorlane::testing::UseShippedContent(engine);
-    // The forest comes from the downloaded "scenes" bundle, where the loading scene looks for it.
-    const auto folder = services.DataFolder().Path() / "AssetBundles";
-    auto built = engine::BuildContentBundles(content, folder);
-    EXPECT_TRUE(built.ok) << built.error;
     game = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    // Both loaded as the start panel and the main menu leave them.
-    game->AssetBundleScenes = engine.Module<engine::AssetBundles>().LoadFromFile(folder / "scenes");
-    game->AssetBundleTerrain = engine.Module<engine::AssetBundles>().LoadFromFile(folder / "terrain");
+    // The forest comes from the downloaded "scenes" bundle, where the loading scene looks for it.
+    vorlane::testing::UseShippedBundles(engine, content, services.DataFolder().Path(), *game);
     Frames(1);
   }
 
