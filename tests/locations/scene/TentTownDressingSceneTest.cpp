@@ -1,8 +1,8 @@
 // The tent town's dressing walked with the real player on Detour and physics contacts: the roofs
 // and their markers of the two-room tent hide while he is inside and its upper part stays hidden
 // until he has left both rooms, a single tent's roof comes back as he leaves, the lodge's stairs
-// switch its storeys; with the time of day moved on, the merchant's lamp lights at dusk and the
-// flashlight is on at night.
+// switch its storeys; with the time of day moved on, or the day's clock sped up, the merchant's
+// lamp lights at dusk and the flashlight is on at night.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,11 @@ class TentTownDressingSceneTest : public vorlane::testing::TentTownFixture {
   bool Shown(const std::string& path) const {
     const engine::GameObject* o = engine::GameObject::Find(path);
     return o != nullptr && o->ActiveSelf();
+  }
+  // The shipped player carries no flashlight light yet: one is put in his hand.
+  void GiveFlashlight() {
+    engine::GameObject* hand = engine.CreateObject("Flashlight", &player->gameObject());
+    player->flashlight = hand->AddComponent<engine::Light>();
   }
   void SetTime(float hours) {
     game->CurrentTimeOfDay(hours / 24);
@@ -90,9 +95,7 @@ TEST_F(TentTownDressingSceneTest, the_lodges_stairs_show_one_storey_at_a_time) {
 
 TEST_F(TentTownDressingSceneTest, the_merchants_lamp_lights_at_dusk_and_the_flashlight_is_on_at_night) {
   Open();
-  // The shipped player carries no flashlight light yet: one is put in his hand.
-  engine::GameObject* hand = engine.CreateObject("Flashlight", &player->gameObject());
-  player->flashlight = hand->AddComponent<engine::Light>();
+  GiveFlashlight();
   SetTime(12);
   EXPECT_FALSE(Shown("MerchantLamp/Light"));
   EXPECT_FALSE(player->flashlight->Enabled());
@@ -103,6 +106,29 @@ TEST_F(TentTownDressingSceneTest, the_merchants_lamp_lights_at_dusk_and_the_flas
   EXPECT_TRUE(player->flashlight->Enabled());
   SetTime(12);
   EXPECT_FALSE(Shown("MerchantLamp/Light"));
+}
+
+TEST_F(TentTownDressingSceneTest, with_the_clock_sped_up_the_lamp_lights_as_dusk_comes_and_goes_out_by_day) {
+  Open();
+  GiveFlashlight();
+  game->SecondsInFullDayInLocation = 24;  // an hour of the day each second
+  SetTime(16);
+  auto hourPast = [&](float hour) {
+    return FramesUntil([&] { return game->CurrentTimeOfDay() * 24 >= hour; }, 600, kFrame);
+  };
+  ASSERT_TRUE(hourPast(16.9f));
+  EXPECT_FALSE(Shown("MerchantLamp/Light")) << "still day";
+  EXPECT_FALSE(player->flashlight->Enabled());
+  ASSERT_TRUE(hourPast(17.1f));
+  EXPECT_TRUE(Shown("MerchantLamp/Light")) << "dusk came";
+  ASSERT_TRUE(hourPast(18.5f));
+  EXPECT_TRUE(Shown("MerchantLamp/Light"));
+  EXPECT_TRUE(player->flashlight->Enabled()) << "night";
+  ASSERT_TRUE(hourPast(23.9f));
+  ASSERT_TRUE(FramesUntil([&] { return game->CurrentTimeOfDay() * 24 < 1; }, 600, kFrame)) << "midnight";
+  ASSERT_TRUE(hourPast(6.2f));
+  EXPECT_FALSE(Shown("MerchantLamp/Light")) << "the next day";
+  EXPECT_FALSE(player->flashlight->Enabled());
 }
 
 }  // namespace
