@@ -9,12 +9,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/bundles/AssetBundles.h"
-#include "engine/bundles/BundleBuilder.h"
 #include "engine/navigation/NavigationService.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/ShippedBundles.h"
 #include "support/ShippedContent.h"
 
 namespace vorlane::testing {
@@ -34,12 +33,7 @@ class TentTownFixture : public EngineFixture {
     Frames(2, frame);
   }
   // Builds the downloaded "scenes" bundle, where the loading scene looks for the town and the map.
-  void UseSceneBundles() {
-    const auto folder = services.DataFolder().Path() / "AssetBundles";
-    auto built = engine::BuildContentBundles(content, folder);
-    ASSERT_TRUE(built.ok) << built.error;
-    game->AssetBundleScenes = engine.Module<engine::AssetBundles>().LoadFromFile(folder / "scenes");
-  }
+  void UseSceneBundles() { UseShippedBundles(engine, content, services.DataFolder().Path(), *game); }
   // Lets frames run until the named scene is the open one and has had two frames.
   bool ArriveIn(const std::string& scene, float frame) {
     if (!FramesUntil([&] { return engine.Scenes().ActiveScene().name == scene; }, 600, frame)) return false;
