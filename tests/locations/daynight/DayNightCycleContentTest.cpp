@@ -63,7 +63,7 @@ TEST_P(DayNightCyclePlacedTest, the_scene_places_the_cycle) {
 INSTANTIATE_TEST_SUITE_P(Locations, DayNightCyclePlacedTest,
                          ::testing::Values("Level01", "GhostForest", "TestBunker", "TestCamp", "TestNeighbor",
                                            "TestRaid", "TestYard", "GatheringYard", "TestBag", "TestFight",
-                                           "TentTown"),
+                                           "TentTown", "bunker_01", "bunker_01_floor1"),
                          vorlane::testing::CaseNames([](const char* name) { return name; }));
 
 }  // namespace
