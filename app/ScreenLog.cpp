@@ -21,10 +21,11 @@ std::string PathOf(const engine::GameObject& object) {
 }  // namespace
 
 void ScreenLog::Attach(engine::Engine& engine) {
-  engine.Scenes().SceneLoaded.Connect([this, &engine](const engine::Scene& scene) {
+  engine.Scenes().SceneLoaded.Connect([this](const engine::Scene& scene) {
     out_.Line("vorlane: scene " + scene.name);
+    // The first look waits for the frame's end: until then the new objects have not taken the
+    // looks of their first frame (windows and panels that start hidden are still up).
     shown_.clear();
-    Scan(engine);
   });
   engine.AddHook(engine::Phase::FrameEnd, [this, &engine] { Scan(engine); });
 }
