@@ -127,6 +127,9 @@ TEST_F(GhostForestSceneTest, a_visit_is_kept_on_its_difficulty_and_discarded_on_
 
   // The visit: mine a deposit out, fell a tree, hurt the zombie, take from a generated crate.
   const size_t deposits = Spawned("StoneMine").size();
+  // The forest's own deposits come back from the save as copies, among the spawned ones.
+  size_t ownDeposits = 0;
+  engine.ForEachObject([&](engine::GameObject& o) { ownDeposits += o.Name() == "StoneMine" ? 1 : 0; }, false);
   const size_t trees = Spawned("PineTree").size();
   ASSERT_GT(deposits, 0u);
   ASSERT_GT(trees, 0u);
@@ -190,7 +193,7 @@ TEST_F(GhostForestSceneTest, a_visit_is_kept_on_its_difficulty_and_discarded_on_
   }
   EXPECT_EQ(still, left) << "the crate keeps what was left in it";
   EXPECT_EQ(Spawned("LootCrate").size(), crates.size()) << "nothing spawned on top";
-  EXPECT_EQ(Spawned("StoneMine").size(), deposits - 1);
+  EXPECT_EQ(Spawned("StoneMine").size(), deposits - 1 + ownDeposits);
   EXPECT_EQ(Spawned("PineTree").size(), trees - 1);
   for (const char* name : {"StoneMine", "PineTree"}) {
     for (auto* copy : Spawned(name)) {

@@ -1,0 +1,104 @@
+// Runs the built program along the shipped forest road on a fresh data folder: held back once at
+// the home's exit, out to the forest, a crate searched and its pickaxe taken, a loot crate
+// emptied, a deposit mined out, and the forest again as it was left.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/ProgramFixture.h"
+#include "engine/Json.h"
+#include "support/StoreFileProbe.h"
+
+namespace vorlane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the forest's own deposit stands, and the item its first crate holds in its first place.
+constexpr float kDepositX = -27.5f, kDepositZ = -9;
+constexpr int kPickaxe = 147;
+
+class ForestRoadTest : public ProgramFixture {
+ protected:
+  // Whether the lines come in this order in the output; the first missing one otherwise.
+  static bool InOrder(const std::string& output, const std::vector<std::string>& lines,
+                      std::string& missing) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+      const size_t found = output.find(line + "\n", at);
+      if (found == std::string::npos) {
+        missing = line;
+        return false;
+      }
+      at = found + line.size();
+    }
+    return true;
+  }
+  // The ids held by a saved container's items.
+  static std::vector<int> Ids(const engine::Json& record) {
+    std::vector<int> ids;
+    const engine::Json items = engine::Json::parse(record.value("itemsJson", std::string("{}")));
+    for (const auto& item : items.value("Items", engine::Json::array())) ids.push_back(item.value("id", -1));
+    return ids;
+  }
+};
+
+TEST_F(ForestRoadTest, the_home_holds_back_once_and_the_forest_keeps_what_was_left_as_it_was_left) {
+  ProgramRun run =
+      PlayFile(fs::path(VORLANE_SOURCE_DIR) / "content" / "scripts" / "forest.txt", {"--frames", "30000"});
+  // Every expectation of the script held (the popup, the bars, the boxes) within the frames.
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::string missing;
+  EXPECT_TRUE(InOrder(
+      run.output,
+      {// The home: the popup while the scene stays, then out and in leads away.
+       "vorlane: scene Level01", "vorlane: shows ItemWindows/ExitPopup", "vorlane: scene IntermediateScene",
+       "vorlane: scene Locations",
+       // The forest: the crate's bar, its box, the loot crate's bar and box.
+       "vorlane: scene GhostForest", "vorlane: shows ItemWindows/InteractionProgress",
+       "vorlane: shows ItemWindows/BoxWindow/TakeAllButton", "vorlane: shows ItemWindows/InteractionProgress",
+       "vorlane: shows ItemWindows/BoxWindow/TakeAllButton",
+       // Out through the exit and back: the crate's box again.
+       "vorlane: scene IntermediateScene", "vorlane: scene Locations", "vorlane: scene GhostForest",
+       "vorlane: shows ItemWindows/BoxWindow/TakeAllButton"},
+      missing))
+      << missing << "\n"
+      << run.output;
+  // The second visit opened the searched crate at once: no bar after the second arrival.
+  const size_t back = run.output.rfind("vorlane: scene GhostForest\n");
+  ASSERT_NE(back, std::string::npos);
+  EXPECT_EQ(run.output.find("vorlane: shows ItemWindows/InteractionProgress\n", back), std::string::npos)
+      << run.output;
+
+  const fs::path store = data / "preferences.sqlite";
+  EXPECT_EQ(StoredText(store, "isShowedLocationExitMess"), "1") << "the popup is shown once for good";
+  EXPECT_EQ(StoredText(store, "isHomeLocationFirstExit"), "0") << "stepping out ended the first exit";
+
+  const auto saved = StoredText(store, "LocationDynDataSave");
+  ASSERT_TRUE(saved.has_value());
+  const engine::Json forest = engine::Json::parse(*saved, nullptr, false);
+  ASSERT_TRUE(forest.is_object()) << *saved;
+  bool crate = false;
+  for (const engine::Json& record : forest.value("Items", engine::Json::array())) {
+    const std::string unique = record.value("uniqueName", std::string());
+    EXPECT_NE(unique, "forest_loot") << "the emptied loot crate is not kept";
+    if (unique == "forest_crate") {
+      crate = true;
+      EXPECT_EQ(Ids(record), (std::vector<int>{5, 4})) << "what was left after the pickaxe was taken";
+      EXPECT_EQ(record.value("FirstCheck", true), false) << "searched";
+    }
+    const engine::Json& at = record["position"];
+    const bool onDeposit =
+        std::hypot(at.value("x", 0.0f) - kDepositX, at.value("z", 0.0f) - kDepositZ) < 0.1f;
+    EXPECT_FALSE(record.value("name", std::string()) == "StoneMine" && onDeposit)
+        << "the mined deposit is gone";
+  }
+  EXPECT_TRUE(crate) << *saved;
+  EXPECT_EQ(saved->find("\"id\":" + std::to_string(kPickaxe)), std::string::npos)
+      << "the pickaxe left the forest";
+}
+
+}  // namespace
+}  // namespace vorlane::testing
