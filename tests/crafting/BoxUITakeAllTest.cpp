@@ -21,16 +21,7 @@ class BoxUITakeAllTest : public vorlane::testing::SlotScene {
  protected:
   BoxUITakeAllTest() {
     grid = Inventory(1);
-    character = Window<CharacterUI>("CharacterWindow", "Character", 1, {1300, 100});
-    character->character(player);
-    character->ignoreItemLayoutSizes = true;
-    EquippableSlot place;
-    for (const auto& t : db->equipmentTypes) {
-      if (t->name == "Boots") place._equipmentTypes.push_back(t);
-    }
-    character->AddEquippableSlot(place);
-    player->_characterUI = character;
-    InventoryManager::AddEquipCollection(character, 50);
+    character = CharacterWindow({"Boots"});
     box = Window<BoxUI, ItemCollectionSlotUIBox>("BoxWindow", "Box", 4, {800, 400});
     manager->box = &box->gameObject();
     arrow = engine.CreateObject("ArrowTakeAll", engine.CreateObject("TakeAllButton", &box->gameObject()));

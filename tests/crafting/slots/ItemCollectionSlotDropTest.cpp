@@ -61,19 +61,7 @@ class ItemCollectionSlotDropTest : public vorlane::testing::SlotScene {
   }
   // The player's character window with a head and a boots place, at (1300, 100).
   CharacterUI* Character(bool shown) {
-    auto* character = Window<CharacterUI>("CharacterWindow", "Character", 2, {1300, 100});
-    character->character(player);
-    character->ignoreItemLayoutSizes = true;
-    for (uint32_t i = 0; i < 2; ++i) {
-      EquippableSlot place;
-      place.index = i;
-      for (const auto& t : db->equipmentTypes) {
-        if (t->name == (i == 0 ? "Head" : "Boots")) place._equipmentTypes.push_back(t);
-      }
-      character->AddEquippableSlot(place);
-    }
-    player->_characterUI = character;
-    InventoryManager::AddEquipCollection(character, 50);
+    auto* character = CharacterWindow({"Head", "Boots"});
     if (!shown) {
       Frames(1);  // a window shows itself at its start
       character->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();

@@ -28,16 +28,7 @@ class ItemCollectionSlotUIBoxTest : public vorlane::testing::SlotScene,
 TEST_P(ItemCollectionSlotUIBoxTest, using_boots_in_a_box_wears_them_or_takes_them) {
   const BoxUseCase& c = GetParam();
   auto* grid = Inventory(1);
-  auto* character = Window<CharacterUI>("CharacterWindow", "Character", 1, {1300, 100});
-  character->character(player);
-  character->ignoreItemLayoutSizes = true;
-  EquippableSlot place;
-  for (const auto& t : db->equipmentTypes) {
-    if (t->name == "Boots") place._equipmentTypes.push_back(t);
-  }
-  character->AddEquippableSlot(place);
-  player->_characterUI = character;
-  InventoryManager::AddEquipCollection(character, 50);
+  auto* character = CharacterWindow({"Boots"});
   auto* box = Window<BoxUI, ItemCollectionSlotUIBox>("BoxWindow", "Box", 2, {800, 400});
   manager->box = &box->gameObject();
   if (c.bootsWorn) Put(character, 0, ItemName::Clothes_MilitaryBoots);

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/CollectionSlot.h"
 #include "inventory/collections/ItemCollectionBase.h"
 #include "inventory/database/InventorySettingsManager.h"
@@ -137,6 +138,26 @@ class SlotScene : public EngineFixture {
     auto* grid = Window<Velkin::Pallimor::InventoryUI>("Inventory", "Inventory", size, origin, 6, true);
     player->_inventoryCollections.push_back(grid);
     return grid;
+  }
+
+  // The player's character window at (1300, 100): one equipment place per type name, worn by the
+  // player and joined to the places items are worn from.
+  Velkin::Pallimor::CharacterUI* CharacterWindow(const std::vector<std::string>& places) {
+    auto* character = Window<Velkin::Pallimor::CharacterUI>(
+        "CharacterWindow", "Character", static_cast<uint32_t>(places.size()), {1300, 100});
+    character->character(player);
+    character->ignoreItemLayoutSizes = true;
+    for (uint32_t i = 0; i < places.size(); ++i) {
+      Velkin::Pallimor::EquippableSlot place;
+      place.index = i;
+      for (const auto& t : db->equipmentTypes) {
+        if (t->name == places[i]) place._equipmentTypes.push_back(t);
+      }
+      character->AddEquippableSlot(place);
+    }
+    player->_characterUI = character;
+    Velkin::Pallimor::InventoryManager::AddEquipCollection(character, 50);
+    return character;
   }
 
   // The info box, shown only when asked.
