@@ -26,9 +26,17 @@
 namespace fuzz {
 namespace {
 
-using namespace Velkin::Pallimor;
 using Tessaro::Inventory::ObjectSaverLoader;
 using Tessaro::Inventory::SavedItemEntry;
+using Velkin::Pallimor::BoxTrigger;
+using Velkin::Pallimor::CraftingLayoutTrigger;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemDatabaseLoader;
+using Velkin::Pallimor::ItemManager;
+using Velkin::Pallimor::JsonItemsSerializer;
+using Velkin::Pallimor::PlayerPrefsCollectionSaverLoader;
+using Velkin::Pallimor::PlayerPrefsContainerSaverLoader;
 
 std::shared_ptr<Velkin::Pallimor::ItemDatabase> ShippedDatabase() {
   static const std::shared_ptr<Velkin::Pallimor::ItemDatabase> database = [] {

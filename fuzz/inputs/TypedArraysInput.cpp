@@ -20,7 +20,7 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }
 
 template <class T, class Set, class Get>
-void RoundTrip(const std::vector<T>& read, Set set, Get get, std::string_view what) {
+void TypedRoundTrip(const std::vector<T>& read, Set set, Get get, std::string_view what) {
   if (read.empty()) return;
   Check(set(kCopy, read), what);
   Check(SameBytes(get(kCopy), read), what);
@@ -32,22 +32,22 @@ void TypedArrays(std::string_view bytes) {
   FuzzServices services;
   GP_PlayerPrefs::SetString(kKey, bytes);
 
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetIntArray(kKey), PlayerPrefsX::SetIntArray,
       [](std::string_view k) { return PlayerPrefsX::GetIntArray(k); }, "int array round trip");
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetFloatArray(kKey), PlayerPrefsX::SetFloatArray,
       [](std::string_view k) { return PlayerPrefsX::GetFloatArray(k); }, "float array round trip");
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetVector2Array(kKey), PlayerPrefsX::SetVector2Array,
       [](std::string_view k) { return PlayerPrefsX::GetVector2Array(k); }, "Vector2 array round trip");
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetVector3Array(kKey), PlayerPrefsX::SetVector3Array,
       [](std::string_view k) { return PlayerPrefsX::GetVector3Array(k); }, "Vector3 array round trip");
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetQuaternionArray(kKey), PlayerPrefsX::SetQuaternionArray,
       [](std::string_view k) { return PlayerPrefsX::GetQuaternionArray(k); }, "Quaternion array round trip");
-  RoundTrip(
+  TypedRoundTrip(
       PlayerPrefsX::GetColorArray(kKey), PlayerPrefsX::SetColorArray,
       [](std::string_view k) { return PlayerPrefsX::GetColorArray(k); }, "Color array round trip");
 

@@ -197,9 +197,9 @@ Component* AddComponentForRegistry(GameObject& object) {
 #define ENGINE_REGISTER_JOIN2(a, b) a##b
 #define ENGINE_REGISTER_JOIN(a, b) ENGINE_REGISTER_JOIN2(a, b)
 // Registers a component type at start-up so that documents can name it.
-#define ENGINE_REGISTER(Type)                                                                            \
-  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
+#define ENGINE_REGISTER(Type)                                                                               \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __COUNTER__) = \
       ::engine::TypeRegistry::Of<Type>(#Type)
-#define ENGINE_REGISTER_AS(Type, name)                                                                   \
-  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __LINE__) = \
+#define ENGINE_REGISTER_AS(Type, name)                                                                      \
+  [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_REGISTER_JOIN(engine_registered_, __COUNTER__) = \
       ::engine::TypeRegistry::Of<Type>(name)

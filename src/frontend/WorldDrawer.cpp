@@ -34,7 +34,7 @@ constexpr glm::vec4 kTriggerColor{0.9f, 0.8f, 0.2f, 0.6f};
 constexpr glm::vec4 kBodyColor{0.85f, 0.6f, 0.3f, 1};
 constexpr glm::vec4 kFacingColor{0.1f, 0.1f, 0.1f, 1};
 constexpr glm::vec4 kParticleColor{1, 0.9f, 0.6f, 0.9f};
-constexpr glm::vec3 kLight{0.3f, 0.9f, -0.3f};  // towards the light
+constexpr glm::vec3 kLightDirection{0.3f, 0.9f, -0.3f};  // towards the light
 constexpr int kMaxParticlePoints = 64;
 constexpr float kLineWidth = 3;
 // A world text of size 0 takes this size; ten of it make a world unit at character size 1.
@@ -79,7 +79,7 @@ class Projector {
 
 glm::vec4 Shade(const glm::vec4& color, const glm::vec3& normal) {
   const float light =
-      0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(normal), glm::normalize(kLight)));
+      0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(normal), glm::normalize(kLightDirection)));
   return {color.r * light, color.g * light, color.b * light, color.a};
 }
 

@@ -21,14 +21,14 @@ struct SharedClips {
   std::map<std::string, std::shared_ptr<engine::ResourceRequest>, std::less<>> loading;
 };
 
-SharedClips& Shared() {
+SharedClips& ClickClips() {
   if (platform::Installed()) return platform::Current().State<SharedClips>();
   static SharedClips without_services;
   return without_services;
 }
 
 SoundOnClick::ClipMap& Clips() {
-  SharedClips& shared = Shared();
+  SharedClips& shared = ClickClips();
   if (!shared.clips) shared.clips.emplace();
   return *shared.clips;
 }
@@ -45,7 +45,7 @@ void SoundOnClick::Describe(engine::TypeDescription& t) {
 }
 
 const SoundOnClick::ClipMap* SoundOnClick::clips() {
-  const SharedClips& shared = Shared();
+  const SharedClips& shared = ClickClips();
   return shared.clips ? &*shared.clips : nullptr;
 }
 
@@ -63,10 +63,10 @@ engine::Routine SoundOnClick::PreloadClip() {
   if (resources == nullptr) co_return;
   const std::string path = pathClip;
   std::shared_ptr<engine::ResourceRequest> request = resources->LoadAsync(path, engine::ResourceKind::Clip);
-  Shared().loading.insert_or_assign(path, request);
+  ClickClips().loading.insert_or_assign(path, request);
   while (!request->IsDone()) co_await engine::NextFrame{};
   Clips().insert_or_assign(path, request->Clip());
-  Shared().loading.erase(path);
+  ClickClips().loading.erase(path);
   co_await engine::NextFrame{};
 }
 
@@ -91,7 +91,7 @@ void SoundOnClick::onClickButton() {
     auto* resources = engine::Resources::Current();
     entry = map.emplace(pathClip, resources ? resources->LoadClip(pathClip) : nullptr).first;
   } else if (!entry->second) {
-    SharedClips& shared = Shared();
+    SharedClips& shared = ClickClips();
     if (auto pending = shared.loading.find(pathClip);
         pending != shared.loading.end() && pending->second->IsDone()) {
       entry->second = pending->second->Clip();

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kCrateFrame = 1.0f / 60.0f;
 using State = BaseMovementController::CharacterState;
 
 class CrateHoldSceneTest : public vorlane::testing::EngineFixture {
@@ -48,11 +48,11 @@ class CrateHoldSceneTest : public vorlane::testing::EngineFixture {
     script->Clock(real_clock.Function());
     script->Watch(output);
     for (int frames = 0; frames < 1000; ++frames) {
-      const auto state = script->Advance(engine, kFrame);
+      const auto state = script->Advance(engine, kCrateFrame);
       ASSERT_NE(state, app::Script::State::Failed) << script->Failure();
       if (state == app::Script::State::Finished) return;
-      engine.Step(kFrame);
-      real_clock.Advance(kFrame);
+      engine.Step(kCrateFrame);
+      real_clock.Advance(kCrateFrame);
     }
     FAIL() << "the script did not end";
   }

@@ -15,7 +15,11 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::BoxUI;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::InventoryUI;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemCollectionSlotUIBox;
 
 class BoxUITakeAllTest : public vorlane::testing::SlotScene {
  protected:

@@ -55,7 +55,23 @@ namespace {
 using namespace std::chrono_literals;
 using Tessaro::Inventory::InventoryWindow;
 using Velkin::General::UI::UIWindow;
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::BoxUI;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::CraftingBlueprint;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::ICollectionItem;
+using Velkin::Pallimor::InventoryItemBase;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::InventoryPlayer;
+using Velkin::Pallimor::InventorySettingsManager;
+using Velkin::Pallimor::InventoryUI;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemDatabase;
+using Velkin::Pallimor::ItemManager;
+using Velkin::Pallimor::Stat;
+using Velkin::Pallimor::StatDecorator;
+using Velkin::Pallimor::StatsProvider;
+namespace Dialogs = Velkin::Pallimor::Dialogs;
 using ItemPtr = std::shared_ptr<InventoryItemBase>;
 
 struct Blow {

@@ -50,7 +50,7 @@ using Velkin::General::UI::UIWindow;
 using Velkin::Pallimor::ItemCollectionBase;
 using Velkin::Pallimor::ItemManager;
 
-constexpr float kFrame = 1.0f / 30;
+constexpr float kBagFrame = 1.0f / 30;
 // Over no window and no HUD element on a 1920 x 1080 screen.
 constexpr glm::vec2 kEmptyScreen{960, 100};
 
@@ -83,7 +83,7 @@ class TestBagSceneTest : public vorlane::testing::EngineFixture {
     box = engine::GameObject::Find("BoxWindow")->GetComponent<ItemCollectionBase>();
     ASSERT_NE(inventory, nullptr);
     ASSERT_NE(box, nullptr);
-    Frames(2, kFrame);
+    Frames(2, kBagFrame);
     hud = Status::Instance();
     ASSERT_NE(hud, nullptr);
     ASSERT_EQ(inventory->collectionSize(), 12u);
@@ -108,14 +108,14 @@ class TestBagSceneTest : public vorlane::testing::EngineFixture {
   void Tap(glm::vec2 at) {
     Events().PointerMove(at);
     Events().PointerDown(at);
-    Frames(1, kFrame);
+    Frames(1, kBagFrame);
     Events().PointerUp(at);
-    Frames(1, kFrame);
+    Frames(1, kBagFrame);
   }
   void Drag(glm::vec2 from, glm::vec2 to) {
     Events().PointerMove(from);
     Events().Drag(from, to, 6);
-    Frames(1, kFrame);
+    Frames(1, kBagFrame);
   }
   void OpenBag() {
     ASSERT_TRUE(hud->BagButton);
@@ -150,25 +150,25 @@ TEST_F(TestBagSceneTest,
   OpenBag();
   EXPECT_TRUE(WindowOf(*character).isVisible()) << "the character window opens with the bag";
   auto meat = Put(inventory, 0, ItemName::Food_Meat, 3);
-  Frames(20, kFrame);
+  Frames(20, kBagFrame);
 
   Tap(Centre(inventory, 0));
   EXPECT_TRUE(SlotObject(inventory, 0)->toggle->IsOn()) << "a tap selects";
   EXPECT_EQ(StackAt(inventory, 0), 3u) << "and eats nothing";
 
-  Frames(20, kFrame);
+  Frames(20, kBagFrame);
   Tap(Centre(inventory, 0));
   Tap(Centre(inventory, 0));
   EXPECT_EQ(StackAt(inventory, 0), 2u) << "a double tap eats one";
 
-  Frames(20, kFrame);
+  Frames(20, kBagFrame);
   auto* card = Tessaro::Inventory::InfoBox::Instance();
   ASSERT_NE(card, nullptr);
   EXPECT_FALSE(card->window()->isVisible());
   const glm::vec2 at = Centre(inventory, 0);
   Events().PointerMove(at);
   Events().PointerDown(at);
-  Frames(25, kFrame);
+  Frames(25, kBagFrame);
   EXPECT_TRUE(card->window()->isVisible()) << "a long press shows the item's card";
   EXPECT_EQ(card->uiName->text, meat->nameLocalize());
   EXPECT_EQ(StackAt(inventory, 0), 2u) << "and eats nothing";
@@ -181,7 +181,7 @@ TEST_F(TestBagSceneTest, a_drag_merges_eight_onto_seven_and_a_helmet_dragged_out
   OpenBag();
   Put(inventory, 0, ItemName::Food_Meat, 7);
   Put(inventory, 1, ItemName::Food_Meat, 8);
-  Frames(2, kFrame);
+  Frames(2, kBagFrame);
   Drag(Centre(inventory, 1), Centre(inventory, 0));
   EXPECT_EQ(StackAt(inventory, 0), 10u);
   EXPECT_EQ(StackAt(inventory, 1), 5u);
@@ -200,7 +200,7 @@ TEST_F(TestBagSceneTest, a_drag_merges_eight_onto_seven_and_a_helmet_dragged_out
   auto cap = ItemManager::instance()->database->Item(ItemName::Clothes_BaseballCap)->Clone();
   crate->items({cap});
   ASSERT_TRUE(crate->gameObject().GetComponent<Velkin::General::TriggerBase>()->Use());
-  Frames(2, kFrame);
+  Frames(2, kBagFrame);
   ASSERT_TRUE(WindowOf(*box).isVisible());
   ASSERT_EQ((*box)[0]->item(), cap);
   Drag(Centre(box, 0), Centre(inventory, 5));
@@ -219,14 +219,14 @@ TEST_F(TestBagSceneTest,
   // The bag from the HUD brings the character window: the drop does nothing.
   OpenBag();
   Put(inventory, 2, ItemName::Food_Meat, 4);
-  Frames(2, kFrame);
+  Frames(2, kBagFrame);
   Drag(Centre(inventory, 2), kEmptyScreen);
   EXPECT_FALSE(dialog->isOpen());
   EXPECT_EQ(StackAt(inventory, 2), 4u);
 
   // The inventory alone: the drop asks first, and yes drops the stack.
   WindowOf(*character).Hide();
-  Frames(2, kFrame);
+  Frames(2, kBagFrame);
   int dropped = 0;
   auto watch =
       inventory->OnDroppedItem.Connect([&](const auto&, uint32_t, engine::GameObject*) { ++dropped; });
@@ -278,7 +278,7 @@ TEST_F(TestBagSceneTest, on_a_screen_twice_as_wide_as_high_the_windows_sit_as_th
   // The slots still answer where they now stand.
   Put(inventory, 0, ItemName::Food_Meat, 7);
   Put(inventory, 1, ItemName::Food_Meat, 8);
-  Frames(2, kFrame);
+  Frames(2, kBagFrame);
   Drag(Centre(inventory, 1), Centre(inventory, 0));
   EXPECT_EQ(StackAt(inventory, 0), 10u);
 }

@@ -38,7 +38,7 @@ using Tessaro::Inventory::CraftingWindowLayout;
 using Velkin::Pallimor::InventoryManager;
 using Velkin::Pallimor::ItemCollectionBase;
 
-constexpr float kFrame = 0.25f;
+constexpr float kWorkshopFrame = 0.25f;
 
 class WorkshopSceneTest : public ::testing::Test {
  protected:
@@ -57,7 +57,7 @@ class WorkshopSceneTest : public ::testing::Test {
     e.KeepAcrossScenes(*kept);
     game = kept->AddComponent<GameManager>();
     ASSERT_TRUE(e.Scenes().LoadScene("Workshop"));
-    Play(kFrame);
+    Play(kWorkshopFrame);
     table = engine::GameObject::Find("CarpentryTable")->GetComponent<CraftingLayout>();
     window = InventoryManager::instance()->craftingLayout.Get();
     inventory = engine::GameObject::Find("InventoryWindow")->GetComponent<ItemCollectionBase>();
@@ -66,10 +66,10 @@ class WorkshopSceneTest : public ::testing::Test {
   }
   // Game time and the wall clock pass together.
   void Play(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
+    for (float t = 0; t < seconds; t += kWorkshopFrame) {
       services.Clock().Advance(std::chrono::milliseconds(250));
       playedMs += 250;
-      engine_->Step(kFrame);
+      engine_->Step(kWorkshopFrame);
     }
   }
   glm::vec2 Centre(ItemCollectionBase* grid, uint32_t slot) {
@@ -81,7 +81,7 @@ class WorkshopSceneTest : public ::testing::Test {
     auto& events = engine_->Module<engine::EventSystem>();
     events.PointerMove(Centre(from, fromSlot));
     events.Drag(Centre(from, fromSlot), Centre(to, toSlot), 6);
-    Play(kFrame);
+    Play(kWorkshopFrame);
   }
   uint32_t Count(ItemCollectionBase* grid, ItemName name) {
     return grid->GetItemCount(static_cast<uint32_t>(name));
@@ -140,7 +140,7 @@ TEST_F(WorkshopSceneTest, cycles_finished_while_away_are_crafted_when_the_table_
   EXPECT_EQ(Count(table->craftingItemsCollection.Get(), ItemName::Resources_OakLogs), 10u);
 
   ASSERT_TRUE(table->trigger->Use());
-  Play(kFrame);
+  Play(kWorkshopFrame);
   // 1035 s since the running cycle began: 8 cycles of 120 s, 75 s into the ninth.
   EXPECT_EQ(Count(table->craftingRewardItemsCollection.Get(), ItemName::Resources_OakBoard), 16u);
   EXPECT_EQ(Count(table->craftingItemsCollection.Get(), ItemName::Resources_OakLogs), 2u);
@@ -156,7 +156,7 @@ TEST_F(WorkshopSceneTest, cycles_finished_while_away_are_crafted_when_the_table_
   EXPECT_EQ(window->costSpeedUp->text, "2");
   window->speedUpButton->Press();
   EXPECT_FLOAT_EQ(game->gold(), 8);
-  Play(kFrame);
+  Play(kWorkshopFrame);
   EXPECT_EQ(Count(table->craftingRewardItemsCollection.Get(), ItemName::Resources_OakBoard), 2u);
   EXPECT_EQ(Count(table->craftingItemsCollection.Get(), ItemName::Resources_OakLogs), 1u);
 }

@@ -19,7 +19,7 @@ const glm::vec4 kAdd{0, 1, 0, 1};
 const glm::vec4 kInc{1, 0, 0, 1};
 const glm::vec4 kOwn{0, 0, 1, 1};
 
-struct ColourCase {
+struct MyColourCase {
   const char* text;
   bool notChangeColor;
   glm::vec4 colour;
@@ -53,7 +53,7 @@ class FloatingTextMyTest : public EngineFixture {
 };
 
 class FloatingTextMyColourTest : public FloatingTextMyTest,
-                                 public ::testing::WithParamInterface<ColourCase> {};
+                                 public ::testing::WithParamInterface<MyColourCase> {};
 
 TEST_P(FloatingTextMyColourTest, plus_texts_take_the_add_colour_and_others_the_other_unless_kept) {
   FloatingTextMy& row = MakeRow(1);
@@ -62,12 +62,12 @@ TEST_P(FloatingTextMyColourTest, plus_texts_take_the_add_colour_and_others_the_o
   EXPECT_EQ(row.damageText->color, GetParam().colour);
 }
 
-const ColourCase kColours[] = {
+const MyColourCase kMyColours[] = {
     {"+2 Pine log", false, kAdd}, {"-8", false, kInc},     {"", false, kInc},
     {"Tool broken", false, kInc}, {"+15 EXP", true, kOwn}, {"Spotted", true, kOwn},
 };
-INSTANTIATE_TEST_SUITE_P(Colours, FloatingTextMyColourTest, ::testing::ValuesIn(kColours),
-                         CaseNames([](const ColourCase& c) {
+INSTANTIATE_TEST_SUITE_P(Colours, FloatingTextMyColourTest, ::testing::ValuesIn(kMyColours),
+                         CaseNames([](const MyColourCase& c) {
                            return std::string(c.text) + (c.notChangeColor ? " kept" : " changed");
                          }));
 

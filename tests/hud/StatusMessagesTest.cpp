@@ -22,7 +22,7 @@
 namespace vorlane::testing {
 namespace {
 
-constexpr float kFrame = 0.05f;
+constexpr float kMessageFrame = 0.05f;
 
 class StatusMessagesTest : public EngineFixture {
  protected:
@@ -43,7 +43,7 @@ class StatusMessagesTest : public EngineFixture {
     hud->SpriteHeroHungry = std::make_shared<engine::Sprite>();
     hud->SpriteHeroThirsty = std::make_shared<engine::Sprite>();
     canvas->SetActive(true);
-    Frames(1, kFrame);  // the manager's start loads the stored numbers
+    Frames(1, kMessageFrame);  // the manager's start loads the stored numbers
     manager->hunger(100);
     manager->water(100);
   }
@@ -89,21 +89,21 @@ TEST_F(StatusMessagesTest,
   float now = 0;
   std::size_t waiting = hud->AddItemInfoList.size();
   while (!hud->AddItemInfoList.empty() && now < 10) {
-    Frames(1, kFrame);
-    now += kFrame;
+    Frames(1, kMessageFrame);
+    now += kMessageFrame;
     if (hud->AddItemInfoList.size() < waiting) shownAt.push_back(now);
     waiting = hud->AddItemInfoList.size();
     EXPECT_LE(Shown(hud->ItemInfoShowPool).size(), Status::kPoolSize);
   }
   ASSERT_EQ(shownAt.size(), 11u);
-  EXPECT_NEAR(shownAt[0], kFrame, 1e-4) << "the first in the frame it came";
+  EXPECT_NEAR(shownAt[0], kMessageFrame, 1e-4) << "the first in the frame it came";
   for (std::size_t i = 1; i < 10; ++i) {
     EXPECT_GE(shownAt[i] - shownAt[i - 1], 0.5f - 1e-4) << "row " << i + 1;
-    EXPECT_LE(shownAt[i] - shownAt[i - 1], 0.5f + kFrame + 1e-4) << "row " << i + 1;
+    EXPECT_LE(shownAt[i] - shownAt[i - 1], 0.5f + kMessageFrame + 1e-4) << "row " << i + 1;
   }
   // Its turn came after 0.5 s more, but all ten rows showed until the first hid itself (6 s).
   EXPECT_GE(shownAt[10] - shownAt[0], 6 - 1e-4);
-  EXPECT_LE(shownAt[10] - shownAt[0], 6 + 2 * kFrame);
+  EXPECT_LE(shownAt[10] - shownAt[0], 6 + 2 * kMessageFrame);
   const std::vector<std::string> shown = Shown(hud->ItemInfoShowPool);
   EXPECT_EQ(shown.size(), 10u);
   EXPECT_EQ(shown.front(), "+2 Pine log 11") << "in the row the first one freed";
@@ -112,23 +112,23 @@ TEST_F(StatusMessagesTest,
 TEST_F(StatusMessagesTest,
        an_experience_gain_long_after_the_last_shows_at_once_and_two_in_a_frame_show_a_second_apart) {
   hud->AddExpInfo(15);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(Shown(hud->EXPInfoShowPool), std::vector<std::string>{"+15 EXP"});
-  Frames(100, kFrame);  // 5 s: the row has hidden itself, the timer ran below 0
+  Frames(100, kMessageFrame);  // 5 s: the row has hidden itself, the timer ran below 0
   EXPECT_TRUE(Shown(hud->EXPInfoShowPool).empty());
   hud->AddExpInfo(20);
   hud->AddExpInfo(30);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(Shown(hud->EXPInfoShowPool), std::vector<std::string>{"+20 EXP"}) << "in the frame it came";
-  Frames(static_cast<int>(0.9f / kFrame), kFrame);
+  Frames(static_cast<int>(0.9f / kMessageFrame), kMessageFrame);
   EXPECT_EQ(hud->EXPInfoList.size(), 1u);
-  Frames(3, kFrame);
+  Frames(3, kMessageFrame);
   EXPECT_EQ(Shown(hud->EXPInfoShowPool).size(), 2u);
 }
 
 TEST_F(StatusMessagesTest, messages_keep_their_text_and_rows_keep_the_colour_of_their_template) {
   hud->AddMessage("Tool broken");
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   FloatingTextMy& row = *hud->ItemInfoShowPool.front();
   EXPECT_EQ(row.damageText->text, "Tool broken");
   EXPECT_EQ(row.damageText->color, glm::vec4(1, 1, 1, 1)) << "the HUD sets no colour";
@@ -182,13 +182,13 @@ TEST_F(StatusMessagesTest, a_hungry_line_shows_its_icon_and_text_for_sixty_secon
   hud->StatHungerChanged(nullptr);
   manager->water(10);
   hud->StatWaterChanged(nullptr);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->StateHeroText->text, "Can arrange snack ? ");
   EXPECT_EQ(hud->StateHeroIcon->sprite, hud->SpriteHeroHungry);
   EXPECT_FLOAT_EQ(hud->StateHeroTimer, 60);
-  Frames(static_cast<int>(59.5f / kFrame), kFrame);
+  Frames(static_cast<int>(59.5f / kMessageFrame), kMessageFrame);
   EXPECT_EQ(hud->StateHeroIcon->sprite, hud->SpriteHeroHungry) << "the thirsty line waits its turn";
-  Frames(static_cast<int>(1 / kFrame), kFrame);
+  Frames(static_cast<int>(1 / kMessageFrame), kMessageFrame);
   EXPECT_EQ(hud->StateHeroText->text, "Maybe a little water?");
   EXPECT_EQ(hud->StateHeroIcon->sprite, hud->SpriteHeroThirsty);
 }
@@ -199,11 +199,11 @@ TEST_F(StatusMessagesTest,
   hud->StatHungerChanged(nullptr);
   hud->StateHeroList.emplace_back(StateHeroEnum::Quest, "Find the truck");
   manager->hunger(80);  // eaten, without the stat event reaching the HUD yet
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->StateHeroText->text, "");
   EXPECT_EQ(hud->QuestMessageText->text, "");
   ASSERT_EQ(hud->StateHeroList.size(), 1u);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "Find the truck");
   EXPECT_FLOAT_EQ(hud->StateHeroTimer, Status::kQuestLineSeconds);
 }
@@ -212,7 +212,7 @@ TEST_F(StatusMessagesTest,
        a_quest_message_replaces_a_queued_thirsty_line_and_an_earlier_quest_and_clears_the_line) {
   manager->water(10);
   hud->StatWaterChanged(nullptr);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   ASSERT_EQ(hud->StateHeroText->text, "Maybe a little water?");
   hud->StatWaterChanged(nullptr);  // queued again behind the one showing
   hud->AddQuestMessage("Go to the bus");
@@ -224,12 +224,12 @@ TEST_F(StatusMessagesTest,
   EXPECT_FLOAT_EQ(hud->StateHeroIcon->color.a, 0);
   EXPECT_FLOAT_EQ(hud->StateHeroText->gameObject().Parent()->GetComponent<engine::Image>()->color.a, 0);
   EXPECT_FLOAT_EQ(hud->StateHeroTimer, 0);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "Find the truck") << "only the newest";
-  Frames(static_cast<int>(9.9f / kFrame), kFrame);
+  Frames(static_cast<int>(9.9f / kMessageFrame), kMessageFrame);
   EXPECT_TRUE(hud->StateHeroList.empty());
   EXPECT_GT(hud->StateHeroTimer, 0) << "held for 10 s";
-  Frames(4, kFrame);
+  Frames(4, kMessageFrame);
   EXPECT_LT(hud->StateHeroTimer, 0);
 }
 
@@ -237,29 +237,29 @@ TEST_F(StatusMessagesTest, the_line_waits_while_its_text_is_hidden_or_the_invent
   auto* bag = engine.CreateObject("Inventory");
   auto* window = bag->AddComponent<Velkin::General::UI::UIWindow>();
   bag->AddComponent<Tessaro::Inventory::InventoryWindow>();
-  Frames(1, kFrame);  // a window hides itself at its start
+  Frames(1, kMessageFrame);  // a window hides itself at its start
   window->Show();
   ASSERT_TRUE(window->isVisible());
   hud->AddQuestMessage("Find the truck");
-  Frames(20, kFrame);
+  Frames(20, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "") << "nothing while the bag is open";
   window->Hide();
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "Find the truck") << "the first frame after it closes";
 
   hud->QuestMessageText->text.clear();
   hud->StateHeroText->Enabled(false);
   hud->AddQuestMessage("Go home");
-  Frames(20, kFrame);
+  Frames(20, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "");
   hud->StateHeroText->Enabled(true);
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_EQ(hud->QuestMessageText->text, "Go home");
 }
 
 TEST_F(StatusMessagesTest, an_entry_of_no_kind_holds_the_line_five_seconds_and_shows_nothing) {
   hud->StateHeroList.emplace_back("story");
-  Frames(1, kFrame);
+  Frames(1, kMessageFrame);
   EXPECT_FLOAT_EQ(hud->StateHeroTimer, Status::kNoneLineSeconds);
   EXPECT_EQ(hud->QuestMessageText->text, "");
   EXPECT_EQ(hud->StateHeroText->text, "");

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StatusHealthTest,
                                            HealthCase{"below_zero_shows_zero", -5, "0/100", 0}),
                          vorlane::testing::CaseNames([](const HealthCase& c) { return c.what; }));
 
-struct LevelCase {
+struct NumbersLevelCase {
   const char* what;
   std::int32_t level;
   std::int32_t experience;
@@ -52,10 +52,10 @@ struct LevelCase {
   std::int32_t experienceAfter;
 };
 
-class StatusLevelUpTest : public HudScene, public ::testing::WithParamInterface<LevelCase> {};
+class StatusLevelUpTest : public HudScene, public ::testing::WithParamInterface<NumbersLevelCase> {};
 
 TEST_P(StatusLevelUpTest, experience_takes_one_level_at_a_time_at_level_times_100_plus_400) {
-  const LevelCase& c = GetParam();
+  const NumbersLevelCase& c = GetParam();
   game->SaveLVL(static_cast<float>(c.level), false);
   game->SaveExperience(static_cast<float>(c.experience), false);
   Status& status = Build();
@@ -72,13 +72,13 @@ TEST_P(StatusLevelUpTest, experience_takes_one_level_at_a_time_at_level_times_10
 
 INSTANTIATE_TEST_SUITE_P(
     Gains, StatusLevelUpTest,
-    ::testing::Values(LevelCase{"one_thousand_two_hundred_at_level_one_gives_level_three", 1, 0, 1200, 3,
-                                100},
-                      LevelCase{"just_short_of_the_threshold_stays", 1, 0, 499, 1, 499},
-                      LevelCase{"exactly_the_threshold_passes_with_nothing_left", 1, 0, 500, 2, 0},
-                      LevelCase{"the_threshold_grows_with_the_level", 5, 850, 50, 6, 0},
-                      LevelCase{"four_levels_in_one_gain", 1, 0, 2600, 5, 0}),
-    vorlane::testing::CaseNames([](const LevelCase& c) { return c.what; }));
+    ::testing::Values(NumbersLevelCase{"one_thousand_two_hundred_at_level_one_gives_level_three", 1, 0, 1200,
+                                       3, 100},
+                      NumbersLevelCase{"just_short_of_the_threshold_stays", 1, 0, 499, 1, 499},
+                      NumbersLevelCase{"exactly_the_threshold_passes_with_nothing_left", 1, 0, 500, 2, 0},
+                      NumbersLevelCase{"the_threshold_grows_with_the_level", 5, 850, 50, 6, 0},
+                      NumbersLevelCase{"four_levels_in_one_gain", 1, 0, 2600, 5, 0}),
+    vorlane::testing::CaseNames([](const NumbersLevelCase& c) { return c.what; }));
 
 TEST_F(StatusNumbersTest, a_new_level_shows_its_skill_points_and_no_points_hide_the_badge) {
   game->ChangePoints(-game->points());

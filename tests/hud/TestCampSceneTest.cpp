@@ -59,7 +59,7 @@ namespace {
 using Velkin::Pallimor::InventoryManager;
 using Velkin::Pallimor::ItemManager;
 
-constexpr float kFrame = 1.0f / 30;
+constexpr float kCampFrame = 1.0f / 30;
 
 // A shipped stimulant whose bonus is a flat 10 %: the shipped ones scale a stat whose base is 0.
 class FlatTincture : public Velkin::Pallimor::ConsumableInventoryItem {
@@ -105,7 +105,7 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
     window = Tessaro::Inventory::InventoryWindow::Instance();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(&window->gameObject(), &inventory->gameObject());
-    Frames(1, kFrame);
+    Frames(1, kCampFrame);
     hud = Status::Instance();
     ASSERT_NE(hud, nullptr);
   }
@@ -113,12 +113,13 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
   void Press(const engine::Ref<engine::Button>& button) {
     ASSERT_TRUE(button);
     button->Press();
-    Frames(1, kFrame);
+    Frames(1, kCampFrame);
   }
   // Holds the stick until `arrived` holds, at most `limit` frames.
   template <class P>
   bool Walk(float vertical, float horizontal, P&& arrived, int limit = 300) {
-    return vorlane::testing::HoldStick(engine, vertical, horizontal, std::forward<P>(arrived), limit, kFrame);
+    return vorlane::testing::HoldStick(engine, vertical, horizontal, std::forward<P>(arrived), limit,
+                                       kCampFrame);
   }
   void Pocket(ItemName name, std::uint32_t count) {
     auto item = ItemManager::instance()->database->Item(name)->Clone();
@@ -181,7 +182,7 @@ TEST_F(TestCampSceneTest, food_from_the_pocket_while_the_bag_is_open_takes_the_h
   ASSERT_TRUE(WindowOf(*inventory).isVisible());
   EXPECT_TRUE(WindowOf(*character).isVisible());
   PlayerStat("Hunger").SetCurrentValueRaw(15, true);
-  Frames(10, kFrame);
+  Frames(10, kCampFrame);
   EXPECT_EQ(hud->StateHeroText->text, "") << "nothing shows over the open bag";
   ASSERT_EQ(hud->StateHeroList.size(), 1u);
 
@@ -191,12 +192,12 @@ TEST_F(TestCampSceneTest, food_from_the_pocket_while_the_bag_is_open_takes_the_h
   EXPECT_EQ(hud->PocketCount->text, "") << "one left shows no count";
   EXPECT_TRUE(hud->StateHeroList.empty()) << "the hungry line leaves the queue";
   WindowOf(*inventory).Hide();
-  Frames(10, kFrame);
+  Frames(10, kCampFrame);
   EXPECT_EQ(hud->StateHeroText->text, "") << "and never shows";
 
   // Hungry again with the bag closed: the line shows its icon and text.
   PlayerStat("Hunger").SetCurrentValueRaw(10, true);
-  Frames(2, kFrame);
+  Frames(2, kCampFrame);
   EXPECT_EQ(hud->StateHeroText->text, "Can arrange snack ? ");
   EXPECT_EQ(hud->StateHeroIcon->sprite, hud->SpriteHeroHungry);
 }
@@ -234,7 +235,7 @@ TEST_F(TestCampSceneTest, experience_worth_a_level_fills_the_bar_renames_the_lev
   ASSERT_FALSE(HasFatalFailure());
   const std::int32_t pointsBefore = game->points();
   game->AddExperience(600);
-  Frames(2, kFrame);
+  Frames(2, kCampFrame);
   EXPECT_EQ(game->LVL(), 2);
   EXPECT_EQ(game->Experience(), 100);
   EXPECT_FLOAT_EQ(hud->ExperienceSlider->Value(), 100.0f / 600.0f);
@@ -272,7 +273,7 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   ASSERT_FALSE(HasFatalFailure());
   auto* music = engine::GameObject::Find("BackgroundMusic")->GetComponent<engine::AudioSource>();
   ASSERT_NE(music, nullptr);
-  ASSERT_TRUE(FramesUntil([&] { return music->volume == 1; }, 8 * 30, kFrame)) << "the music has risen";
+  ASSERT_TRUE(FramesUntil([&] { return music->volume == 1; }, 8 * 30, kCampFrame)) << "the music has risen";
   auto* controller = PlayerMainCharacterController::Instance();
   ASSERT_NE(controller, nullptr);
   const auto dead = [&] {
@@ -287,7 +288,7 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
     ASSERT_NE(object, nullptr) << path;
     auto* probe = engine.CreateObject("Probe")->AddComponent<vorlane::testing::FrameProbe>();
     probe->act = [object] { object->GetComponent<engine::Button>()->Press(); };
-    Frames(1, kFrame);
+    Frames(1, kCampFrame);
   };
 
   // A life of an hour, two minutes and three seconds ends in the camp.
@@ -296,9 +297,9 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   ASSERT_TRUE(dead());
   EXPECT_TRUE(PlayerPrefsX::GetBool("Die"));
   EXPECT_TRUE(GP_PlayerPrefs::HasKey("LocationSaveTestCamp")) << "the camp was saved with the corpse";
-  Frames(72, kFrame);  // 2.4 s
+  Frames(72, kCampFrame);  // 2.4 s
   EXPECT_FALSE(popup.ActiveSelf());
-  Frames(6, kFrame);
+  Frames(6, kCampFrame);
   ASSERT_TRUE(popup.ActiveSelf()) << "2.5 s after the death";
   EXPECT_EQ(popupText("aliverecTextTime"), "1 h 2 m 3 s");
   EXPECT_EQ(popupText("HelpTextReanimate"), "Revives left: 1");
@@ -311,13 +312,13 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   EXPECT_FALSE(popup.ActiveSelf());
   EXPECT_EQ(game->reanimator(), 0);
   EXPECT_FLOAT_EQ(music->volume, 1);
-  ASSERT_TRUE(FramesUntil([&] { return !dead(); }, 30 * 8, kFrame)) << "the drone revives the player";
+  ASSERT_TRUE(FramesUntil([&] { return !dead(); }, 30 * 8, kCampFrame)) << "the drone revives the player";
   EXPECT_FLOAT_EQ(game->HP(), 100);
   EXPECT_FALSE(PlayerPrefsX::GetBool("Die"));
 
   // Dead again with no revive left: the store opens on its medicine.
   controller->TakeDamage(1000, DamageType::Hit);
-  Frames(80, kFrame);
+  Frames(80, kCampFrame);
   ASSERT_TRUE(popup.ActiveSelf());
   EXPECT_EQ(popupText("aliverecTextTime").rfind("0 m ", 0), 0u) << "a new life began at the last death";
   EXPECT_EQ(popupText("HelpTextReanimate"), "Revives left: 0");
@@ -344,7 +345,7 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   EXPECT_FALSE(PlayerPrefsX::GetBool("Die")) << "cleared by the home's location saver";
 
   // At home the building button enters building mode; the settings button leaves it.
-  Frames(1, kFrame);
+  Frames(1, kCampFrame);
   Status* home = Status::Instance();
   ASSERT_NE(home, nullptr);
   auto* router = home->gameObject().GetComponent<UIController>();
@@ -356,7 +357,7 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   engine::GameObject* eye = engine.CreateObject("Main Camera");
   eye->Tag("MainCamera");
   auto* camera = eye->AddComponent<CameraController>();
-  Frames(1, kFrame);
+  Frames(1, kCampFrame);
   Press(router->buldingBtn);
   EXPECT_FALSE(router->UI->ActiveSelf()) << "the HUD root hides";
   EXPECT_TRUE(router->buildingWnd->ActiveSelf());
@@ -369,7 +370,8 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   EXPECT_FALSE(building->gridShown);
   EXPECT_FALSE(router->buildingWnd->ActiveSelf());
   EXPECT_FALSE(camera->isCanUseClick);
-  EXPECT_TRUE(FramesUntil([&] { return camera->isFollowTarget; }, 30, kFrame)) << "the camera glides back";
+  EXPECT_TRUE(FramesUntil([&] { return camera->isFollowTarget; }, 30, kCampFrame))
+      << "the camera glides back";
   EXPECT_TRUE(router->UI->ActiveSelf()) << "\"SHOW_UI\" brings the HUD back";
   EXPECT_TRUE(home->SettingsPanel->ActiveSelf());
 }

@@ -27,7 +27,15 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::InventoryItemBase;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::InventoryPlayer;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemDatabase;
+using Velkin::Pallimor::ItemManager;
+using Velkin::Pallimor::StatsProvider;
 using ItemPtr = std::shared_ptr<InventoryItemBase>;
 
 class PlayerArmourWearTest : public vorlane::testing::EngineFixture {

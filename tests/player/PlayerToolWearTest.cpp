@@ -35,7 +35,15 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::InventoryItemBase;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::InventoryPlayer;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemDatabase;
+using Velkin::Pallimor::ItemManager;
+using Velkin::Pallimor::StatsProvider;
 using vorlane::testing::TargetDummy;
 using vorlane::testing::TestInteractable;
 using State = BaseMovementController::CharacterState;

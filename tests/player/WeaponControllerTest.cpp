@@ -108,17 +108,18 @@ TEST_F(WeaponControllerTest, a_hit_after_the_sound_has_ended_plays_it_again_at_o
   EXPECT_EQ(Played("Hit"), 2);
 }
 
-struct EnemyCase {
+struct WeaponEnemyCase {
   const char* name;
   bool enemy;
   float secondsAfterFirstHit;  // the checked hit follows a first one by this much
   int enemySounds;
 };
 
-class WeaponEnemyHitTest : public WeaponControllerTest, public ::testing::WithParamInterface<EnemyCase> {};
+class WeaponEnemyHitTest : public WeaponControllerTest,
+                           public ::testing::WithParamInterface<WeaponEnemyCase> {};
 
 TEST_P(WeaponEnemyHitTest, the_enemy_hit_sound_comes_only_with_a_restarted_hit_sound) {
-  const EnemyCase& c = GetParam();
+  const WeaponEnemyCase& c = GetParam();
   WeaponController* weapon = Weapon();
   weapon->OnHit(false);
   Wait(c.secondsAfterFirstHit);
@@ -127,7 +128,7 @@ TEST_P(WeaponEnemyHitTest, the_enemy_hit_sound_comes_only_with_a_restarted_hit_s
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeaponEnemyHitTest,
-                         ::testing::ValuesIn(std::vector<EnemyCase>{
+                         ::testing::ValuesIn(std::vector<WeaponEnemyCase>{
                              {"enemy_with_restart", true, 0.2f, 1},
                              {"enemy_without_restart", true, 0.05f, 0},
                              {"no_enemy_with_restart", false, 0.2f, 0},

@@ -14,7 +14,7 @@ struct TalkRaiderIconState {
   engine::SpritePtr icon;
 };
 
-TalkRaiderIconState& Shared() {
+TalkRaiderIconState& TalkRaiderShared() {
   if (platform::Installed()) return platform::Current().State<TalkRaiderIconState>();
   static TalkRaiderIconState without_services;
   return without_services;
@@ -24,7 +24,7 @@ TalkRaiderIconState& Shared() {
 
 void TalkRaiderObject::Describe(engine::TypeDescription& t) { InteractionObject::Describe(t); }
 
-engine::SpritePtr& TalkRaiderObject::InteractionIcon() { return Shared().icon; }
+engine::SpritePtr& TalkRaiderObject::InteractionIcon() { return TalkRaiderShared().icon; }
 
 void TalkRaiderObject::OnCreate() {
   gameObject().Tag(kBenchTag);

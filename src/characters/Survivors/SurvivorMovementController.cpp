@@ -20,7 +20,7 @@ namespace {
 
 using State = BaseMovementController::CharacterState;
 
-int32_t DrawInt(int32_t min, int32_t max) {
+int32_t DrawMoverInt(int32_t min, int32_t max) {
   return platform::Installed() ? platform::Current().Random().Range(min, max) : min;
 }
 
@@ -139,7 +139,7 @@ void SurvivorMovementController::PerformAttack() {
     if (found != playerMover->AvailableAttackAnimations.end()) attackVariations = found->second;
   }
   if (!attackVariations.empty()) {
-    const int32_t pick = DrawInt(0, static_cast<int32_t>(attackVariations.size()));
+    const int32_t pick = DrawMoverInt(0, static_cast<int32_t>(attackVariations.size()));
     trigger = attackVariations[static_cast<size_t>(
         std::clamp(pick, 0, static_cast<int32_t>(attackVariations.size()) - 1))];
   }

@@ -14,7 +14,7 @@
 namespace Velkin::Pallimor {
 namespace {
 
-LangDatabase* Lang() {
+LangDatabase* ProgressLang() {
   IInventoryAccess* access = IInventoryAccess::Find();
   return access != nullptr ? access->langDatabase() : nullptr;
 }
@@ -149,13 +149,13 @@ void CraftingProgressContainer::NotifyCraftStart(const CraftInfoPtr& info) {
 }
 
 void CraftingProgressContainer::NotifyCraftSuccess(const CraftInfoPtr& info) {
-  if (LangDatabase* lang = Lang()) lang->craftedItem.Show(NameAndDescription(*info));
+  if (LangDatabase* lang = ProgressLang()) lang->craftedItem.Show(NameAndDescription(*info));
   PlayClip(*info, info->category ? info->category->successAudioClip : nullptr);
   OnCraftSuccess.Emit(info);
 }
 
 void CraftingProgressContainer::NotifyCraftFailed(const CraftInfoPtr& info) {
-  if (LangDatabase* lang = Lang()) lang->craftingFailed.Show(NameAndDescription(*info));
+  if (LangDatabase* lang = ProgressLang()) lang->craftingFailed.Show(NameAndDescription(*info));
   PlayClip(*info, info->category ? info->category->failedAudioClip : nullptr);
   OnCraftFailed.Emit(info);
 }
@@ -166,7 +166,7 @@ void CraftingProgressContainer::NotifyCraftProgress(const CraftInfoPtr& info, fl
 }
 
 void CraftingProgressContainer::NotifyCraftCanceled(const CraftInfoPtr& info, float progress) {
-  if (LangDatabase* lang = Lang()) {
+  if (LangDatabase* lang = ProgressLang()) {
     auto args = NameAndDescription(*info);
     args.push_back(platform::culture::FormatFloat(progress));
     lang->craftingCanceled.Show(args);

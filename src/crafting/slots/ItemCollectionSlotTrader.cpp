@@ -12,7 +12,7 @@ namespace Tessaro::Inventory {
 
 namespace {
 
-void Show(engine::Component* part, bool shown) {
+void ShowTraderPart(engine::Component* part, bool shown) {
   if (part != nullptr && part->gameObject().ActiveSelf() != shown) part->gameObject().SetActive(shown);
 }
 
@@ -28,23 +28,23 @@ void ItemCollectionSlotTrader::Repaint() {
   const ItemPtr& held = item();
   if (engine::Text* amount = amountText.Get()) {
     amount->text = (held ? std::to_string(held->currentStackSize()) : std::string("0")) + "/" + amountInfo;
-    Show(amount, true);
+    ShowTraderPart(amount, true);
   }
   if (engine::Text* name = itemName.Get()) {
     if (held) name->text = held->name();
-    Show(name, static_cast<bool>(held));
+    ShowTraderPart(name, static_cast<bool>(held));
   }
   if (engine::Image* image = icon.Get()) {
     if (held) {
       image->sprite = held->icon();
-      Show(image, true);
+      ShowTraderPart(image, true);
     } else if (disableIconWhenEmpty) {
-      Show(image, false);
+      ShowTraderPart(image, false);
     } else {
       image->sprite = startIconSprite;
-      Show(image, startIconSprite != nullptr);
+      ShowTraderPart(image, startIconSprite != nullptr);
     }
-    if (iconInfo) Show(image, true);
+    if (iconInfo) ShowTraderPart(image, true);
   }
 }
 

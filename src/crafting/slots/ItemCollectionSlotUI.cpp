@@ -41,7 +41,7 @@ constexpr const char* kDropWithoutDialog =
 
 bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f; }
 
-void Show(engine::Component* part, bool shown) {
+void ShowSlotPart(engine::Component* part, bool shown) {
   if (part != nullptr && part->gameObject().ActiveSelf() != shown) part->gameObject().SetActive(shown);
 }
 
@@ -217,19 +217,19 @@ void ItemCollectionSlotUI::Repaint() {
   if (engine::Text* amount = amountText.Get()) {
     const bool shown = held && held->currentStackSize() > 1;
     amount->text = shown ? std::to_string(held->currentStackSize()) : std::string();
-    Show(amount, shown);
+    ShowSlotPart(amount, shown);
   }
   if (engine::Text* name = itemName.Get()) {
     name->text = held ? held->nameLocalize() : std::string();
-    Show(name, static_cast<bool>(held));
+    ShowSlotPart(name, static_cast<bool>(held));
   }
   if (engine::Image* image = icon.Get()) {
     if (held) {
       image->sprite = held->icon();
-      Show(image, true);
+      ShowSlotPart(image, true);
     } else {
       image->sprite = _startIcon;
-      Show(image, !disableIconWhenEmpty);
+      ShowSlotPart(image, !disableIconWhenEmpty);
     }
   }
 }

@@ -25,7 +25,7 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
     text.replace(at, placeholder.size(), value);
 }
 
-void Show(engine::Component* part, bool shown) {
+void ShowValuePart(engine::Component* part, bool shown) {
   if (part != nullptr && part->gameObject().ActiveSelf() != shown) part->gameObject().SetActive(shown);
 }
 
@@ -44,28 +44,28 @@ void UIShowValue::Repaint(float current, float maximum) {
       ReplaceAll(line, "{1}", Rounded(maximum, roundToDecimals));
       ReplaceAll(line, "{2}", Rounded(part, roundToDecimals));
       text->text = line;
-      Show(text, true);
+      ShowValuePart(text, true);
     } else {
       text->text.clear();
-      Show(text, false);
+      ShowValuePart(text, false);
     }
   }
   if (engine::Slider* bar = slider.Get()) {
     bar->MinValue(0);
     bar->MaxValue(maximum);
-    Show(bar, current > 0.0001f || !hideSliderWhenZero);
+    ShowValuePart(bar, current > 0.0001f || !hideSliderWhenZero);
     if (bar->Value() != current) bar->Value(current);
   }
   if (engine::Image* image = imageFill.Get()) {
-    Show(image, part > 0.001f);
+    ShowValuePart(image, part > 0.001f);
     if (image->FillAmount() != part) image->FillAmount(part);
   }
 }
 
 void UIShowValue::HideAll() {
-  Show(textField.Get(), false);
-  Show(slider.Get(), false);
-  Show(imageFill.Get(), false);
+  ShowValuePart(textField.Get(), false);
+  ShowValuePart(slider.Get(), false);
+  ShowValuePart(imageFill.Get(), false);
 }
 
 }  // namespace Velkin::Pallimor::UI

@@ -46,13 +46,13 @@ InputLimits* Limits() {
   return e ? &e->Module<InputLimits>() : nullptr;
 }
 
-LimitList& Ui() {
+LimitList& UiLimits() {
   static LimitList detached;
   InputLimits* l = Limits();
   return l ? l->ui : detached;
 }
 
-LimitList& Player() {
+LimitList& PlayerLimits() {
   static LimitList detached;
   InputLimits* l = Limits();
   return l ? l->player : detached;
@@ -60,27 +60,29 @@ LimitList& Player() {
 
 }  // namespace
 
-engine::Signal<bool>& InputManager::OnUIInputLimitChanged() { return Ui().changed; }
-engine::Signal<bool>& InputManager::OnPlayerInputChanged() { return Player().changed; }
+engine::Signal<bool>& InputManager::OnUIInputLimitChanged() { return UiLimits().changed; }
+engine::Signal<bool>& InputManager::OnPlayerInputChanged() { return PlayerLimits().changed; }
 
-void InputManager::LimitUIInputTo(engine::GameObject* obj) { Ui().Add(obj); }
-void InputManager::RemoveUILimitInput(engine::GameObject* obj) { Ui().Remove(obj, false); }
-void InputManager::ClearUIInputLimits(engine::GameObject* obj) { Ui().Remove(obj, true); }
+void InputManager::LimitUIInputTo(engine::GameObject* obj) { UiLimits().Add(obj); }
+void InputManager::RemoveUILimitInput(engine::GameObject* obj) { UiLimits().Remove(obj, false); }
+void InputManager::ClearUIInputLimits(engine::GameObject* obj) { UiLimits().Remove(obj, true); }
 bool InputManager::IsUIInputLimitedTo(engine::GameObject* obj) {
-  return obj != nullptr && Ui().Newest() == obj;
+  return obj != nullptr && UiLimits().Newest() == obj;
 }
-engine::GameObject* InputManager::GetLimitedUIInputObject() { return Ui().Newest(); }
-bool InputManager::CanReceiveUIInput(engine::GameObject* obj) { return CanReceiveInput(obj, Ui().Newest()); }
+engine::GameObject* InputManager::GetLimitedUIInputObject() { return UiLimits().Newest(); }
+bool InputManager::CanReceiveUIInput(engine::GameObject* obj) {
+  return CanReceiveInput(obj, UiLimits().Newest());
+}
 
-void InputManager::LimitPlayerInputTo(engine::GameObject* obj) { Player().Add(obj); }
-void InputManager::RemovePlayerLimitInput(engine::GameObject* obj) { Player().Remove(obj, false); }
-void InputManager::ClearPlayerInputLimits(engine::GameObject* obj) { Player().Remove(obj, true); }
+void InputManager::LimitPlayerInputTo(engine::GameObject* obj) { PlayerLimits().Add(obj); }
+void InputManager::RemovePlayerLimitInput(engine::GameObject* obj) { PlayerLimits().Remove(obj, false); }
+void InputManager::ClearPlayerInputLimits(engine::GameObject* obj) { PlayerLimits().Remove(obj, true); }
 bool InputManager::IsPlayerInputLimitedTo(engine::GameObject* obj) {
-  return obj != nullptr && Player().Newest() == obj;
+  return obj != nullptr && PlayerLimits().Newest() == obj;
 }
-engine::GameObject* InputManager::GetLimitedPlayerInputObject() { return Player().Newest(); }
+engine::GameObject* InputManager::GetLimitedPlayerInputObject() { return PlayerLimits().Newest(); }
 bool InputManager::CanReceivePlayerInput(engine::GameObject* obj) {
-  return CanReceiveInput(obj, Player().Newest());
+  return CanReceiveInput(obj, PlayerLimits().Newest());
 }
 
 bool InputManager::CanReceiveInput(engine::GameObject* obj, engine::GameObject* limitObject) {

@@ -11,7 +11,7 @@ struct LoggerState {
 };
 
 // Hangs off the installed services so that every test starts from the default.
-LoggerState& State() {
+LoggerState& LoggerShared() {
   if (platform::Installed()) return platform::Current().State<LoggerState>();
   static LoggerState fallback;
   return fallback;
@@ -29,8 +29,8 @@ engine::LogLevel ToEngine(LogType level) {
 
 }  // namespace
 
-LogType VelkinLogger::minimaLog() { return State().minimum; }
-void VelkinLogger::minimaLog(LogType level) { State().minimum = level; }
+LogType VelkinLogger::minimaLog() { return LoggerShared().minimum; }
+void VelkinLogger::minimaLog(LogType level) { LoggerShared().minimum = level; }
 
 void VelkinLogger::LogVerbose(std::string_view message) { Write(LogType::LogVerbose, message); }
 void VelkinLogger::Log(std::string_view message) { Write(LogType::Log, message); }
@@ -38,7 +38,7 @@ void VelkinLogger::LogWarning(std::string_view message) { Write(LogType::Warning
 void VelkinLogger::LogError(std::string_view message) { Write(LogType::Error, message); }
 
 void VelkinLogger::Write(LogType level, std::string_view message) {
-  if (static_cast<int32_t>(level) < static_cast<int32_t>(State().minimum)) return;
+  if (static_cast<int32_t>(level) < static_cast<int32_t>(LoggerShared().minimum)) return;
   engine::Report(ToEngine(level), message);
 }
 

@@ -31,7 +31,7 @@ struct CardShared {
   std::array<engine::SpritePtr, 4> previews;
 };
 
-CardShared& Shared() {
+CardShared& CardAccessShared() {
   if (platform::Installed()) return platform::Current().State<CardShared>();
   static CardShared without_services;
   return without_services;
@@ -63,7 +63,7 @@ void CardAccessUI::Describe(engine::TypeDescription& t) {
   t.Method("OnCloseWindow", &CardAccessUI::OnCloseWindow);
 }
 
-std::array<engine::SpritePtr, 4>& CardAccessUI::locationsPreview() { return Shared().previews; }
+std::array<engine::SpritePtr, 4>& CardAccessUI::locationsPreview() { return CardAccessShared().previews; }
 
 General::UI::UIWindow* CardAccessUI::window() {
   if (!_window) _window = gameObject().GetComponent<General::UI::UIWindow>();

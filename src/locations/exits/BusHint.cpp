@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kArrowWaits = 30;
 
-bool IsPlayer(const engine::Contact& contact) {
+bool IsPlayerItself(const engine::Contact& contact) {
   return contact.other != nullptr && contact.other->Tag() == "Player";
 }
 
@@ -63,7 +63,7 @@ engine::Routine BusHint::HintRoutine() {
 }
 
 void BusHint::OnContactEnter(const engine::Contact& contact) {
-  if (hintThree || !IsPlayer(contact)) return;
+  if (hintThree || !IsPlayerItself(contact)) return;
   if (busHintTimer.IsRunning()) StopRoutine(busHintTimer);
   Show(BusArrow, false);
   hintFindBus = true;
@@ -73,5 +73,5 @@ void BusHint::OnContactEnter(const engine::Contact& contact) {
 }
 
 void BusHint::OnContactExit(const engine::Contact& contact) {
-  if (!hintThree && IsPlayer(contact)) Show(HintArrow, false);
+  if (!hintThree && IsPlayerItself(contact)) Show(HintArrow, false);
 }

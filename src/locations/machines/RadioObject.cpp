@@ -17,7 +17,7 @@ struct RadioSharedState {
   engine::SpritePtr icon;
 };
 
-RadioSharedState& Shared() {
+RadioSharedState& RadioShared() {
   if (platform::Installed()) return platform::Current().State<RadioSharedState>();
   static RadioSharedState without_services;
   return without_services;
@@ -32,7 +32,7 @@ void RadioObject::Describe(engine::TypeDescription& t) {
   t.Field("repairTrigger", &RadioObject::repairTrigger);
 }
 
-engine::SpritePtr& RadioObject::InteractionIcon() { return Shared().icon; }
+engine::SpritePtr& RadioObject::InteractionIcon() { return RadioShared().icon; }
 
 void RadioObject::OnCreate() {
   gameObject().Tag("Resource");

@@ -7,7 +7,7 @@
 
 namespace SaveToCloud {
 namespace {
-void Log(const std::string& line) {
+void LogIOS(const std::string& line) {
   if (platform::Installed()) platform::Current().Log().Info(line);
 }
 const std::string kKey(CloudSaveController::SaveNameIOS);
@@ -33,8 +33,8 @@ void IOS_LoadSaveController::OnCreate() {
   auto& store = platform::Current().CloudKeyValues();
   store.Synchronize();
   change_subscription_ = store.Subscribe([](int reason, const std::vector<std::string>& keys) {
-    Log("iCloud external change, reason " + std::to_string(reason) + ", entries " +
-        std::to_string(keys.size()));
+    LogIOS("iCloud external change, reason " + std::to_string(reason) + ", entries " +
+           std::to_string(keys.size()));
   });
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
@@ -53,7 +53,7 @@ void License::OnCreate() {
   // Developer lines stay off in play; VORLANE_DEV_LOG=1 keeps them for development.
   const char* keep = std::getenv("VORLANE_DEV_LOG");
   if (keep == nullptr || std::string_view(keep) != "1") platform::Current().Log().Enabled(false);
-  Show(CanvasGP, false);
+  ShowObject(CanvasGP, false);
   licenseAgree = PlayerPrefsX::GetBool("LicenseAgree", false);
   StartRoutine(AgreementPoll(0.5f));
 }
@@ -63,11 +63,11 @@ engine::Routine License::AgreementPoll(float waitTime) {
     co_await engine::WaitSeconds{waitTime};
     if (!platform::Current().Social().IsInitialized()) continue;
     if (!licenseAgree) {
-      Show(licensePopUp, true);
+      ShowObject(licensePopUp, true);
       if (auto* analytics = DevToDevVorlane::Instance()) analytics->OpenLicenseAgreement();
       co_return;
     }
-    Show(licensePopUp, false);
+    ShowObject(licensePopUp, false);
   }
 }
 
@@ -75,7 +75,7 @@ void License::LicenseAgree() {
   PlayerPrefsX::SetBool("LicenseAgree", true);
   // An answer of the player reaches the disk at once: a crash must not ask for it again.
   GP_PlayerPrefs::Save();
-  Show(licensePopUp, false);
+  ShowObject(licensePopUp, false);
   licenseAgree = true;
   if (auto* analytics = DevToDevVorlane::Instance()) analytics->LicenseAgreement("Agree");
 }
@@ -89,7 +89,7 @@ bool License::InternetAvailable() const { return platform::Current().Reachabilit
 
 void License::OnFrame() {
   if (!InternetAvailable()) {
-    Show(errorPopUp, true);
+    ShowObject(errorPopUp, true);
     return;
   }
   if (!flagGetParamsStart && licenseAgree) {
@@ -106,7 +106,7 @@ engine::Routine License::GetParams(std::string fileName) {
   co_await engine::WaitUntil{answered};
   if (!request->Succeeded()) {
     platform::DevLog(request->Error());
-    Show(errorPopUp, true);
+    ShowObject(errorPopUp, true);
     co_return;
   }
   // A reply that is not JSON at all (a proxy's error page, a cut-off file) says nothing about
@@ -114,7 +114,7 @@ engine::Routine License::GetParams(std::string fileName) {
   const auto reply = platform::codec::ParseJson(request->Text());
   if (!reply || !reply->is_object()) {
     platform::DevLog("License: the parameter reply is not a JSON object");
-    Show(errorPopUp, true);
+    ShowObject(errorPopUp, true);
     co_return;
   }
   auto params = SaverLoaderObjectBase::FromJson(request->Text());
@@ -127,12 +127,12 @@ engine::Routine License::GetParams(std::string fileName) {
       co_return;
     }
     if (*need) {
-      Show(needUpdatePopUp, true);
+      ShowObject(needUpdatePopUp, true);
       flagNeedUpdate = true;
       co_return;
     }
   }
-  Show(CanvasGP, true);
+  ShowObject(CanvasGP, true);
   gameObject().SetActive(false);
 }
 

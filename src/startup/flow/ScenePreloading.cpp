@@ -15,7 +15,7 @@ namespace {
 
 platform::Services& Services() { return platform::Current(); }
 
-constexpr const char* kBundleFolder = "AssetBundles";
+constexpr const char* kPreloadBundleFolder = "AssetBundles";
 constexpr const char* kScenesBundle = "scenes";
 constexpr const char* kHintSection = "UsefulHints";
 constexpr const char* kFailureTerm = "Loading/ScenesBundleFailed";
@@ -77,7 +77,7 @@ void ScenePreloading::OnBegin() {
       std::any_of(manager->SceneOptionsList.begin(), manager->SceneOptionsList.end(),
                   [&](const SceneOptions& o) { return o.name == nameNextScene && o.loadFromBundle; });
   if (fromBundle) {
-    tempPath = (Services().Files().DataFolder() / kBundleFolder / kScenesBundle).string();
+    tempPath = (Services().Files().DataFolder() / kPreloadBundleFolder / kScenesBundle).string();
     StartRoutine(loadScene(tempPath, nameNextScene));
   } else {
     StartRoutine(SceneLoadingAsync());
@@ -227,8 +227,8 @@ engine::Routine ScenePreloading::FailLoading(std::string bundleFile) {
   if (!bundleFile.empty()) {
     // A damaged file would be kept for ever: the start panel only downloads missing bundles.
     const std::string name = std::filesystem::path(bundleFile).filename().string();
-    if (Services().Files().Exists(std::string(kBundleFolder) + "/" + name)) {
-      Services().Files().Remove(std::string(kBundleFolder) + "/" + name);
+    if (Services().Files().Exists(std::string(kPreloadBundleFolder) + "/" + name)) {
+      Services().Files().Remove(std::string(kPreloadBundleFolder) + "/" + name);
     }
   }
   SetShown(GameObjectWeaponText.Get(), false);

@@ -11,7 +11,7 @@
 
 namespace {
 
-platform::Services& Services() { return platform::Current(); }
+platform::Services& ClockServices() { return platform::Current(); }
 
 constexpr std::string_view kDefaultExperienceTime = "1/1/2000";
 
@@ -24,37 +24,37 @@ std::int64_t WholeSeconds(platform::TickSpan span) {
 
 // Stored as 32-bit seconds, as every timer key holds them; differences are taken in 64 bits.
 std::int32_t GameManager::CurrentDate() {
-  return static_cast<std::int32_t>(WholeSeconds(Services().Clock().UtcNow() - UnixEpoch()));
+  return static_cast<std::int32_t>(WholeSeconds(ClockServices().Clock().UtcNow() - UnixEpoch()));
 }
 
 std::int32_t GameManager::CurrentDateLocal() {
   const std::int64_t epochTicks = UnixEpoch().Ticks();
   return static_cast<std::int32_t>(
-      WholeSeconds(platform::TickSpan(Services().Clock().LocalNow().Ticks() - epochTicks)));
+      WholeSeconds(platform::TickSpan(ClockServices().Clock().LocalNow().Ticks() - epochTicks)));
 }
 
 void GameManager::WriteTimestamp(std::string_view key, const platform::DateTime& time) {
-  GP_PlayerPrefs::SetString(key, platform::culture::FormatInt(time.ToBinary(Services().Device())));
+  GP_PlayerPrefs::SetString(key, platform::culture::FormatInt(time.ToBinary(ClockServices().Device())));
 }
 
 platform::DateTime GameManager::ReadTimestamp(std::string_view key, const platform::DateTime& defaultValue) {
   const std::string text = GP_PlayerPrefs::GetString(key, "0");
   const auto binary = platform::culture::ParseInt64(text);
   if (!binary) {
-    Services().Log().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" +
-                           text + "\"");
+    ClockServices().Log().Error("GameManager.ReadTimestamp: " + std::string(key) + " holds no date-time: \"" +
+                                text + "\"");
     return defaultValue;
   }
   if (*binary == 0) return defaultValue;
-  return platform::DateTime::FromBinary(*binary, Services().Device()).value_or(defaultValue);
+  return platform::DateTime::FromBinary(*binary, ClockServices().Device()).value_or(defaultValue);
 }
 
 platform::DateTime GameManager::dateLiveInGame() {
   if (GP_PlayerPrefs::HasKey("dateLiveInGame")) {
-    const platform::DateTime now = Services().Clock().LocalNow();
+    const platform::DateTime now = ClockServices().Clock().LocalNow();
     return ReadTimestamp("dateLiveInGame", now);
   }
-  const platform::DateTime now = Services().Clock().LocalNow();
+  const platform::DateTime now = ClockServices().Clock().LocalNow();
   WriteTimestamp("dateLiveInGame", now);
   return now;
 }
@@ -157,7 +157,7 @@ void GameManager::SetDeadTime(const platform::DateTime& time) {
 
 std::int32_t GameManager::GetDiedStraight(std::int32_t minute) const {
   if (deadTime.size() < 2) return static_cast<std::int32_t>(deadTime.size());
-  const platform::DateTime now = Services().Device().LocalNow();
+  const platform::DateTime now = ClockServices().Device().LocalNow();
   const platform::TickSpan limit = std::chrono::minutes(minute);
   std::int32_t number = deadCount;
   for (auto found = deadTime.find(number); found != deadTime.end(); found = deadTime.find(--number)) {

@@ -36,7 +36,7 @@
 
 namespace {
 
-platform::Services& Services() { return platform::Current(); }
+platform::Services& LifecycleServices() { return platform::Current(); }
 
 // The location scenes shipped in the "scenes" bundle. The last name starts with a Cyrillic С.
 constexpr std::array<const char*, 18> kBundleScenes{"Adventurer",
@@ -99,7 +99,7 @@ void GameManager::OnPause(bool /*paused*/) {
 }
 
 void GameManager::OnQuit() {
-  WriteTimestamp("sysString", Services().Clock().LocalNow());
+  WriteTimestamp("sysString", LifecycleServices().Clock().LocalNow());
   GP_PlayerPrefs::SetFloat("LocalTime", _currentTimeOfDay);
   TimeLastSaveOnDevice(CurrentDate());
   GP_PlayerPrefs::Save();
@@ -179,7 +179,7 @@ void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
   if (storeMain == nullptr) {
     storeMain = engine().Templates().Instantiate("UI/StoreMain");
     if (storeMain == nullptr) {
-      Services().Log().Error("GameManager.OpenStore: no template \"UI/StoreMain\"");
+      LifecycleServices().Log().Error("GameManager.OpenStore: no template \"UI/StoreMain\"");
       return;
     }
     storeMain->Name("StoreMain");
@@ -188,7 +188,7 @@ void GameManager::OpenStore(std::string_view sourse, std::string_view section) {
   }
   const std::int32_t category = section == "coins" ? 4 : section == "medicine" ? 5 : 0;
   if (auto* store = storeMain->GetComponentInChildren<Store>(true)) store->OpenShop(sourse, category);
-  else Services().Log().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
+  else LifecycleServices().Log().Error("GameManager.OpenStore: \"StoreMain\" holds no store");
 }
 
 void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter) {
@@ -204,10 +204,10 @@ void GameManager::UpdateCounter(std::int32_t number, engine::GameObject* counter
   }
 }
 
-bool GameManager::IsInternetAvailable() { return Services().Reachability().Reachable(); }
+bool GameManager::IsInternetAvailable() { return LifecycleServices().Reachability().Reachable(); }
 
 std::string GameManager::EnglishName(std::string_view key) const {
-  return Services().Localisation().EnglishText(key).value_or(std::string(key));
+  return LifecycleServices().Localisation().EnglishText(key).value_or(std::string(key));
 }
 
 void GameManager::DisableHints() {
@@ -225,7 +225,7 @@ engine::Routine GameManager::LoadTerrainAssetBundle(std::string path) {
   auto loaded = [request] { return request->IsDone(); };  // named: see engine/Routine.h
   co_await engine::WaitUntil{loaded};
   if (!request->AssetBundle()) {
-    Services().Log().Info("Failed to load AssetBundle!");
+    LifecycleServices().Log().Info("Failed to load AssetBundle!");
     co_return;
   }
   AssetBundleTerrain = request->AssetBundle();

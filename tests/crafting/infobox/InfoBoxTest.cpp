@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
-
 class InfoBoxTest : public vorlane::testing::SlotScene {
  protected:
   Tessaro::Inventory::InfoBox* BoxWithTemplates() {

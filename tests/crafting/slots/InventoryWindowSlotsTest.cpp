@@ -20,7 +20,10 @@
 namespace {
 
 using Tessaro::Inventory::InventoryWindow;
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CardAccessUI;
+using Velkin::Pallimor::CraftingBlueprint;
+using Velkin::Pallimor::InventoryUI;
+namespace Dialogs = Velkin::Pallimor::Dialogs;
 
 class InventoryWindowSlotsTest : public vorlane::testing::SlotScene {
  protected:
@@ -91,17 +94,17 @@ TEST_F(InventoryWindowSlotsTest, separate_splits_the_selected_stack_in_halves) {
   EXPECT_EQ(StackAt(grid, 1), 4u);
 }
 
-struct DropCase {
+struct WindowDropCase {
   std::string what;
   bool confirm, answer;
   uint32_t left;
 };
 
 class InventoryWindowSlotsDropTest : public InventoryWindowSlotsTest,
-                                     public ::testing::WithParamInterface<DropCase> {};
+                                     public ::testing::WithParamInterface<WindowDropCase> {};
 
 TEST_P(InventoryWindowSlotsDropTest, drop_takes_the_selected_stack_away_when_the_player_agrees) {
-  const DropCase& c = GetParam();
+  const WindowDropCase& c = GetParam();
   settings->settings.showConfirmationDialogWhenDroppingItem = c.confirm;
   auto* dialog = engine.CreateObject("Dialog")->AddComponent<Dialogs::ConfirmationDialog>();
   manager->confirmationDialog = dialog;
@@ -121,11 +124,11 @@ TEST_P(InventoryWindowSlotsDropTest, drop_takes_the_selected_stack_away_when_the
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InventoryWindowSlotsDropTest,
-                         ::testing::ValuesIn(std::vector<DropCase>{
+                         ::testing::ValuesIn(std::vector<WindowDropCase>{
                              {"without_confirmation_at_once", false, false, 0},
                              {"confirmed", true, true, 0},
                              {"declined", true, false, 4},
                          }),
-                         vorlane::testing::CaseNames([](const DropCase& c) { return c.what; }));
+                         vorlane::testing::CaseNames([](const WindowDropCase& c) { return c.what; }));
 
 }  // namespace

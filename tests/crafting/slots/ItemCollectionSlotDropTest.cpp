@@ -27,9 +27,17 @@
 namespace {
 
 using Tessaro::Inventory::ItemCollectionSlotTrader;
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::BoxUI;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::EquippableInventoryItem;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemCollectionSlotUIBox;
+using Velkin::Pallimor::ItemCollectionSlotUIKeyTrigger;
+namespace Dialogs = Velkin::Pallimor::Dialogs;
+namespace UI = Velkin::Pallimor::UI;
 
-const ItemName kMeat = ItemName::Food_Meat, kBandage = ItemName::Heal_Bandage;
+const ItemName kDropMeat = ItemName::Food_Meat, kDropBandage = ItemName::Heal_Bandage;
 
 class ItemCollectionSlotDropTest : public vorlane::testing::SlotScene {
  protected:
@@ -75,12 +83,12 @@ class ItemCollectionSlotDropTest : public vorlane::testing::SlotScene {
 // One drag from slot 0 of one side onto the other side (onto slot 1 within the inventory), with
 // one window beside the inventory. The trade and mechanism cells ask for meat (or bandages), and
 // a cell already holding meat has its maximum lowered to what it asks, as those windows do.
-enum class Beside { Trade, TradeAskingOther, TradeHidden, Mechanism, Station, Shop };
+enum class DropBeside { Trade, TradeAskingOther, TradeHidden, Mechanism, Station, Shop };
 enum class Side { Inventory, Window };
 
 struct DropCase {
   std::string what;
-  Beside beside;
+  DropBeside beside;
   int32_t asked;
   uint32_t inventoryStack, windowStack;
   Side from, to;
@@ -97,34 +105,34 @@ TEST_P(ItemCollectionSlotDropRuleTest, a_drag_moves_what_the_open_window_allows)
   manager->confirmationDialog = dialog;
   settings->settings.showConfirmationDialogWhenDroppingItem = true;
   ItemCollectionBase* window = nullptr;
-  const bool cells = c.beside != Beside::Station && c.beside != Beside::Shop;
+  const bool cells = c.beside != DropBeside::Station && c.beside != DropBeside::Shop;
   switch (c.beside) {
-    case Beside::Trade:
-    case Beside::TradeHidden: window = TradeCells(kMeat, c.asked); break;
-    case Beside::TradeAskingOther: window = TradeCells(kBandage, c.asked); break;
-    case Beside::Mechanism: window = MechanismCells(kMeat, c.asked); break;
-    case Beside::Station: {
+    case DropBeside::Trade:
+    case DropBeside::TradeHidden: window = TradeCells(kDropMeat, c.asked); break;
+    case DropBeside::TradeAskingOther: window = TradeCells(kDropBandage, c.asked); break;
+    case DropBeside::Mechanism: window = MechanismCells(kDropMeat, c.asked); break;
+    case DropBeside::Station: {
       window = Window("StationWindow", "Bonfire ItemsCollection", 3, {800, 100});
       auto* station = window->gameObject().AddComponent<Tessaro::Inventory::CraftingWindowLayout>();
       station->mainItemsCollection = window;
       manager->craftingLayout = station;
       break;
     }
-    case Beside::Shop:
+    case DropBeside::Shop:
       window = Window("ReputationShop", "Shop", 2, {800, 100});
       manager->reputationShop = window->gameObject().AddComponent<Tessaro::Inventory::ReputationUI>();
       break;
   }
-  if (c.inventoryStack > 0) Put(grid, 0, kMeat, c.inventoryStack);
+  if (c.inventoryStack > 0) Put(grid, 0, kDropMeat, c.inventoryStack);
   if (c.windowStack > 0) {
-    ItemPtr held = Put(window, 0, kMeat, c.windowStack);
+    ItemPtr held = Put(window, 0, kDropMeat, c.windowStack);
     if (cells) held->maxStackSize(static_cast<uint32_t>(c.asked));
   }
   Frames(2);
   const glm::vec2 from = c.from == Side::Inventory ? Centre(grid, 0) : Centre(window, 0);
   const glm::vec2 to =
       c.to == Side::Window ? Centre(window, 0) : Centre(grid, c.from == Side::Inventory ? 1 : 0);
-  if (c.beside == Beside::TradeHidden) {
+  if (c.beside == DropBeside::TradeHidden) {
     window->gameObject().GetComponent<Velkin::General::UI::UIWindow>()->Hide();
     Frames(2);
   }
@@ -132,41 +140,41 @@ TEST_P(ItemCollectionSlotDropRuleTest, a_drag_moves_what_the_open_window_allows)
   EXPECT_EQ(StackAt(grid, 0), c.inventoryAfter);
   EXPECT_EQ(StackAt(window, 0), c.windowAfter);
   EXPECT_EQ(StackAt(grid, 1), c.inventorySecondAfter);
-  EXPECT_EQ(dialog->isOpen(), c.beside == Beside::TradeHidden) << "only a drop off every window asks";
+  EXPECT_EQ(dialog->isOpen(), c.beside == DropBeside::TradeHidden) << "only a drop off every window asks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotDropRuleTest,
                          ::testing::ValuesIn(std::vector<DropCase>{
-                             {"ten_onto_an_empty_cell_asking_three_move_three", Beside::Trade, 3, 10, 0,
+                             {"ten_onto_an_empty_cell_asking_three_move_three", DropBeside::Trade, 3, 10, 0,
                               Side::Inventory, Side::Window, 7, 3, 0},
-                             {"onto_a_cell_holding_two_of_three_one_more_moves", Beside::Trade, 3, 10, 2,
+                             {"onto_a_cell_holding_two_of_three_one_more_moves", DropBeside::Trade, 3, 10, 2,
                               Side::Inventory, Side::Window, 9, 3, 0},
-                             {"a_cell_asking_for_another_item_takes_nothing", Beside::TradeAskingOther, 3, 10,
-                              0, Side::Inventory, Side::Window, 10, 0, 0},
-                             {"a_hidden_trade_window_takes_nothing", Beside::TradeHidden, 3, 10, 0,
+                             {"a_cell_asking_for_another_item_takes_nothing", DropBeside::TradeAskingOther, 3,
+                              10, 0, Side::Inventory, Side::Window, 10, 0, 0},
+                             {"a_hidden_trade_window_takes_nothing", DropBeside::TradeHidden, 3, 10, 0,
                               Side::Inventory, Side::Window, 10, 0, 0},
-                             {"beside_the_trade_window_the_inventory_still_moves", Beside::Trade, 3, 4, 0,
+                             {"beside_the_trade_window_the_inventory_still_moves", DropBeside::Trade, 3, 4, 0,
                               Side::Inventory, Side::Inventory, 0, 0, 4},
-                             {"an_asked_mechanism_cell_takes_what_it_lacks", Beside::Mechanism, 2, 5, 0,
+                             {"an_asked_mechanism_cell_takes_what_it_lacks", DropBeside::Mechanism, 2, 5, 0,
                               Side::Inventory, Side::Window, 3, 2, 0},
-                             {"a_mechanism_cell_holding_what_it_asks_takes_no_more", Beside::Mechanism, 2, 1,
-                              2, Side::Inventory, Side::Window, 1, 2, 0},
+                             {"a_mechanism_cell_holding_what_it_asks_takes_no_more", DropBeside::Mechanism, 2,
+                              1, 2, Side::Inventory, Side::Window, 1, 2, 0},
                              {"seven_from_the_station_grid_onto_eight_fill_the_stack_and_leave_five",
-                              Beside::Station, 0, 8, 7, Side::Window, Side::Inventory, 10, 5, 0},
-                             {"the_reputation_shop_takes_no_drag_from_the_inventory", Beside::Shop, 0, 4, 0,
-                              Side::Inventory, Side::Window, 4, 0, 0},
-                             {"beside_the_reputation_shop_the_inventory_still_moves", Beside::Shop, 0, 4, 0,
-                              Side::Inventory, Side::Inventory, 0, 0, 4},
+                              DropBeside::Station, 0, 8, 7, Side::Window, Side::Inventory, 10, 5, 0},
+                             {"the_reputation_shop_takes_no_drag_from_the_inventory", DropBeside::Shop, 0, 4,
+                              0, Side::Inventory, Side::Window, 4, 0, 0},
+                             {"beside_the_reputation_shop_the_inventory_still_moves", DropBeside::Shop, 0, 4,
+                              0, Side::Inventory, Side::Inventory, 0, 0, 4},
                          }),
                          vorlane::testing::CaseNames([](const DropCase& c) { return c.what; }));
 
 TEST_F(ItemCollectionSlotDropTest, back_from_a_trade_cell_the_item_gets_its_maximum_again) {
-  auto* cells = TradeCells(kMeat, 3);
-  Put(cells, 0, kMeat, 3)->maxStackSize(3);
+  auto* cells = TradeCells(kDropMeat, 3);
+  Put(cells, 0, kDropMeat, 3)->maxStackSize(3);
   Frames(2);
   Drag(Centre(cells, 0), Centre(grid, 1));
   ASSERT_EQ(StackAt(grid, 1), 3u);
-  EXPECT_EQ((*grid)[1]->item()->maxStackSize(), db->Item(kMeat)->maxStackSize());
+  EXPECT_EQ((*grid)[1]->item()->maxStackSize(), db->Item(kDropMeat)->maxStackSize());
 }
 
 TEST_F(ItemCollectionSlotDropTest, a_helmet_dragged_out_of_the_box_is_worn_at_once) {
@@ -185,7 +193,7 @@ TEST_F(ItemCollectionSlotDropTest, a_helmet_dragged_out_of_the_box_is_worn_at_on
 TEST_F(ItemCollectionSlotDropTest, with_the_character_and_box_windows_open_one_release_moves_once) {
   Character(true);
   Box();
-  Put(grid, 0, kMeat, 4);
+  Put(grid, 0, kDropMeat, 4);
   Frames(2);
   Drag(Centre(grid, 0), Centre(grid, 1));
   EXPECT_EQ(StackAt(grid, 0), 0u) << "a second drop would have swapped it back";
@@ -209,7 +217,7 @@ TEST_P(ItemCollectionSlotWorldDropTest, a_drop_off_the_windows_falls_into_the_wo
   auto* dialog = engine.CreateObject("Dialog")->AddComponent<Dialogs::ConfirmationDialog>();
   manager->confirmationDialog = dialog;
   settings->settings.showConfirmationDialogWhenDroppingItem = c.confirm;
-  Put(grid, 0, kMeat, 4);
+  Put(grid, 0, kDropMeat, 4);
   Frames(2);
   int dropped = 0;
   auto d = grid->OnDroppedItem.Connect([&](const auto&, uint32_t, engine::GameObject*) { ++dropped; });
@@ -235,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotWorldDropTest,
                          vorlane::testing::CaseNames([](const WorldDropCase& c) { return c.what; }));
 
 TEST_F(ItemCollectionSlotDropTest, a_second_drag_while_one_runs_is_refused_with_a_warning) {
-  Put(grid, 0, kMeat, 4);
-  Put(grid, 1, kBandage, 2);
+  Put(grid, 0, kDropMeat, 4);
+  Put(grid, 1, kDropBandage, 2);
   Frames(2);
   engine::PointerEventData press;
   press.position = Centre(grid, 0);
@@ -251,7 +259,7 @@ TEST_F(ItemCollectionSlotDropTest, a_second_drag_while_one_runs_is_refused_with_
 }
 
 TEST_F(ItemCollectionSlotDropTest, hiding_the_dragged_slot_ends_its_drag) {
-  Put(grid, 0, kMeat, 4);
+  Put(grid, 0, kDropMeat, 4);
   Frames(2);
   engine::PointerEventData press;
   press.position = Centre(grid, 0);
@@ -325,7 +333,7 @@ TEST_P(ItemCollectionSlotBagSwapTest, a_smaller_bag_from_a_quick_slot_replaces_t
   ASSERT_TRUE(grid->SetItem(5, worn, true));
   ASSERT_GE(worn->Use(), 0);
   ASSERT_EQ((*character)[0]->item(), worn);
-  for (uint32_t i = 0; i < grid->collectionSize() - c.emptySlots; ++i) Put(grid, i, kMeat, 1);
+  for (uint32_t i = 0; i < grid->collectionSize() - c.emptySlots; ++i) Put(grid, i, kDropMeat, 1);
   auto smaller = Bag(0, 4);
   ASSERT_TRUE(quick->SetItem(0, smaller, true));
   Frames(2);

@@ -24,7 +24,12 @@
 namespace {
 
 using Tessaro::Inventory::ItemCollectionSlot;
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::BoxUI;
+using Velkin::Pallimor::CardAccessUI;
+using Velkin::Pallimor::CraftingBlueprint;
+using Velkin::Pallimor::CraftingBlueprintLayout;
+using Velkin::Pallimor::CraftingCategory;
+using Velkin::Pallimor::ItemCollectionBase;
 
 class ItemCollectionSlotTest : public vorlane::testing::SlotScene {};
 
@@ -103,12 +108,12 @@ TEST_F(ItemCollectionSlotTest, a_slot_never_swaps_with_itself) {
 
 // ---- Gestures
 
-enum class Gesture { Tap, DoubleTap, Hold, RightTap, ShiftTap };
+enum class SlotGesture { Tap, DoubleTap, Hold, RightTap, ShiftTap };
 
 struct GestureCase {
   std::string what;
   bool mobile;
-  Gesture gesture;
+  SlotGesture gesture;
   uint32_t stackAfter;  // of 3 pieces of meat; 2 when one was eaten
   bool cardShown;
 };
@@ -125,11 +130,11 @@ TEST_P(ItemCollectionSlotGestureTest, a_gesture_uses_the_item_or_shows_its_card)
   Frames(30);
   const glm::vec2 at = Centre(grid, 0);
   switch (c.gesture) {
-    case Gesture::Tap: Tap(at); break;
-    case Gesture::DoubleTap: DoubleTap(at); break;
-    case Gesture::Hold: Hold(at, 0.8f); break;
-    case Gesture::RightTap: Tap(at, engine::PointerButton::Right); break;
-    case Gesture::ShiftTap:
+    case SlotGesture::Tap: Tap(at); break;
+    case SlotGesture::DoubleTap: DoubleTap(at); break;
+    case SlotGesture::Hold: Hold(at, 0.8f); break;
+    case SlotGesture::RightTap: Tap(at, engine::PointerButton::Right); break;
+    case SlotGesture::ShiftTap:
       engine.Module<engine::Input>().PressKey(engine::KeyCode::LeftShift);
       Tap(at);
       break;
@@ -141,13 +146,14 @@ TEST_P(ItemCollectionSlotGestureTest, a_gesture_uses_the_item_or_shows_its_card)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotGestureTest,
                          ::testing::ValuesIn(std::vector<GestureCase>{
-                             {"a_tap_on_a_phone_only_selects", true, Gesture::Tap, 3, false},
-                             {"a_double_tap_on_a_phone_eats", true, Gesture::DoubleTap, 2, false},
-                             {"a_long_press_on_a_phone_shows_the_card", true, Gesture::Hold, 3, true},
-                             {"a_click_on_a_desktop_does_nothing", false, Gesture::Tap, 3, false},
-                             {"a_right_click_on_a_desktop_eats", false, Gesture::RightTap, 2, false},
-                             {"a_shift_click_on_a_desktop_shows_the_card", false, Gesture::ShiftTap, 3, true},
-                             {"holding_on_a_desktop_is_no_long_press", false, Gesture::Hold, 3, false},
+                             {"a_tap_on_a_phone_only_selects", true, SlotGesture::Tap, 3, false},
+                             {"a_double_tap_on_a_phone_eats", true, SlotGesture::DoubleTap, 2, false},
+                             {"a_long_press_on_a_phone_shows_the_card", true, SlotGesture::Hold, 3, true},
+                             {"a_click_on_a_desktop_does_nothing", false, SlotGesture::Tap, 3, false},
+                             {"a_right_click_on_a_desktop_eats", false, SlotGesture::RightTap, 2, false},
+                             {"a_shift_click_on_a_desktop_shows_the_card", false, SlotGesture::ShiftTap, 3,
+                              true},
+                             {"holding_on_a_desktop_is_no_long_press", false, SlotGesture::Hold, 3, false},
                          }),
                          vorlane::testing::CaseNames([](const GestureCase& c) { return c.what; }));
 

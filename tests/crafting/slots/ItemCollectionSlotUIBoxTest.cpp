@@ -13,7 +13,9 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::BoxUI;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemCollectionSlotUIBox;
 
 struct BoxUseCase {
   std::string what;

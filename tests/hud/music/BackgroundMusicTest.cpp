@@ -21,7 +21,7 @@
 namespace vorlane::testing {
 namespace {
 
-constexpr float kFrame = 0.1f;
+constexpr float kMusicFrame = 0.1f;
 constexpr float kHour = 1.0f / 24.0f;
 
 class BackgroundMusicTest : public EngineFixture {
@@ -127,12 +127,12 @@ TEST_F(BackgroundMusicTest, the_track_rises_linearly_over_seven_seconds_and_stay
   player.PlayMusic("Level01");
   engine::AudioSource& source = *player.Source();
   EXPECT_TRUE(source.IsPlaying());
-  Frames(35, kFrame);  // 3.5 s, after the first step's sixtieth
+  Frames(35, kMusicFrame);  // 3.5 s, after the first step's sixtieth
   EXPECT_NEAR(source.volume, 0.5f, 0.01f);
-  Frames(40, kFrame);
+  Frames(40, kMusicFrame);
   EXPECT_FLOAT_EQ(source.volume, 1);
   source.volume = 0.3f;  // a silenced popup keeps its volume once the rise is over
-  Frames(5, kFrame);
+  Frames(5, kMusicFrame);
   EXPECT_FLOAT_EQ(source.volume, 0.3f);
 }
 
@@ -150,13 +150,13 @@ TEST_F(BackgroundMusicTest, a_player_plays_the_first_scene_only) {
 TEST_F(BackgroundMusicTest, passing_nineteen_hours_cross_fades_to_the_night_track) {
   BackgroundMusic& day = Player(17 * kHour);
   day.PlayMusic("Level01");
-  Frames(80, kFrame);
+  Frames(80, kMusicFrame);
   engine::AudioSource& daySource = *day.Source();
   ASSERT_FLOAT_EQ(daySource.volume, 1);
   const int unloads = engine.Module<engine::Resources>().UnloadRequests();
 
   manager->CurrentTimeOfDay(19 * kHour + 0.0001f);
-  Frames(1, kFrame);
+  Frames(1, kMusicFrame);
   std::vector<BackgroundMusic*> players = Players();
   ASSERT_EQ(players.size(), 2u);
   BackgroundMusic* night = players[0] == &day ? players[1] : players[0];
@@ -172,32 +172,32 @@ TEST_F(BackgroundMusicTest, passing_nineteen_hours_cross_fades_to_the_night_trac
   // one falls by a fifth a second, the new one rises by a seventh.
   const engine::AudioSource& nightSource = *night->Source();
   for (int second = 1; second <= 4; ++second) {
-    Frames(10, kFrame);
+    Frames(10, kMusicFrame);
     EXPECT_NEAR(daySource.volume, 1 - (second + 0.1f) / 5.0f, 0.01f) << second << " s";
     EXPECT_NEAR(nightSource.volume, (second + 0.1f) / 7.0f, 0.01f) << second << " s";
   }
   EXPECT_EQ(engine.Module<engine::Resources>().UnloadRequests(), unloads);
-  Frames(8, kFrame);
+  Frames(8, kMusicFrame);
   EXPECT_EQ(Players().size(), 2u) << "still fading at 4.9 s";
-  Frames(3, kFrame);
+  Frames(3, kMusicFrame);
   players = Players();
   ASSERT_EQ(players.size(), 1u) << "the day player removed itself";
   EXPECT_EQ(players[0], night);
   EXPECT_EQ(engine.Module<engine::Resources>().UnloadRequests(), unloads + 1);
-  Frames(20, kFrame);
+  Frames(20, kMusicFrame);
   EXPECT_FLOAT_EQ(nightSource.volume, 1);
 }
 
 TEST_F(BackgroundMusicTest, a_player_already_fading_out_makes_no_copy_when_the_day_turns) {
   BackgroundMusic& player = Player(12 * kHour);
   player.PlayMusic("Level01");
-  Frames(80, kFrame);
+  Frames(80, kMusicFrame);
   player.FadeMusic();
   manager->CurrentTimeOfDay(20 * kHour);
-  Frames(10, kFrame);
+  Frames(10, kMusicFrame);
   EXPECT_EQ(Players().size(), 1u);
   EXPECT_NEAR(player.Source()->volume, 0.8f, 0.025f);
-  Frames(45, kFrame);
+  Frames(45, kMusicFrame);
   EXPECT_TRUE(Players().empty());
 }
 
@@ -210,7 +210,7 @@ TEST_F(BackgroundMusicTest, a_scene_switch_fades_the_old_track_while_the_new_one
   manager->CurrentTimeOfDay(12 * kHour);
   engine::KeepAcrossScenes(manager->gameObject());
   engine.Scenes().LoadScene("Level01");
-  Frames(80, kFrame);
+  Frames(80, kMusicFrame);
   ASSERT_EQ(Players().size(), 1u);
   BackgroundMusic* home = Players()[0];
   EXPECT_EQ(Track(*home), "bg_nature");
@@ -223,10 +223,10 @@ TEST_F(BackgroundMusicTest, a_scene_switch_fades_the_old_track_while_the_new_one
   EXPECT_EQ(home->Status(), MusicStatuc::fade);
   EXPECT_EQ(bunker->SceneName(), "bunker_01");
   EXPECT_EQ(Track(*bunker), "Bg_sandMusic");
-  Frames(25, kFrame);
+  Frames(25, kMusicFrame);
   EXPECT_NEAR(home->Source()->volume, 0.5f, 0.025f);
   EXPECT_NEAR(bunker->Source()->volume, 2.5f / 7, 0.02f);
-  Frames(26, kFrame);
+  Frames(26, kMusicFrame);
   players = Players();
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0], bunker);

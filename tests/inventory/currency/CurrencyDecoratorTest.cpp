@@ -10,7 +10,13 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CollectionCurrencies;
+using Velkin::Pallimor::CurrencyDecorator;
+using Velkin::Pallimor::CurrencyDecoratorCollection;
+using Velkin::Pallimor::CurrencyDefinition;
+using Velkin::Pallimor::CurrencyInventoryItem;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::ItemCollectionBase;
 using Def = std::shared_ptr<CurrencyDefinition>;
 
 Def Currency(uint32_t id, std::string single, std::string plural) {

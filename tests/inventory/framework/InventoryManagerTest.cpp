@@ -9,7 +9,13 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CraftingBlueprint;
+using Velkin::Pallimor::CraftingCategory;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::InventoryNoticeMessage;
+using Velkin::Pallimor::ItemAmountRow;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::WasInventoryLoaded;
 
 class InventoryManagerTest : public inventory_testing::PersistenceScene {
  protected:

@@ -7,7 +7,16 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::ActionEffect;
+using Velkin::Pallimor::CharacterEquipmentHandler;
+using Velkin::Pallimor::CharacterEquipmentTypeBinder;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::EquipmentType;
+using Velkin::Pallimor::EquippableInventoryItem;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::StatRequirement;
 
 // The player wears items in a character collection whose place 0 takes weapons and place 1
 // helmets, and carries an inventory of two rows of three (the katana stands two cells tall).

@@ -5,7 +5,15 @@
 
 namespace inventory_testing {
 
-using namespace Velkin::Pallimor;
+using Velkin::Pallimor::CharacterUI;
+using Velkin::Pallimor::CraftingLayoutTrigger;
+using Velkin::Pallimor::EquippableSlot;
+using Velkin::Pallimor::IInventoryItemContainer;
+using Velkin::Pallimor::InventoryManager;
+using Velkin::Pallimor::InventoryPlayer;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::ItemManager;
+using Velkin::Pallimor::StatsProvider;
 
 void PersistenceScene::Install() {
   sqlite_.Reopen();

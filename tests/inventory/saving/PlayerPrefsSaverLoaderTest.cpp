@@ -13,9 +13,14 @@
 
 namespace {
 
-using namespace Velkin::Pallimor;
 using Tessaro::Inventory::ObjectSaverLoader;
 using Tessaro::Inventory::SavedItemEntry;
+using Velkin::Pallimor::EquippableInventoryItem;
+using Velkin::Pallimor::InventoryItemBase;
+using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::PlayerPrefsCollectionSaverLoader;
+using Velkin::Pallimor::PlayerPrefsContainerSaverLoader;
+using Velkin::Pallimor::WasInventoryLoaded;
 
 constexpr const char* kEmpty = "ID=-1&index=0&amount=0&durability=0";
 

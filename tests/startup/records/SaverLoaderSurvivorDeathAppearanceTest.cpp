@@ -112,7 +112,7 @@ TEST_F(SaverLoaderSurvivorDeathAppearanceTest,
       << "saved again, the corpse writes what it restored";
 }
 
-struct DamagedCase {
+struct AppearanceDamagedCase {
   const char* name;
   std::string data;
   bool body;           // a body model is put on
@@ -121,8 +121,9 @@ struct DamagedCase {
   const char* logged;  // a line the log must hold, or ""
 };
 
-class SaverLoaderSurvivorDeathAppearanceDamagedTest : public SaverLoaderSurvivorDeathAppearanceTest,
-                                                      public ::testing::WithParamInterface<DamagedCase> {};
+class SaverLoaderSurvivorDeathAppearanceDamagedTest
+    : public SaverLoaderSurvivorDeathAppearanceTest,
+      public ::testing::WithParamInterface<AppearanceDamagedCase> {};
 
 TEST_P(SaverLoaderSurvivorDeathAppearanceDamagedTest,
        what_fits_nothing_dresses_nothing_and_the_rest_still_loads) {
@@ -139,7 +140,7 @@ TEST_P(SaverLoaderSurvivorDeathAppearanceDamagedTest,
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, SaverLoaderSurvivorDeathAppearanceDamagedTest,
-                         ::testing::ValuesIn(std::vector<DamagedCase>{
+                         ::testing::ValuesIn(std::vector<AppearanceDamagedCase>{
                              {"ids_of_zero_dress_nothing", Data("0", "0", "0", "0", "0"), true, 0, true, ""},
                              {"an_unknown_body_id_hides_nothing", Data("0", "99999", "0", "0", "0"), true, 0,
                               true, "wears no item 99999"},
@@ -154,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(Data, SaverLoaderSurvivorDeathAppearanceDamagedTest,
                              {"only_a_helmet", Data("172", "0", "0", "0", "0"), true, 1, true, ""},
                              {"empty_data", "{}", false, 0, true, ""},
                          }),
-                         vorlane::testing::CaseNames([](const DamagedCase& c) { return c.name; }));
+                         vorlane::testing::CaseNames([](const AppearanceDamagedCase& c) { return c.name; }));
 
 }  // namespace
