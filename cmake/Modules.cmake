@@ -23,3 +23,57 @@ function(vorlane_link_layers target level)
     target_link_libraries(${target} PRIVATE vorlane_game vorlane_platform vorlane_engine)
   endif()
 endfunction()
+
+# The headers nearly every source of a layer includes, precompiled once per target (VORLANE_PCH).
+# Test programs add GoogleTest.
+function(vorlane_precompile target)
+  if(NOT VORLANE_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS" "" "")
+  set(headers <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory>
+              <optional> <sstream> <string> <string_view> <unordered_map> <variant> <vector>
+              <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>
+              "${PROJECT_SOURCE_DIR}/src/engine/Component.h"
+              "${PROJECT_SOURCE_DIR}/src/engine/Engine.h"
+              "${PROJECT_SOURCE_DIR}/src/engine/GameObject.h")
+  if(arg_TESTS)
+    list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Unity batches (VORLANE_UNITY): the sources of one folder, up to eight at a time in name order.
+# Batches never cross folders, so a file added to one folder moves no other folder's batches, and
+# the names a source keeps to itself (its anonymous namespace) need only differ from those of the
+# other sources of its folder, which scripts/check-sources checks.
+function(vorlane_unity_batches target)
+  if(NOT VORLANE_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(paths)
+  foreach(source ${sources})
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    list(APPEND paths ${source})
+  endforeach()
+  list(SORT paths)
+  set(previous "")
+  set(count 0)
+  foreach(source ${paths})
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT folder STREQUAL previous)
+      set(count 0)
+      set(previous ${folder})
+    endif()
+    math(EXPR batch "${count} / 8")
+    file(RELATIVE_PATH folder_name ${PROJECT_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder_name}_${batch}" group)
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
