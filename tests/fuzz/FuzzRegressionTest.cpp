@@ -1,6 +1,7 @@
-// Every input the fuzzers found (tests/data/fuzz/<input>/) and every seed (fuzz/seeds/<input>/)
-// run through its fuzzed input under the sanitizers: a crash, undefined behaviour or a broken
-// round trip ends the test program.
+// Every input the fuzzers found (tests/data/fuzz/<input>/), every seed (fuzz/seeds/<input>/) and
+// every shipped or built file of an input's format (the folders fuzz/CMakeLists.txt names) run
+// through its fuzzed input under the sanitizers: a crash, undefined behaviour or a broken round
+// trip ends the test program. This is the fuzz smoke of scripts/test; scripts/fuzz mutates them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,30 @@ std::vector<Case> CasesUnder(const fs::path& root) {
   return cases;
 }
 
+// The shipped files of each format, from the seed list the build writes ("name folder..." a line);
+// the input's own seed folder is left to the Seeds cases.
+std::vector<Case> ShippedCases() {
+  std::vector<Case> cases;
+  std::ifstream list(VORLANE_FUZZ_SEED_LIST);
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream words(line);
+    std::string input;
+    std::string folder;
+    words >> input;
+    while (words >> folder) {
+      if (!fs::is_directory(folder) || fs::equivalent(folder, kSeeds / input)) continue;
+      for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) cases.push_back({input, file.path()});
+      }
+    }
+  }
+  std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) {
+    return a.input != b.input ? a.input < b.input : a.file < b.file;
+  });
+  return cases;
+}
+
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;
@@ -65,6 +90,15 @@ TEST_P(FuzzRegressionTest, the_input_runs_through_without_a_finding) {
 
 INSTANTIATE_TEST_SUITE_P(Found, FuzzRegressionTest, ::testing::ValuesIn(CasesUnder(kFound)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Seeds, FuzzRegressionTest, ::testing::ValuesIn(CasesUnder(kSeeds)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, FuzzRegressionTest, ::testing::ValuesIn(ShippedCases()), CaseName);
+
+TEST(FuzzInputsTest, the_build_lists_shipped_files_for_the_inputs_that_have_them) {
+  const std::vector<Case> shipped = ShippedCases();
+  for (const char* input : {"scene_document", "item_database", "bundle", "script", "culture_texts"}) {
+    EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [&](const Case& c) { return c.input == input; }))
+        << "no shipped files replayed for " << input;
+  }
+}
 
 TEST(FuzzInputsTest, every_input_has_seeds_and_a_unique_name) {
   for (const fuzz::Input& input : fuzz::Inputs()) {
