@@ -1,6 +1,8 @@
 #pragma once
-// The starter kit's camera follower on the camera rig of a location. So far the jump the game
-// asks of it: LookAt places the rig at a position plus its offset at once.
+// The starter kit's camera follower on the camera rig of a location: each late frame it glides
+// the rig after its target with a fixed offset, critically damped over two frames' time, so the
+// approach counted in frames is the same at any frame rate. LookAt places the rig at once. While
+// the player is the target and arrives by vehicle, the rig holds where LookAt put it.
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -15,9 +17,15 @@ class FollowTarget : public engine::Component {
   static FollowTarget* Instance();
 
   void OnCreate() override;
+  void OnLateFrame() override;
   // The rig at position + offset at once; the smoothing state is kept.
   void LookAt(const glm::vec3& position);
 
+  // One smoothing step from `position` towards `goal` over `dt`; `velocity` carries over.
+  static glm::vec3 SmoothStep(const glm::vec3& position, const glm::vec3& goal, glm::vec3& velocity,
+                              float dt);
+
+  // A removed target reads empty, and the rig then stays where it is.
   engine::Ref<engine::GameObject> target;
   glm::vec3 offset{0, 7.5f, 0};
   glm::vec3 velocity{0};
