@@ -4,6 +4,7 @@
 
 #include "characters/BaseMovementController.h"
 #include "characters/EnemyMovementController.h"
+#include "characters/Survivors/SurvivorMovementController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
@@ -76,7 +77,9 @@ bool BaseCharacterController::IsTrackedMover() {
   BaseMovementController* mover = MovementController();
   // Without an agent of its own there is nothing to size the hidden agent by: plan directly.
   if (mover == nullptr || !navAgent) return false;
-  return typeid(*mover) == typeid(EnemyMovementController);
+  // Exact types only: the raiders' and other movers derived from these plan directly.
+  return typeid(*mover) == typeid(EnemyMovementController) ||
+         typeid(*mover) == typeid(SurvivorMovementController);
 }
 
 bool BaseCharacterController::IsHunting() {

@@ -7,6 +7,7 @@
 #include "characters/BaseCharacterController.h"
 #include "characters/BaseMovementController.h"
 #include "characters/EnemyMovementController.h"
+#include "characters/Survivors/SurvivorMovementController.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavigationService.h"
@@ -170,9 +171,10 @@ TEST_F(BaseCharacterControllerTest,
   EXPECT_FLOAT_EQ(hunter->DistanceToPlayer, 8);
 }
 
-TEST_F(BaseCharacterControllerTest, only_the_exact_enemy_mover_plans_through_a_hidden_agent) {
+TEST_F(BaseCharacterControllerTest, only_the_exact_enemy_and_survivor_movers_plan_through_a_hidden_agent) {
   Player({0, 0, 0});
   TargetDummy* enemy = Dummy<EnemyMovementController>("Enemy", {0, 0, 6});
+  TargetDummy* survivor = Dummy<SurvivorMovementController>("Survivor", {0, 0, 5});
   TargetDummy* derived = Dummy<DerivedEnemyMover>("Raider", {0, 0, 4});
   TargetDummy* agentless = Dummy<EnemyMovementController>("Agentless", {0, 0, 3}, false);
   Frames(1);
@@ -180,6 +182,8 @@ TEST_F(BaseCharacterControllerTest, only_the_exact_enemy_mover_plans_through_a_h
   EXPECT_EQ(enemy->pathAgent->gameObject().Name(), "PathAgent");
   EXPECT_EQ(enemy->pathAgent->gameObject().Parent(), &enemy->gameObject());
   EXPECT_EQ(enemy->pathAgent->obstacleAvoidanceType, engine::ObstacleAvoidance::None);
+  ASSERT_TRUE(survivor->pathAgent);
+  EXPECT_EQ(survivor->pathAgent->gameObject().Name(), "PathAgent");
   EXPECT_FALSE(derived->pathAgent);
   EXPECT_FALSE(agentless->pathAgent) << "without an agent to size it by, it plans directly";
   EXPECT_FLOAT_EQ(derived->DistanceToPlayer, 4) << "the direct path at once";
@@ -187,6 +191,8 @@ TEST_F(BaseCharacterControllerTest, only_the_exact_enemy_mover_plans_through_a_h
   EXPECT_EQ(enemy->DistanceToPlayer, BaseCharacterController::kNoPath) << "its plan is still pending";
   Frames(20);
   EXPECT_FLOAT_EQ(enemy->DistanceToPlayer, 6) << "the plan of the hidden agent";
+  EXPECT_NE(survivor->DistanceToPlayer, BaseCharacterController::kNoPath) << "planned too";
+  EXPECT_LE(survivor->DistanceToPlayer, 5) << "it may have set off towards the player meanwhile";
 }
 
 }  // namespace
