@@ -1,9 +1,16 @@
 #include "inventory/framework/InventoryPlayer.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "inventory/collections/CharacterUI.h"
 #include "inventory/collections/ItemCollectionBase.h"
+#include "inventory/database/ItemManager.h"
 #include "inventory/framework/CharacterEquipmentHandler.h"
+#include "inventory/framework/VelkinLogger.h"
+#include "inventory/stats/StatsProvider.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::InventoryPlayer, "Velkin.Pallimor.InventoryPlayer");
 
@@ -15,6 +22,43 @@ void InventoryPlayer::Describe(engine::TypeDescription& t) {
   t.Field("_characterUI", &InventoryPlayer::_characterUI);
   t.Field("_inventoryCollections", &InventoryPlayer::_inventoryCollections);
   t.Field("_skillbarCollection", &InventoryPlayer::_skillbarCollection);
+  t.Field("dynamicallyFindUIElements", &InventoryPlayer::dynamicallyFindUIElements);
+  t.Field("characterCollectionName", &InventoryPlayer::characterCollectionName);
+  t.Field("inventoryCollectionNames", &InventoryPlayer::inventoryCollectionNames);
+  t.Field("skillbarCollectionName", &InventoryPlayer::skillbarCollectionName);
+}
+
+void InventoryPlayer::OnCreate() {
+  // Stats someone prepared already (a player made in code) are kept as they are.
+  if (stats.dataProviders.empty()) {
+    ItemManager* items = ItemManager::instance();
+    if (items != nullptr && items->database) {
+      stats.dataProviders.push_back(std::make_shared<StatsProvider>(items->database));
+    } else {
+      General::VelkinLogger::LogVerbose("InventoryPlayer: no item database, so no stats");
+    }
+  }
+  if (stats.begin() == stats.end()) stats.Prepare();
+  if (dynamicallyFindUIElements) FindUIElements();
+  if (_characterUI) _characterUI->character(this);
+}
+
+void InventoryPlayer::FindUIElements() {
+  if (!characterCollectionName.empty()) {
+    if (auto* found = dynamic_cast<CharacterUI*>(ItemCollectionBase::FindByName(characterCollectionName))) {
+      _characterUI = found;
+    }
+  }
+  std::vector<engine::Ref<ItemCollectionBase>> inventories;
+  for (const std::string& name : inventoryCollectionNames) {
+    if (ItemCollectionBase* found = ItemCollectionBase::FindByName(name)) inventories.emplace_back(found);
+  }
+  if (!inventories.empty()) _inventoryCollections = std::move(inventories);
+  if (!skillbarCollectionName.empty()) {
+    if (ItemCollectionBase* found = ItemCollectionBase::FindByName(skillbarCollectionName)) {
+      _skillbarCollection = found;
+    }
+  }
 }
 
 CharacterEquipmentHandler* InventoryPlayer::equipmentHandler() {
