@@ -26,6 +26,8 @@
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/windows/ConfirmationDialog.h"
+#include "inventory/windows/IntValDialog.h"
+#include "inventory/windows/ItemContextMenu.h"
 #include "inventory/windows/Notices.h"
 
 namespace Velkin::Pallimor {
@@ -253,7 +255,11 @@ void ItemCollectionSlotUI::TriggerUse() {
 }
 
 void ItemCollectionSlotUI::TriggerContextMenu() {
-  // The context menu window comes with the framework's windows; without one there is nothing to fill.
+  auto* manager = InventoryManager::instance();
+  Dialogs::ItemContextMenu* menu = manager != nullptr ? manager->contextMenu.Get() : nullptr;
+  const ItemPtr held = item();
+  // Without a menu window there is nothing to fill.
+  if (menu != nullptr && held) menu->Show(*held);
 }
 
 void ItemCollectionSlotUI::TriggerUnstack(ItemCollectionBase* toCollection, uint32_t toSlot) {
@@ -263,9 +269,33 @@ void ItemCollectionSlotUI::TriggerUnstack(ItemCollectionBase* toCollection, uint
       !collection->canUnstackItemsInCollection || held->currentStackSize() < 2)
     return;
   if (Settings().useUnstackDialog) {
-    // The amount dialog comes with the framework's windows; without it nothing splits.
-    General::VelkinLogger::LogWarning(
-        "Trying to unstack with the unstack dialog, but no dialog is assigned.");
+    auto* manager = InventoryManager::instance();
+    Dialogs::IntValDialog* dialog = manager != nullptr ? manager->unstackDialog.Get() : nullptr;
+    if (dialog == nullptr) {
+      General::VelkinLogger::LogWarning(
+          "Trying to unstack with the unstack dialog, but no dialog is assigned.");
+      return;
+    }
+    const LangDatabase* lang = manager->langDatabase();
+    const uint32_t from = index();
+    engine::Ref<ItemCollectionBase> source = collection;
+    engine::Ref<ItemCollectionBase> target = toCollection;
+    const int32_t most = static_cast<int32_t>(held->currentStackSize()) - 1;
+    dialog->ShowDialog(lang->unstackDialog.title(), lang->unstackDialog.message(), 1, most,
+                       [source, target, from, toSlot](int32_t amount) {
+                         ItemCollectionBase* own = source.Get();
+                         // The stack may have changed while the dialog was open.
+                         ICollectionItem* place = own != nullptr ? (*own)[from] : nullptr;
+                         const ItemPtr now = place != nullptr ? place->item() : nullptr;
+                         if (!now || amount < 1 || static_cast<uint32_t>(amount) >= now->currentStackSize())
+                           return;
+                         const auto split = static_cast<uint32_t>(amount);
+                         if (toSlot == ItemCollectionBase::kNoSlot || !target) {
+                           own->UnstackSlot(from, split, true);
+                         } else {
+                           own->UnstackSlot(from, target.Get(), toSlot, split, true);
+                         }
+                       });
     return;
   }
   const uint32_t amount = held->currentStackSize() / 2;

@@ -25,6 +25,8 @@
 #include "inventory/items/Translate.h"
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/windows/ConfirmationDialog.h"
+#include "inventory/windows/IntValDialog.h"
+#include "inventory/windows/ItemContextMenu.h"
 #include "inventory/windows/Notices.h"
 #include "inventory/windows/UIWindow.h"
 #include "locations/doors/CardAccessUI.h"
@@ -113,6 +115,8 @@ bool InventoryManager::BoxShown() const {
 void InventoryManager::Describe(engine::TypeDescription& t) {
   t.Field("box", &InventoryManager::box);
   t.Field("confirmationDialog", &InventoryManager::confirmationDialog);
+  t.Field("contextMenu", &InventoryManager::contextMenu);
+  t.Field("unstackDialog", &InventoryManager::unstackDialog);
   t.Field("playerDamageTaken", &InventoryManager::playerDamageTaken);
   t.Field("craftingLayout", &InventoryManager::craftingLayout);
   t.Field("craftingStandard", &InventoryManager::craftingStandard);

@@ -51,7 +51,9 @@ namespace Velkin::Pallimor {
 
 namespace Dialogs {
 class ConfirmationDialog;
-}
+class IntValDialog;
+class ItemContextMenu;
+}  // namespace Dialogs
 class CardAccessUI;
 class CraftingBlueprint;
 class InventoryItemBase;
@@ -181,6 +183,9 @@ class InventoryManager : public General::ManagerBase<InventoryManager>, public I
   // The yes/no dialog and the damage notice window; each may be missing.
   engine::Ref<Dialogs::ConfirmationDialog> confirmationDialog;
   engine::Ref<General::UI::UIWindow> playerDamageTaken;
+  // The item's context menu and the unstack amount dialog; each may be missing.
+  engine::Ref<Dialogs::ItemContextMenu> contextMenu;
+  engine::Ref<Dialogs::IntValDialog> unstackDialog;
   // The item windows beside the inventory, each empty when the scene has none: the station
   // window, the mechanism and trade windows, the card window, the reputation shop and the
   // repair and radio windows; and the canvas the item windows sit on.

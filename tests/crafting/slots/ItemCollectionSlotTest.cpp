@@ -3,6 +3,7 @@
 // the split, the drawing with the wear bar, the selected slot's cooldown and the Choose/Build pair.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 #include "crafting/InventoryWindow.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "crafting/slots/SlotScene.h"
+#include "engine/Templates.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/CraftingCategory.h"
+#include "inventory/windows/IntValDialog.h"
+#include "inventory/windows/ItemContextMenu.h"
 #include "locations/doors/CardAccessUI.h"
 #include "quests/TraderUIC.h"
 #include "support/CaseName.h"
@@ -30,6 +35,8 @@ using Velkin::Pallimor::CraftingBlueprint;
 using Velkin::Pallimor::CraftingBlueprintLayout;
 using Velkin::Pallimor::CraftingCategory;
 using Velkin::Pallimor::ItemCollectionBase;
+using Velkin::Pallimor::Dialogs::IntValDialog;
+using Velkin::Pallimor::Dialogs::ItemContextMenu;
 
 class ItemCollectionSlotTest : public vorlane::testing::SlotScene {};
 
@@ -429,6 +436,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemCollectionSlotSplitTest,
                              {"with_the_dialog_asked_for_but_missing_nothing_splits", 8, true, 8, 0},
                          }),
                          vorlane::testing::CaseNames([](const SplitCase& c) { return c.what; }));
+
+// The shipped context menu and unstack dialog of the item windows, reached through the manager.
+class ItemCollectionSlotMenuTest : public vorlane::testing::SlotScene {
+ protected:
+  ItemCollectionSlotMenuTest() {
+    const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+    engine.Templates().ContentRoot(content);
+    engine.Module<engine::Resources>().ContentRoot(content);
+    menu = engine.Templates().Instantiate("UI/ContextMenu", canvas)->GetComponent<ItemContextMenu>();
+    dialog = engine.Templates().Instantiate("UI/UnstackDialog", canvas)->GetComponent<IntValDialog>();
+    manager->contextMenu = menu;
+    manager->unstackDialog = dialog;
+    settings->settings.useContextMenu = true;
+    settings->settings.useUnstackDialog = true;
+    grid = Inventory(3);
+    meat = Put(grid, 0, kMeat, 8);
+    Frames(1);
+  }
+  engine::GameObject* Row(const std::string& label) { return menu->container->FindChild(label); }
+
+  ItemContextMenu* menu = nullptr;
+  IntValDialog* dialog = nullptr;
+  Velkin::Pallimor::InventoryUI* grid = nullptr;
+  ItemPtr meat;
+};
+
+TEST_F(ItemCollectionSlotMenuTest, the_menu_offers_the_items_actions_and_unstack_asks_the_amount) {
+  SlotOf(grid, 0)->TriggerContextMenu();
+  ASSERT_TRUE(menu->isOpen());
+  EXPECT_EQ(menu->Labels(), (std::vector<std::string>{"Use", "Unstack", "Drop"}));
+  for (const char* label : {"Use", "Unstack", "Drop"}) EXPECT_NE(Row(label), nullptr) << label;
+  engine::GameObject* unstack = Row("Unstack");
+  ASSERT_NE(unstack, nullptr);
+  unstack->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(menu->isOpen()) << "a choice closes the menu";
+  ASSERT_TRUE(dialog->isOpen()) << "the amount is asked";
+  EXPECT_EQ(dialog->Value(), 1);
+  dialog->Value(20);
+  EXPECT_EQ(dialog->Value(), 7) << "at most all but one";
+  dialog->Value(3);
+  dialog->Confirm();
+  EXPECT_EQ(StackAt(grid, 0), 5u);
+  EXPECT_EQ(StackAt(grid, 1), 3u);
+}
+
+TEST_F(ItemCollectionSlotMenuTest, a_cancelled_or_outdated_amount_splits_nothing) {
+  SlotOf(grid, 0)->TriggerUnstack(grid, ItemCollectionBase::kNoSlot);
+  ASSERT_TRUE(dialog->isOpen());
+  dialog->Cancel();
+  EXPECT_EQ(StackAt(grid, 0), 8u);
+  SlotOf(grid, 0)->TriggerUnstack(grid, ItemCollectionBase::kNoSlot);
+  dialog->Value(6);
+  meat->currentStackSize(4);  // eaten meanwhile
+  dialog->Confirm();
+  EXPECT_EQ(StackAt(grid, 0), 4u);
+  EXPECT_EQ(StackAt(grid, 1), 0u);
+  Put(grid, 2, kMeat, 1);
+  SlotOf(grid, 2)->TriggerContextMenu();
+  EXPECT_EQ(menu->Labels(), (std::vector<std::string>{"Use", "Drop"})) << "one piece does not unstack";
+}
 
 TEST_F(ItemCollectionSlotTest, the_amount_shows_from_two_and_the_wear_bar_only_for_items_that_wear) {
   Tessaro::Inventory::InventoryWindow* window =
