@@ -85,10 +85,30 @@ std::optional<double> Number(const std::string& word) {
   return value;
 }
 
+// The active object at a path or of a name; a path ending in "#N" names the N-th (from 0) of
+// the active children of that name under the path before it, for rows of equal slots.
+engine::GameObject* FindTarget(const std::string& target) {
+  const size_t hash = target.rfind('#');
+  const size_t slash = target.rfind('/');
+  if (hash == std::string::npos || slash == std::string::npos || hash < slash || hash + 1 == target.size() ||
+      target.find_first_not_of("0123456789", hash + 1) != std::string::npos || hash - slash < 2)
+    return engine::GameObject::Find(target);
+  engine::GameObject* parent = engine::GameObject::Find(target.substr(0, slash));
+  if (parent == nullptr || hash + 1 + 9 < target.size()) return nullptr;
+  const std::string name = target.substr(slash + 1, hash - slash - 1);
+  size_t wanted = std::stoul(target.substr(hash + 1));
+  for (engine::GameObject* child : parent->Children()) {
+    if (child->Name() != name || !child->ActiveInHierarchy()) continue;
+    if (wanted == 0) return child;
+    --wanted;
+  }
+  return nullptr;
+}
+
 // The component on the active object at a path or of a name.
 template <class T>
 T* Target(const std::string& pathOrName) {
-  engine::GameObject* object = engine::GameObject::Find(pathOrName);
+  engine::GameObject* object = FindTarget(pathOrName);
   return object ? object->GetComponent<T>() : nullptr;
 }
 
@@ -96,7 +116,7 @@ T* Target(const std::string& pathOrName) {
 // canvas, else where the main camera sees the object. Nothing, with the reason, when it is not
 // there or not on the screen.
 std::optional<glm::vec2> ScreenPointOf(engine::Engine& engine, const std::string& target, std::string& why) {
-  engine::GameObject* object = engine::GameObject::Find(target);
+  engine::GameObject* object = FindTarget(target);
   if (object == nullptr) {
     why = "no active object at " + target;
     return std::nullopt;

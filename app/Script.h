@@ -32,6 +32,10 @@
 //                          camera sees a world object); needs the window
 //   optional COMMAND       press or type that does nothing when its target is not there
 //
+// A target path may end in "#N": the N-th (from 0) active child of that name under the path
+// before it ("ItemWindows/InventoryWindow/ScrollingArea/Grid/ItemSlot(Clone)#1", a bag's second
+// place).
+//
 // A failed command ends the script with its line number and the reason. A script larger than
 // kMaxBytes is refused unread; so is anything but a plain file.
 #include <chrono>

@@ -322,6 +322,20 @@ TEST_F(ScriptTouchTest, a_tap_touches_the_middle_of_a_widget_for_one_frame_and_c
   EXPECT_EQ(finger->touched, (std::vector<glm::vec2>{{50, 25}, {50, 25}})) << "down, then up a frame later";
 }
 
+TEST_F(ScriptTouchTest, a_path_ending_in_a_number_touches_that_one_of_the_children_of_one_name) {
+  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  for (float x : {200.0f, 300.0f, 400.0f}) Widget(canvas, "Slot", {x, 100, 50, 50});
+  engine::GameObject::Find("Canvas")->Children()[3]->SetActive(false);  // the first slot hidden
+  auto second = Parse("tap Canvas/Slot#1\n");
+  Play(second);
+  ASSERT_FALSE(finger->touched.empty());
+  EXPECT_EQ(finger->touched.front(), glm::vec2(425, 125)) << "counted among the active ones";
+  auto missing = Parse("frames 2\ntap Canvas/Slot#2\n");
+  Play(missing);
+  EXPECT_EQ(missing.Advance(engine, kFrame), app::Script::State::Failed);
+  EXPECT_EQ(missing.Failure(), "line 2: no active object at Canvas/Slot#2");
+}
+
 TEST_F(ScriptTouchTest, a_tap_on_a_world_object_touches_where_the_main_camera_sees_it) {
   auto script = Parse("frames 1\ntap Crate\n");
   Play(script);
