@@ -21,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
 #include "startup/state/GameManager.h"
@@ -222,6 +223,9 @@ int main(int argc, char** argv) {
   app::SaveFlusher flusher;
   flusher.Attach(engine);
   app::Display display(engine);
+  // The game's screen is 1080 lines high, as in the first 1280 x 720 window, so a headless run
+  // plays the same frames with every window and button where the window has them.
+  engine.Module<engine::Screen>().SetResolution(1920, 1080);
   if (wantsWindow) {
     std::string why;
     if (!display.OpenWindow(why)) {

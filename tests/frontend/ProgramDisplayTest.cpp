@@ -40,8 +40,8 @@ TEST_F(ProgramDisplayTest, a_headless_run_saves_its_last_frame_at_the_screen_siz
   IMG_Init(IMG_INIT_PNG);
   frontend::SdlPtr<SDL_Surface> picture(IMG_Load(shot.c_str()));
   ASSERT_NE(picture, nullptr) << IMG_GetError();
-  EXPECT_EQ(picture->w, 1280);
-  EXPECT_EQ(picture->h, 720);
+  EXPECT_EQ(picture->w, 1920) << "the first window's screen";
+  EXPECT_EQ(picture->h, 1080);
   IMG_Quit();
   EXPECT_EQ(output.find("window"), std::string::npos) << output;
 }
