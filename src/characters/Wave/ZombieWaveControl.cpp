@@ -122,7 +122,8 @@ void ZombieWaveControl::OnFrame() {
     PlayerPrefsX::SetBool(HordeApproach::kComeInKey, false);
     timeLeftToAttack = kDay;
   }
-  if (timeLeftToAttack < 0 || timeLeftToAttack > kDay) timeLeftToAttack = kDay;
+  // At 0 too: a countdown that ends on 0 exactly would release the wave again the next frame.
+  if (timeLeftToAttack <= 0 || timeLeftToAttack > kDay) timeLeftToAttack = kDay;
   if (destroyAllZombiesBool) {
     destroyAllZombiesBool = false;
     DestroyAllZombies();

@@ -49,6 +49,21 @@ TEST_F(ZombieWaveControlTest, a_player_who_left_once_meets_the_wave_at_the_store
   EXPECT_EQ(wave->timeLeftToAttack, 86400) << "a new day of countdown";
 }
 
+TEST_F(ZombieWaveControlTest, a_countdown_that_lands_on_exactly_zero_releases_the_wave_once) {
+  StampArrivalIn(services.Get(), 60);
+  LeftHomeOnce(true);
+  ZombieWaveControl* wave = MakeWave(1);
+  Record(wave);
+  Frames(1, 0.25f);
+  wave->timeLeftToAttack = 0.25f;  // the next frame of 0.25 s ends on 0 exactly
+  Frames(1, 0.25f);
+  ASSERT_EQ(Zombies().size(), 6u);
+  EXPECT_EQ(wave->timeLeftToAttack, 86400) << "a new day of countdown at once";
+  Frames(4, 0.25f);
+  EXPECT_EQ(Zombies().size(), 6u) << "no second wave the frame after";
+  EXPECT_EQ(heard, std::vector<Wave>{Wave::Began});
+}
+
 struct NoWaveCase {
   std::string name;
   int stampIn;  // seconds to the stored arrival; below -1000: none stored
