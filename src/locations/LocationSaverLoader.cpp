@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "inventory/saving/CollectionSaverLoaderBase.h"
 #include "inventory/saving/ObjectSaverLoader.h"
 #include "platform/Services.h"
@@ -135,4 +136,8 @@ void LocationSaverLoader::LoadLocation() {
   const std::vector<SaveObject> records = *StoredRecords();
   Restore(records);
   isLoaded = true;
+  // What came back stands on the walkable ground, as spawned objects do.
+  if (!records.empty()) {
+    for (auto* surface : engine().FindObjectsOfType<engine::NavMeshSurface>()) surface->BuildNavMesh();
+  }
 }

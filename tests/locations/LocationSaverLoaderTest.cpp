@@ -14,6 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationService.h"
+#include "engine/physics/BoxCollider.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "inventory/triggers/Trigger.h"
 #include "locations/LocationSaverLoader.h"
@@ -378,6 +381,30 @@ TEST_F(LocationSaverLoaderTest, a_visit_comes_back_as_it_was_left) {
   ASSERT_NE(zombie, nullptr);
   EXPECT_EQ(zombie->GetComponent<TargetDummy>()->Health(), 35);
   EXPECT_EQ(zombie->transform().Position(), glm::vec3(5, 0, 5));
+}
+
+// What the restore places stands on the walkable ground as spawned objects do: the first path
+// goes around it.
+TEST_F(LocationSaverLoaderTest, a_restored_visit_builds_the_navigation_surface_again) {
+  engine.Module<engine::NavigationService>().UseDetour();
+  auto build = [&] {
+    engine::GameObject* floor = engine.CreateObject("Floor");
+    floor->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    floor->transform().Position({0, -0.5f, 0});
+    floor->AddComponent<engine::NavMeshSurface>();
+    Saver();
+    Tagged("PineTree", "Resource", {1, 0, 2});
+  };
+  build();
+  Frames(1);
+  LocationSaverLoader::Instance()->SaveLocation();
+  Leave();
+  build();
+  auto* surface = engine::FindObjectOfType<engine::NavMeshSurface>();
+  Frames(1);
+  ASSERT_TRUE(LocationSaverLoader::Instance()->Loaded());
+  ASSERT_TRUE(surface->Installed());
+  EXPECT_EQ(surface->RebuildCount(), 1) << "built again once the visit came back";
 }
 
 TEST_F(LocationSaverLoaderTest, a_generated_crate_is_made_again_from_its_template_with_its_items) {
