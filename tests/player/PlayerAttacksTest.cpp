@@ -13,13 +13,16 @@
 #include "engine/navigation/ScriptedNavigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "hud/Status.h"
+#include "inventory/items/InventoryItemBase.h"
 #include "inventory/stats/Stat.h"
+#include "inventory/stats/StatDecorator.h"
 #include "inventory/stats/StatDefinition.h"
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
 #include "support/characters/TargetDummy.h"
+#include "support/inventory/ShippedItemDatabase.h"
 #include "support/locations/TestInteractable.h"
 #include "support/player/PlayerRig.h"
 
@@ -99,6 +102,31 @@ INSTANTIATE_TEST_SUITE_P(Damage, PlayerHitDamageTest,
                              {"ranged_takes_no_melee_factor", Kind::Range, false, 0, 10},
                              {"unarmed_takes_no_melee_factor", Kind::Unarmed, true, 0, 30}}),
                          [](const auto& info) { return info.param.name; });
+
+// The shipped database's guns (a reach beyond a swing's) carry a ranged first type, 6 or 8, so
+// they shoot; every other weapon swings.
+TEST(WeaponTypeShippedTest, the_shipped_guns_shoot_and_the_other_weapons_swing) {
+  const auto db = vorlane::testing::LoadShippedItemDatabase();
+  ASSERT_NE(db, nullptr);
+  int guns = 0;
+  for (const auto& item : db->items) {
+    if (!item) continue;
+    const Velkin::Pallimor::StatDecorator* type = nullptr;
+    const Velkin::Pallimor::StatDecorator* reach = nullptr;
+    for (const auto& decorator : item->stats()) {
+      if (!decorator.stat()) continue;
+      if (decorator.stat()->statName() == "Weapon Type") type = &decorator;
+      if (decorator.stat()->statName() == "Attack Range") reach = &decorator;
+    }
+    if (type == nullptr || reach == nullptr) continue;
+    const int first = PlayerMainCharacterController::ParseWeaponType(type->stringValue()).first;
+    const bool ranged = first == 6 || first == 8;
+    const bool gun = reach->floatValue() > 5;
+    guns += gun ? 1 : 0;
+    EXPECT_EQ(ranged, gun) << item->name() << " " << type->stringValue();
+  }
+  EXPECT_GT(guns, 20);
+}
 
 TEST_F(PlayerAttacksTest, the_melee_stat_sets_the_factor) {
   auto definition = std::make_shared<Velkin::Pallimor::StatDefinition>();

@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<WeaponCase>{
         {"no_list_keeps_zero_and_the_animators_values", {}, -1, 0, 0, 0, {-1, 0}, -1, 0},
         {"no_prefab_gives_bare_hands", {Sure("")}, -1, 1, 9, 0.8f, {-1, 0}, -1, 0},
-        {"a_rifle", {Sure("Weapons_AK47")}, -1, 25, 34, 1.6f / 1.5f, {4, 0}, 4, 126},
-        {"a_two_part_type", {Sure("Weapons_Crossbow")}, -1, 22, 40, 0.6f / 1.5f, {4, 2}, 4, 135},
+        {"a_rifle", {Sure("Weapons_AK47")}, -1, 25, 34, 1.6f / 1.5f, {8, 0}, 8, 126},
+        {"a_two_part_type", {Sure("Weapons_Crossbow")}, -1, 22, 40, 0.6f / 1.5f, {8, 2}, 8, 135},
         {"an_unknown_item_gives_bare_hands", {Sure("Weapons_Laser")}, -1, 1, 9, 0.8f, {-1, 0}, -1, 0},
         {"a_stored_index_past_the_list_gives_bare_hands",
          {Sure("Weapons_Bat")},
