@@ -57,8 +57,8 @@ TEST_F(ForestRoadTest, the_home_holds_back_once_and_the_forest_keeps_what_was_le
        "vorlane: scene Level01", "vorlane: shows ItemWindows/ExitPopup", "vorlane: scene IntermediateScene",
        "vorlane: scene Locations",
        // The forest: the crate's bar, its box, the loot crate's bar and box.
-       "vorlane: scene GhostForest", "vorlane: shows ItemWindows/InteractionProgress",
-       "vorlane: shows ItemWindows/BoxWindow/TakeAllButton", "vorlane: shows ItemWindows/InteractionProgress",
+       "vorlane: scene GhostForest", "vorlane: shows Canvas/InteractionProgress",
+       "vorlane: shows ItemWindows/BoxWindow/TakeAllButton", "vorlane: shows Canvas/InteractionProgress",
        "vorlane: shows ItemWindows/BoxWindow/TakeAllButton",
        // Out through the exit and back: the crate's box again.
        "vorlane: scene IntermediateScene", "vorlane: scene Locations", "vorlane: scene GhostForest",
@@ -69,7 +69,7 @@ TEST_F(ForestRoadTest, the_home_holds_back_once_and_the_forest_keeps_what_was_le
   // The second visit opened the searched crate at once: no bar after the second arrival.
   const size_t back = run.output.rfind("vorlane: scene GhostForest\n");
   ASSERT_NE(back, std::string::npos);
-  EXPECT_EQ(run.output.find("vorlane: shows ItemWindows/InteractionProgress\n", back), std::string::npos)
+  EXPECT_EQ(run.output.find("vorlane: shows Canvas/InteractionProgress\n", back), std::string::npos)
       << run.output;
 
   const fs::path store = data / "preferences.sqlite";

@@ -74,12 +74,9 @@ class CampSceneTest : public ::testing::Test {
     e.KeepAcrossScenes(*kept);
     game = kept->AddComponent<GameManager>();
     ASSERT_TRUE(e.Scenes().LoadScene("Camp"));
-    auto database = Velkin::Pallimor::ItemManager::instance()->database;
     player = engine::GameObject::Find("Player")->GetComponent<Velkin::Pallimor::InventoryPlayer>();
-    player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
-    player->stats.Prepare();
     character = engine::GameObject::Find("CharacterWindow")->GetComponent<Velkin::Pallimor::CharacterUI>();
-    character->character(player);
+    ASSERT_EQ(character->character(), player) << "the scene makes the player its wearer";
     Play(kFrame * 2);
     bonfire = engine::GameObject::Find("Bonfire")->GetComponent<CraftingLayout>();
     fire = bonfire->gameObject().GetComponent<CraftingEffectFire>();

@@ -72,13 +72,12 @@ class TestBagSceneTest : public vorlane::testing::EngineFixture {
     ASSERT_TRUE(engine.Scenes().LoadScene("TestBag"));
     auto database = ItemManager::instance()->database;
     ASSERT_NE(database, nullptr);
-    // The player's stat providers and the character window's wearer do not come from scene files.
+    // The player's stats and the character window's wearer come from the scene's fields.
     player = engine::GameObject::Find("Player")->GetComponent<Velkin::Pallimor::InventoryPlayer>();
-    player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
-    player->stats.Prepare();
+    ASSERT_TRUE(player->stats.ContainsStat("Player", "Health"));
     character = engine::GameObject::Find("CharacterWindow")->GetComponent<Velkin::Pallimor::CharacterUI>();
     ASSERT_NE(character, nullptr);
-    character->character(player);
+    ASSERT_EQ(character->character(), player);
     inventory = engine::GameObject::Find("InventoryWindow")->GetComponent<ItemCollectionBase>();
     box = engine::GameObject::Find("BoxWindow")->GetComponent<ItemCollectionBase>();
     ASSERT_NE(inventory, nullptr);

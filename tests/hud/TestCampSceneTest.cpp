@@ -92,13 +92,11 @@ class TestCampSceneTest : public vorlane::testing::EngineFixture {
     ASSERT_TRUE(engine.Scenes().LoadScene("TestCamp"));
     auto database = ItemManager::instance()->database;
     ASSERT_NE(database, nullptr);
-    // The player's stat providers and the character window's wearer cannot be set from a scene
-    // file yet; the collections and the window's stats come from the scene.
+    // The player's stats, its collections and the character window's wearer come from the scene.
     player = engine::GameObject::Find("Player")->GetComponent<Velkin::Pallimor::InventoryPlayer>();
-    player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
-    player->stats.Prepare();
+    ASSERT_TRUE(player->stats.ContainsStat("Player", "Health"));
     character = engine::GameObject::Find("CharacterWindow")->GetComponent<Velkin::Pallimor::CharacterUI>();
-    character->character(player);
+    ASSERT_EQ(character->character(), player);
     inventory =
         engine::GameObject::Find("InventoryWindow")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
     skillbar = engine::GameObject::Find("Skillbar")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
@@ -353,11 +351,10 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   ASSERT_TRUE(router->buldingBtn->gameObject().ActiveInHierarchy()) << "shown at home";
   BuildingAssistant* building = BuildingAssistant::Instance();
   ASSERT_NE(building, nullptr);
-  // The home has no camera yet; the building mode moves the one a home will have.
-  engine::GameObject* eye = engine.CreateObject("Main Camera");
-  eye->Tag("MainCamera");
-  auto* camera = eye->AddComponent<CameraController>();
-  Frames(1, kCampFrame);
+  // The building mode moves the home's own location camera.
+  CameraController* camera = CameraController::Instance();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->gameObject().Tag(), "MainCamera");
   Press(router->buldingBtn);
   EXPECT_FALSE(router->UI->ActiveSelf()) << "the HUD root hides";
   EXPECT_TRUE(router->buildingWnd->ActiveSelf());

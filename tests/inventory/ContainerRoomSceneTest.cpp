@@ -47,8 +47,7 @@ class ContainerRoomSceneTest : public vorlane::testing::EngineFixture {
     hero = engine::GameObject::Find("Player");
     ASSERT_NE(hero, nullptr);
     player = hero->GetComponent<Velkin::Pallimor::InventoryPlayer>();
-    player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
-    player->stats.Prepare();
+    ASSERT_TRUE(player->stats.ContainsStat("Player", "Health")) << "prepared at the player's creation";
     inventory = engine::GameObject::Find("Inventory")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
     InventoryManager::AddInventoryCollection(inventory, 0);
     chest = engine::GameObject::Find("Chest")->GetComponent<Velkin::Pallimor::BoxTrigger>();

@@ -27,6 +27,7 @@
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "locations/doors/CardAccessUI.h"
+#include "locations/scene/LocationKit.h"
 #include "platform/Services.h"
 #include "platform/culture/IntegerText.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
@@ -148,6 +149,7 @@ void GameManager::HideInventoryWindows() {
 // ---- Home-cleared watch
 
 void GameManager::OnSceneLoaded(const engine::Scene& scene) {
+  LocationKit::WarnIfIncomplete(scene.name);
   if (scene.name == kHome && GP_PlayerPrefs::GetInt(kHomeCleared, 0) == 0) StartRoutine(DelayedSubscribe());
 }
 

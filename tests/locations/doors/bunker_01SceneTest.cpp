@@ -81,11 +81,7 @@ class bunker_01SceneTest : public vorlane::testing::EngineFixture {
   }
   void Load() {
     ASSERT_TRUE(engine.Scenes().LoadScene("bunker_01"));
-    auto database = Velkin::Pallimor::ItemManager::instance()->database;
-    ASSERT_NE(database, nullptr);
-    auto* player = engine::GameObject::Find("Player")->GetComponent<Velkin::Pallimor::InventoryPlayer>();
-    player->stats.dataProviders.push_back(std::make_shared<Velkin::Pallimor::StatsProvider>(database));
-    player->stats.Prepare();
+    ASSERT_NE(Velkin::Pallimor::ItemManager::instance()->database, nullptr);
     inventory =
         engine::GameObject::Find("InventoryWindow")->GetComponent<Velkin::Pallimor::ItemCollectionBase>();
     ASSERT_NE(inventory, nullptr);

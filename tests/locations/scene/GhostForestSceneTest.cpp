@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/resources/Resources.h"
@@ -22,9 +23,11 @@
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/LocationSaverLoader.h"
+#include "locations/containers/ContainerObject.h"
 #include "locations/gathering/MiningObject.h"
 #include "locations/gathering/PineTreeObject.h"
 #include "locations/scene/LocationController.h"
+#include "starterkit/FollowTarget.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"
@@ -222,6 +225,63 @@ TEST_F(GhostForestSceneTest, a_visit_is_kept_on_its_difficulty_and_discarded_on_
     EXPECT_EQ(line.find("does not read"), std::string::npos) << line;
   }
   EXPECT_TRUE(saved);
+}
+
+TEST_F(GhostForestSceneTest, a_killed_zombies_loot_box_is_searchable_and_kept_with_its_items) {
+  Travel("GhostForest Easy");
+  auto* zombie = engine::FindObjectOfType<EnemyCharacterController>();
+  ASSERT_NE(zombie, nullptr);
+  zombie->TakeDamage(1000, DamageType::Hit);
+  Frames(60);
+  BoxTrigger* loot = nullptr;
+  for (auto* box : engine.FindObjectsOfType<BoxTrigger>()) {
+    if (box->isLoot && box->gameObject().ActiveInHierarchy()) loot = box;
+  }
+  ASSERT_NE(loot, nullptr) << "the zombie left its loot box";
+  EXPECT_NE(loot->gameObject().GetComponent<ContainerObject>(), nullptr) << "the hand button searches it";
+  std::vector<uint32_t> held;
+  for (const auto& item : loot->items()) {
+    if (item) held.push_back(item->ID());
+  }
+  ASSERT_FALSE(held.empty()) << "its loot table filled it";
+
+  Leave();
+  Travel("GhostForest Easy");
+  BoxTrigger* again = nullptr;
+  for (auto* box : engine.FindObjectsOfType<BoxTrigger>()) {
+    if (box->isLoot && box->gameObject().ActiveInHierarchy()) again = box;
+  }
+  ASSERT_NE(again, nullptr) << "the loot box is made again";
+  std::vector<uint32_t> still;
+  for (const auto& item : again->items()) {
+    if (item) still.push_back(item->ID());
+  }
+  EXPECT_EQ(still, held);
+}
+
+TEST_F(GhostForestSceneTest, the_camera_rig_stays_over_the_walking_player) {
+  Travel("GhostForest Easy");
+  auto* rig = engine::FindObjectOfType<FollowTarget>();
+  ASSERT_NE(rig, nullptr);
+  engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+  ASSERT_EQ(rig->target.Get(), hero);
+  auto gap = [&] {
+    return glm::length(rig->transform().Position() - (hero->transform().Position() + rig->offset));
+  };
+  EXPECT_LT(gap(), 0.05f) << "over the arrival point";
+  const glm::vec3 start = hero->transform().Position();
+  auto& input = engine.Module<engine::Input>();
+  input.SetAxis("Horizontal", 1);
+  float widest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frames(1);
+    widest = std::max(widest, gap());
+  }
+  input.SetAxis("Horizontal", 0);
+  EXPECT_GT(glm::distance(hero->transform().Position(), start), 3) << "the player walked";
+  EXPECT_LT(widest, 0.5f) << "a step behind at most";
+  Frames(20);
+  EXPECT_LT(gap(), 0.05f) << "settled over the player";
 }
 
 }  // namespace

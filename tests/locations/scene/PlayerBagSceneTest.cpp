@@ -94,9 +94,11 @@ TEST_P(PlayerBagSceneTest, a_stored_bag_reloads_is_stored_again_and_a_death_dele
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayerBagSceneTest,
-                         ::testing::Values(BagCase{"the_home", "Level01", false},
+                         ::testing::Values(BagCase{"the_home", "Level01", true},
                                            BagCase{"the_forest", "GhostForest", true},
-                                           BagCase{"the_tent_town", "TentTown", true}),
+                                           BagCase{"the_tent_town", "TentTown", true},
+                                           BagCase{"the_bunker", "bunker_01", true},
+                                           BagCase{"the_bunkers_lower_storey", "bunker_01_floor1", true}),
                          vorlane::testing::CaseNames([](const BagCase& c) { return c.name; }));
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(TentTownSceneTest, the_benches_answer_and_the_crates_are_searched_and_kep
   EXPECT_EQ(benches, 3u) << "trader, adventurer and workbench are usable";
 
   adventurer->ApplyIteraction();
-  EXPECT_TRUE(engine::GameObject::Find("ItemWindows/TaskWindow")->ActiveSelf()) << "no quest is due yet";
+  EXPECT_TRUE(engine::GameObject::Find("Canvas/TaskWindow")->ActiveSelf()) << "no quest is due yet";
   trader->ApplyIteraction();
   EXPECT_EQ(trader->traderTrigger->shown, 1);
 
@@ -69,7 +69,7 @@ TEST_F(TentTownSceneTest, the_benches_answer_and_the_crates_are_searched_and_kep
   player->transform().Position(crate->transform().Position() + glm::vec3(-1, 0, 0));
   Frames(2, 0.05f);
   crate->ApplyIteraction();
-  EXPECT_TRUE(engine::GameObject::Find("ItemWindows/InteractionProgress")->ActiveSelf());
+  EXPECT_TRUE(engine::GameObject::Find("Canvas/InteractionProgress")->ActiveSelf());
   Frames(42, 0.05f);
   EXPECT_TRUE(crate->IsCheked);
   auto* box = Velkin::Pallimor::InventoryManager::instance()->box.Get();
