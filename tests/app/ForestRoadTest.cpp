@@ -1,6 +1,6 @@
 // Runs the built program along the shipped forest road on a fresh data folder: held back once at
-// the home's exit, out to the forest, a crate searched and its pickaxe taken, a loot crate
-// emptied, a deposit mined out, and the forest again as it was left, with the pickaxe in the bag.
+// the home's exit, out to the forest, a crate searched and its pickaxe taken (and worn), a loot
+// crate emptied, a deposit mined out, and the forest again as it was left, the pickaxe still worn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,17 +99,18 @@ TEST_F(ForestRoadTest, the_home_holds_back_once_and_the_forest_keeps_what_was_le
   EXPECT_EQ(saved->find("\"id\":" + std::to_string(kPickaxe)), std::string::npos)
       << "the pickaxe left the forest";
 
-  // The program's quit stores the bag of the scene it ends in: the second visit's, which holds
-  // only what the first visit's exit stored. So the pickaxe, worn by the mining, went through the
-  // store into the next scene's bag.
-  const auto bag = StoredText(store, "Collection_Inventory");
-  ASSERT_TRUE(bag.has_value());
+  // The program's quit stores the collections of the scene it ends in: the second visit's, which
+  // hold only what the first visit's exit stored. So the pickaxe, worn by the mining, went through
+  // the store into the next scene: taken from the crate with the weapon place empty, the player
+  // wears it, so it is in the character window's collection.
+  const auto worn = StoredText(store, "Collection_Character");
+  ASSERT_TRUE(worn.has_value());
   const std::string entry = "ID=" + std::to_string(kPickaxe) + "&index=";
-  const size_t pickaxe = bag->find(entry);
-  ASSERT_NE(pickaxe, std::string::npos) << *bag;
-  const size_t wear = bag->find("&durability=", pickaxe);
-  ASSERT_NE(wear, std::string::npos) << *bag;
-  EXPECT_GT(std::stoi(bag->substr(wear + 12)), 0) << "the pickaxe mined the deposit: " << *bag;
+  const size_t pickaxe = worn->find(entry);
+  ASSERT_NE(pickaxe, std::string::npos) << *worn;
+  const size_t wear = worn->find("&durability=", pickaxe);
+  ASSERT_NE(wear, std::string::npos) << *worn;
+  EXPECT_GT(std::stoi(worn->substr(wear + 12)), 0) << "the pickaxe mined the deposit: " << *worn;
 }
 
 }  // namespace
