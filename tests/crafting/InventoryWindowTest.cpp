@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"attack_speed_with_a_katana_is_its_speed", "Attack Speed", ItemName::Weapons_Katana, nullptr, 1.1f},
         {"attack_speed_with_a_weapon_without_one_is_0", "Attack Speed", ItemName::Weapons_Katana,
          "Attack Speed", 0},
-        {"speed_without_boots_is_the_base_value", "Speed", std::nullopt, nullptr, 3.5f},
+        {"speed_without_boots_is_the_base_value", "Speed", std::nullopt, nullptr, 100},
         {"speed_with_boots_without_a_speed_stat_is_0", "Speed", ItemName::Clothes_Sneakers, nullptr, 0},
     }),
     vorlane::testing::CaseNames([](const EquipmentCase& c) { return c.what; }));
