@@ -1,14 +1,18 @@
 #pragma once
 // The program's command line: what it reads, its defaults and its usage text.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace app {
 
 struct ProgramOptions {
-  bool headless = false;  // --headless: never a window
-  bool window = false;    // --window: a window or nothing
-  long frames = -1;       // run until quit
+  bool help = false;        // --help: the usage, nothing else
+  bool headless = false;    // --headless: never a window
+  bool window = false;      // --window: a window or nothing
+  long frames = -1;         // run until quit
+  int screen_width = 1920;  // --screen WxH: the game's screen without a window
+  int screen_height = 1080;
   std::filesystem::path data_dir;
   std::filesystem::path content_dir;
   std::string goto_scene;  // opened through the loading scene once the first scene is up
@@ -18,9 +22,9 @@ struct ProgramOptions {
   std::string screenshot;  // the last frame as a PNG when the program ends
 };
 
-// False on an unknown option or a missing or bad value.
-bool ParseOptions(int argc, char** argv, ProgramOptions& options);
-void PrintUsage();
+// False on an unknown option or a missing or bad value, with `error` saying which and why.
+bool ParseOptions(int argc, char** argv, ProgramOptions& options, std::string& error);
+void PrintUsage(std::FILE* out);
 // Fills the data and content folders left empty and, with nothing else to do, names the shipped
 // start-up script for a run without a window (in a window the player plays it).
 void ApplyDefaults(ProgramOptions& options, const char* argv0, bool inWindow = false);

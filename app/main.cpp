@@ -11,6 +11,7 @@
 
 #include "ContentErrors.h"
 #include "Display.h"
+#include "GotoScene.h"
 #include "Output.h"
 #include "ProgramOptions.h"
 #include "SaveFlusher.h"
@@ -156,6 +157,12 @@ int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optiona
     }
     if (!options.goto_scene.empty()) {
       if (GameManager* manager = GameManager::Instance()) {
+        const std::string refusal = app::GotoRefusal(engine, *manager, options.data_dir, options.goto_scene);
+        if (!refusal.empty()) {
+          std::fprintf(stderr, "vorlane: --goto %s: stopped: %s\n", options.goto_scene.c_str(),
+                       refusal.c_str());
+          return 1;
+        }
         manager->LoadScene(options.goto_scene);
         options.goto_scene.clear();
       }
@@ -178,9 +185,15 @@ int RunFrames(engine::Engine& engine, app::ProgramOptions& options, std::optiona
 
 int main(int argc, char** argv) {
   app::ProgramOptions options;
-  if (!app::ParseOptions(argc, argv, options)) {
-    app::PrintUsage();
+  std::string badOption;
+  if (!app::ParseOptions(argc, argv, options, badOption)) {
+    std::fprintf(stderr, "vorlane: %s\n", badOption.c_str());
+    app::PrintUsage(stderr);
     return 2;
+  }
+  if (options.help) {
+    app::PrintUsage(stdout);
+    return 0;
   }
   const bool wantsWindow = app::WantsWindow(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
   app::ApplyDefaults(options, argv[0], wantsWindow);
@@ -223,9 +236,10 @@ int main(int argc, char** argv) {
   app::SaveFlusher flusher;
   flusher.Attach(engine);
   app::Display display(engine);
-  // The game's screen is 1080 lines high, as in the first 1280 x 720 window, so a headless run
-  // plays the same frames with every window and button where the window has them.
-  engine.Module<engine::Screen>().SetResolution(1920, 1080);
+  // Without a window the game's screen is --screen's, 1920 x 1080 unless told otherwise: 1080
+  // lines, as a window keeps them, so a headless run plays the same frames with every window and
+  // button where the window has them. A window sets its own.
+  engine.Module<engine::Screen>().SetResolution(options.screen_width, options.screen_height);
   if (wantsWindow) {
     std::string why;
     if (!display.OpenWindow(why)) {

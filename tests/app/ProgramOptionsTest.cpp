@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "ProgramOptions.h"
+#include "support/CaseName.h"
 
 namespace {
 
-bool Parse(std::vector<std::string> args, app::ProgramOptions& options) {
+bool Parse(std::vector<std::string> args, app::ProgramOptions& options, std::string* why = nullptr) {
   args.insert(args.begin(), "vorlane");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
-  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+  std::string error;
+  const bool parsed = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+  if (why != nullptr) *why = error;
+  return parsed;
 }
 
 struct ModeCase {
@@ -49,6 +53,49 @@ TEST(ProgramOptionsTest, headless_and_window_together_or_a_screenshot_without_a_
   app::ProgramOptions fine;
   ASSERT_TRUE(Parse({"--window", "--screenshot", "last.png"}, fine));
   EXPECT_EQ(fine.screenshot, "last.png");
+}
+
+struct BadCase {
+  const char* what;
+  std::vector<std::string> args;
+  const char* reason;  // what the refusal says
+};
+
+class ProgramOptionsRefusalTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ProgramOptionsRefusalTest, a_bad_command_line_says_which_option_and_why) {
+  app::ProgramOptions options;
+  std::string why;
+  EXPECT_FALSE(Parse(GetParam().args, options, &why));
+  EXPECT_NE(why.find(GetParam().reason), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramOptionsRefusalTest,
+    ::testing::ValuesIn(std::vector<BadCase>{
+        {"unknown", {"--fly"}, "unknown option \"--fly\""},
+        {"missing_value", {"--data-dir"}, "--data-dir needs a value"},
+        {"empty_value", {"--goto", ""}, "--goto needs a value, not an empty one"},
+        {"negative_frames", {"--frames", "-3"}, "--frames needs a whole number of 0 or more, not \"-3\""},
+        {"frames_with_letters", {"--frames", "12x"}, "not \"12x\""},
+        {"screen_without_height", {"--screen", "1280"}, "--screen needs WIDTHxHEIGHT"},
+        {"screen_too_large", {"--screen", "100000x720"}, "--screen needs WIDTHxHEIGHT"},
+        {"screen_too_small", {"--screen", "8x8"}, "from 16 to 8192"},
+        {"both_modes", {"--window", "--headless"}, "cannot go together"},
+    }),
+    vorlane::testing::CaseNames([](const BadCase& c) { return c.what; }));
+
+TEST(ProgramOptionsTest, help_and_the_screen_size_are_read) {
+  app::ProgramOptions options;
+  ASSERT_TRUE(Parse({"--screen", "1280x720", "--help"}, options));
+  EXPECT_TRUE(options.help);
+  EXPECT_EQ(options.screen_width, 1280);
+  EXPECT_EQ(options.screen_height, 720);
+  app::ProgramOptions plain;
+  ASSERT_TRUE(Parse({}, plain));
+  EXPECT_FALSE(plain.help);
+  EXPECT_EQ(plain.screen_width, 1920);
+  EXPECT_EQ(plain.screen_height, 1080);
 }
 
 TEST(ProgramOptionsTest, in_a_window_the_player_plays_the_start_up_road_without_the_shipped_script) {

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frontend/SdlPtr.h"
+#include "support/CaseName.h"
 #include "support/PlatformTempFolder.h"
 #include "support/ProgramProcess.h"
 
@@ -34,17 +36,35 @@ class ProgramDisplayTest : public ::testing::Test {
   std::string output;
 };
 
-TEST_F(ProgramDisplayTest, a_headless_run_saves_its_last_frame_at_the_screen_size) {
+struct ScreenshotCase {
+  const char* what;
+  std::vector<std::string> args;
+  int width, height;
+};
+
+class ProgramScreenshotTest : public ProgramDisplayTest,
+                              public ::testing::WithParamInterface<ScreenshotCase> {};
+
+TEST_P(ProgramScreenshotTest, a_headless_run_saves_its_last_frame_at_the_screen_size) {
   const std::string shot = (folder / "last.png").string();
-  ASSERT_EQ(Run({"--frames", "5", "--screenshot", shot}), 0) << output;
+  std::vector<std::string> args{"--frames", "5", "--screenshot", shot};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  ASSERT_EQ(Run(args), 0) << output;
   IMG_Init(IMG_INIT_PNG);
   frontend::SdlPtr<SDL_Surface> picture(IMG_Load(shot.c_str()));
   ASSERT_NE(picture, nullptr) << IMG_GetError();
-  EXPECT_EQ(picture->w, 1920) << "the first window's screen";
-  EXPECT_EQ(picture->h, 1080);
+  EXPECT_EQ(picture->w, GetParam().width);
+  EXPECT_EQ(picture->h, GetParam().height);
   IMG_Quit();
   EXPECT_EQ(output.find("window"), std::string::npos) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramScreenshotTest,
+                         ::testing::ValuesIn(std::vector<ScreenshotCase>{
+                             {"the_first_window_s_screen_by_default", {}, 1920, 1080},
+                             {"the_screen_asked_for", {"--screen", "1280x720"}, 1280, 720},
+                         }),
+                         CaseNames([](const ScreenshotCase& c) { return c.what; }));
 
 TEST_F(ProgramDisplayTest, a_forced_window_without_a_display_stops_with_the_reason) {
   EXPECT_EQ(Run({"--window", "--frames", "5"}), 1) << output;
