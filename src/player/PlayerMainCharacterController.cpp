@@ -28,7 +28,7 @@
 #include "platform/Services.h"
 #include "player/PlayerMovementController.h"
 #include "player/ResourceController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"

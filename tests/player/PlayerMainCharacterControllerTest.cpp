@@ -35,7 +35,7 @@
 #include "locations/LocationSettings.h"
 #include "platform/Services.h"
 #include "player/ResourceController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "startup/state/GameManager.h"

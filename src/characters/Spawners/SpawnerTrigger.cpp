@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "platform/Services.h"
-#include "starterkit/PlayerManagerKR.h"
-#include "starterkit/PlayerSave.h"
+#include "starterkit/game/PlayerManagerKR.h"
+#include "starterkit/game/PlayerSave.h"
 
 ENGINE_REGISTER(SpawnerTrigger);
 

@@ -4,7 +4,7 @@
 
 #include "engine/Contact.h"
 #include "engine/GameObject.h"
-#include "starterkit/AICharacterController.h"
+#include "starterkit/control/AICharacterController.h"
 
 void SafeArea::OnContactStay(const engine::Contact& contact) {
   engine::GameObject* other = contact.other;

@@ -12,7 +12,7 @@
 #include "locations/LocationSettings.h"
 #include "locations/scene/SpawnPlacement.h"
 #include "platform/Services.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/state/GameManager.h"
 
 ENGINE_REGISTER(LocationController);

@@ -1,4 +1,4 @@
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 
 #include <algorithm>
 #include <typeindex>

@@ -1,4 +1,4 @@
-#include "starterkit/AICharacterController.h"
+#include "starterkit/control/AICharacterController.h"
 
 #include "engine/TypeRegistry.h"
 

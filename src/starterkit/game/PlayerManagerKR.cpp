@@ -1,4 +1,4 @@
-#include "starterkit/PlayerManagerKR.h"
+#include "starterkit/game/PlayerManagerKR.h"
 
 ENGINE_REGISTER(PlayerManagerKR);
 

@@ -1,4 +1,4 @@
-#include "starterkit/PlayerSave.h"
+#include "starterkit/game/PlayerSave.h"
 
 ENGINE_REGISTER(PlayerSave);
 

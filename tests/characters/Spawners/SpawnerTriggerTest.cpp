@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "starterkit/PlayerSave.h"
+#include "starterkit/game/PlayerSave.h"
 #include "startup/prefs/PlayerPrefsX.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"

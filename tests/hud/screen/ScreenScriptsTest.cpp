@@ -19,7 +19,7 @@
 #include "hud/screen/SafeArea.h"
 #include "hud/screen/WindowScale.h"
 #include "hud/screen/scrollbarScript.h"
-#include "starterkit/AICharacterController.h"
+#include "starterkit/control/AICharacterController.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 

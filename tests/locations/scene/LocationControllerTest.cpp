@@ -17,7 +17,7 @@
 #include "locations/LocationSaverLoader.h"
 #include "locations/LocationSettings.h"
 #include "locations/scene/LocationController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "support/CaseName.h"
