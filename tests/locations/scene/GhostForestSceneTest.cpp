@@ -27,7 +27,7 @@
 #include "locations/gathering/MiningObject.h"
 #include "locations/gathering/PineTreeObject.h"
 #include "locations/scene/LocationController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManager.h"
 #include "support/EngineFixture.h"

@@ -25,7 +25,7 @@
 #include "platform/Services.h"
 #include "player/CameraController.h"
 #include "player/PlayerMainCharacterController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "startup/state/GameManager.h"
 #include "support/CaseName.h"
 #include "support/DiagnosticsRecorder.h"

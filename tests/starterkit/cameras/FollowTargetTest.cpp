@@ -6,9 +6,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/navigation/NavigationService.h"
 #include "player/PlayerMainCharacterController.h"
-#include "starterkit/FollowTarget.h"
+#include "starterkit/cameras/FollowTarget.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
@@ -144,6 +145,28 @@ TEST_F(FollowTargetTest, with_no_player_character_an_arrival_flag_holds_nothing)
   Frames(1);
   PlayerMainCharacterController::IsArriving(false);
   EXPECT_NEAR(Gap(), 7.37f, 0.01f);
+}
+
+TEST_F(FollowTargetTest, a_scene_rig_takes_its_target_and_offset_from_the_document) {
+  engine.Scenes().RegisterDocument("Rig", engine::Json::parse(R"({"objects": [
+    {"id": "player", "name": "Player", "position": [10, 0, 20]},
+    {"name": "SceneRig", "components": [{"type": "FollowTarget",
+      "fields": {"target": {"ref": "player"}, "offset": [0, 16, -8]}}]}]})"));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Rig"));
+  FollowTarget* scene = FollowTarget::Instance();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene, rig) << "the scene's rig is the latest";
+  ASSERT_NE(scene->target.Get(), nullptr);
+  EXPECT_EQ(scene->target->Name(), "Player");
+  scene->LookAt(scene->target->transform().Position());
+  EXPECT_EQ(scene->transform().Position(), glm::vec3(10, 16, 12));
+}
+
+TEST_F(FollowTargetTest, a_removed_follower_is_never_handed_out_as_the_instance) {
+  auto* second = engine.CreateObject("SecondRig")->AddComponent<FollowTarget>();
+  ASSERT_EQ(FollowTarget::Instance(), second);
+  engine::Remove(&second->gameObject());
+  EXPECT_EQ(FollowTarget::Instance(), nullptr);
 }
 
 }  // namespace
