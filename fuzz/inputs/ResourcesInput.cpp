@@ -1,5 +1,5 @@
-// Resource files of the content and of bundles' templates: picture and sound headers, sprite and
-// clip descriptions, animator controllers and mixers. The first byte picks the kind, the rest is
+// Resource files of the content and of bundles' templates: picture headers (PNG, SVG) and sound headers,
+// sprite and clip descriptions, animator controllers and mixers. The first byte picks the kind, the rest is
 // the file.
 #include <fstream>
 
@@ -20,6 +20,7 @@ void Resources(std::string_view bytes) {
   const std::string_view file = bytes.substr(1);
   if (kind == 0) {
     (void)engine::PngSize(file);
+    (void)engine::SvgSize(file);
     return;
   }
   if (kind == 1) {

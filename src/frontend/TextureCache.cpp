@@ -17,15 +17,18 @@ SDL_Texture* TextureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
   if (it != textures_.end()) return it->second.get();
   SdlPtr<SDL_Texture> texture;
   // Resource paths come from scene files: nothing outside the resources folder is read.
-  const std::filesystem::path relative(path + ".png");
+  const std::filesystem::path relative(path);
   const bool safe =
       !path.empty() && relative.is_relative() && !relative.has_root_name() &&
       std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-  std::error_code error;
-  const std::filesystem::path file = contentRoot / "resources" / relative;
-  if (safe && !contentRoot.empty() && std::filesystem::is_regular_file(file, error)) {
+  for (const char* suffix : {".png", ".svg"}) {
+    if (!safe || contentRoot.empty()) break;
+    std::error_code error;
+    const std::filesystem::path file = contentRoot / "resources" / (path + suffix);
+    if (!std::filesystem::is_regular_file(file, error)) continue;
     texture.reset(IMG_LoadTexture(renderer, file.c_str()));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    break;
   }
   return textures_.emplace(path, std::move(texture)).first->second.get();
 }

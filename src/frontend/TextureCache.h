@@ -1,6 +1,7 @@
 #pragma once
-// Sprite pictures as textures, read once from <content>/resources/<path>.png; a path without a
-// readable picture is remembered as missing, so it is drawn in its colour without asking again.
+// Sprite pictures as textures, read once from <content>/resources/<path>.png or .svg (SVG drawn at
+// the size its file names); a path without a readable picture is remembered as missing, so it is
+// drawn as a stand-in without asking again.
 #include <SDL.h>
 
 #include <filesystem>

@@ -28,6 +28,8 @@ constexpr glm::vec4 kStandIn{0.3f, 0.32f, 0.36f, 1};
 constexpr glm::vec4 kStandInEdge{0.7f, 0.72f, 0.76f, 1};
 // Texts smaller than this on the screen are not worth drawing.
 constexpr int kSmallestFont = 4;
+// The largest name a stand-in shows.
+constexpr int kStandInFont = 18;
 
 bool IsAtOrBelow(const engine::GameObject* object, const engine::GameObject* top) {
   for (; object != nullptr; object = object->Parent())
@@ -141,6 +143,10 @@ void UiTreeDrawer::DrawImage(const engine::Image& image, engine::Rect rect, cons
   } else if (!painter_.Picture(root_, sprite->path, rect, color)) {
     painter_.FillRect(rect, color * kStandIn);
     painter_.OutlineRect(rect, color * kStandInEdge);
+    // Never a blank box: the sprite's name says what belongs there.
+    const int fontSize = std::clamp(static_cast<int>(rect.height * 0.25f), kSmallestFont, kStandInFont);
+    if (rect.height >= static_cast<float>(kSmallestFont))
+      painter_.Text(sprite->name, rect, fontSize, engine::TextAnchor::MiddleCenter, kStandInEdge, true);
   }
 }
 

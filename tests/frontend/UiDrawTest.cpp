@@ -1,10 +1,13 @@
 // The user interface drawn where its rectangles say, over the world, in its states.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/DrawFixture.h"
+#include "support/PlatformTempFolder.h"
 
 namespace vorlane::testing {
 namespace {
@@ -230,6 +234,32 @@ TEST_F(UiDrawTest,
     for (int y = 130; y < 170; ++y) white += Pixel(x, y).r > 200 ? 1 : 0;
   EXPECT_GT(white, 40) << "the white text shows on it";
   EXPECT_TRUE(Pixel(300, 150).Near(FromColor(kWhite))) << Pixel(300, 150);
+}
+
+TEST_F(UiDrawTest, an_svg_sprite_draws_as_its_picture_and_one_without_a_picture_shows_its_name) {
+  platform::fakes::PlatformTempFolder content;
+  std::filesystem::create_directories(content / "resources" / "UI");
+  {
+    // A square of the panel's red over the whole picture.
+    std::ofstream svg(content / "resources" / "UI" / "red_square.svg");
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+        << R"(<rect x="0" y="0" width="32" height="32" fill="#cc3333"/></svg>)";
+  }
+  engine.Module<engine::Resources>().ContentRoot(content.Path());
+  Screen(400, 300);
+  Paint(Child("Picture", canvas, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), kWhite)->sprite =
+      engine.Module<engine::Resources>().LoadSprite("UI/red_square");
+  Paint(Child("Missing", canvas, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), kWhite)->sprite =
+      std::make_shared<engine::Sprite>(engine::Sprite{"icon_backpack", "UI/icon_backpack", 64, 64});
+  Frames(1);
+  Draw();
+  EXPECT_TRUE(Pixel(100, 150).Near(FromColor({0.8f, 0.2f, 0.2f, 1}))) << Pixel(100, 150);
+  // The stand-in is dark, with the sprite's name in light letters across its middle.
+  int light = 0;
+  for (int x = 210; x < 390; ++x)
+    for (int y = 120; y < 180; ++y) light += Pixel(x, y).r > 140 ? 1 : 0;
+  EXPECT_GT(light, 30) << "the name is written on the stand-in";
+  EXPECT_LT(Pixel(300, 40).r, 120) << "away from the name it is dark: " << Pixel(300, 40);
 }
 
 TEST_F(UiDrawTest, a_scroll_view_cuts_its_content_at_the_viewport) {

@@ -99,6 +99,11 @@ SpritePtr Resources::ReadSprite(const std::string& path) {
       if (auto size = PngSize(*bytes)) sprite = Sprite{ResourceName(path), path, size->first, size->second};
       else Report(LogLevel::Warning, "resources: not a PNG picture: " + file->string());
     }
+  } else if (auto file = FileFor(path, ".svg")) {
+    if (auto bytes = ReadContent(*file)) {
+      if (auto size = SvgSize(*bytes)) sprite = Sprite{ResourceName(path), path, size->first, size->second};
+      else Report(LogLevel::Warning, "resources: not an SVG picture with a size: " + file->string());
+    }
   } else if (auto file = FileFor(path, ".sprite.json")) {
     if (auto json = ReadJsonFile(*file); json && json->is_object()) {
       sprite =

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/Diagnostics.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/resources/MediaHeaders.h"
 #include "engine/resources/Resources.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTempFolder.h"
 
@@ -161,6 +163,44 @@ TEST(MediaHeadersTest, damaged_headers_are_refused) {
   lying[16] = '\x7f';  // the fmt chunk claims to run past the end
   EXPECT_FALSE(engine::WavLength(lying).has_value());
 }
+
+struct SvgCase {
+  const char* what;
+  const char* file;
+  int width, height;  // 0: refused
+};
+
+class SvgSizeTest : public ::testing::TestWithParam<SvgCase> {};
+
+TEST_P(SvgSizeTest, an_svg_picture_names_its_size_by_its_width_and_height_or_its_view_box) {
+  const auto size = engine::SvgSize(GetParam().file);
+  if (GetParam().width == 0) {
+    EXPECT_FALSE(size.has_value());
+    return;
+  }
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->first, GetParam().width);
+  EXPECT_EQ(size->second, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SvgSizeTest,
+    ::testing::ValuesIn(std::vector<SvgCase>{
+        {"width_and_height",
+         R"(<?xml version="1.0"?><svg xmlns="x" width="128" height="64" viewBox="0 0 512 256">)", 128, 64},
+        {"pixels_and_a_fraction", R"(<svg height='20.5px' width="30px">)", 30, 20},
+        {"view_box_alone", R"(<svg viewBox="0 0 512 512"><path d="M0 0"/></svg>)", 512, 512},
+        {"view_box_with_commas", R"(<svg viewBox="0,0,48,24">)", 48, 24},
+        {"a_stroke_width_is_no_width", R"(<svg stroke-width="3" viewBox="0 0 10 12">)", 10, 12},
+        {"percent", R"(<svg width="100%" height="100%">)", 0, 0},
+        {"zero", R"(<svg width="0" height="10">)", 0, 0},
+        {"too_large", R"(<svg width="99999999" height="10">)", 0, 0},
+        {"view_box_cut_short", R"(<svg viewBox="0 0 10">)", 0, 0},
+        {"unclosed_value", R"(<svg width="10 height=)", 0, 0},
+        {"unclosed_tag", R"(<svg width="10" height="10")", 0, 0},
+        {"no_svg", "<html></html>", 0, 0},
+    }),
+    CaseNames([](const SvgCase& c) { return c.what; }));
 
 }  // namespace
 }  // namespace vorlane::testing
