@@ -1,8 +1,11 @@
 #include "startup/flow/ExitGame.h"
 
 #include "analytics/DevToDevVorlane.h"
+#include "building/BuildingAssistant.h"
+#include "building/UIAssistant.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "hud/Status.h"
 #include "inventory/windows/UIWindow.h"
 #include "platform/Services.h"
 #include "startup/flow/MenuExit.h"
@@ -20,6 +23,12 @@ void ExitGame::OnFrame() {
 }
 
 void ExitGame::Back() {
+  // Building mode hides the HUD; the back key gives it back before it closes anything.
+  BuildingAssistant* building = BuildingAssistant::Instance();
+  if (UIAssistant::Instance() != nullptr && building != nullptr && building->isBuildingMode) {
+    if (Status* hud = Status::Instance()) hud->HideBuildingMode();
+    return;
+  }
   std::vector<MenuExit*> markers = engine().FindObjectsOfType<MenuExit>();
   std::vector<MenuExit*> visible;
   for (MenuExit* marker : markers) {

@@ -1,6 +1,6 @@
 #pragma once
-// The back key (Escape) in play scenes: closes the topmost closable windows, or asks whether to
-// leave the game when none is open.
+// The back key (Escape) in play scenes: leaves building mode, else closes the topmost closable
+// windows, or asks whether to leave the game when none is open.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
