@@ -1,6 +1,7 @@
 // The home played from its scene file, one HUD button at a time: the window or popup each opens
 // closes again by its own close button and by the back key, building mode gives the HUD back, and
 // the back key with nothing open asks whether to leave (a second press takes the question back).
+// On a 1280 x 720 window as on the 1920 x 1080 screen every button is on the screen, apart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationService.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/framework/PlayerManager.h"
 #include "inventory/windows/UIWindow.h"
@@ -162,5 +165,47 @@ TEST_F(HomeWindowsTest, the_death_popup_stays_until_the_player_chooses) {
   EXPECT_TRUE(Shown("Canvas/DeathPopup"));
   EXPECT_FALSE(Shown("Canvas/ExitGamePopup"));
 }
+
+struct ScreenSize {
+  const char* what;
+  int width, height;
+};
+
+class HomeHudLayoutTest : public HomeWindowsTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(HomeHudLayoutTest, every_hud_button_is_on_the_screen_and_apart_from_the_others) {
+  engine.Module<engine::Screen>().SetResolution(GetParam().width, GetParam().height);
+  Frames(1, kFrame);
+  struct Placed {
+    std::string name;
+    engine::Rect rect;
+  };
+  std::vector<Placed> buttons;
+  engine::GameObject* hud = Find("Canvas");
+  ASSERT_NE(hud, nullptr);
+  for (engine::Button* button : hud->GetComponentsInChildren<engine::Button>(false)) {
+    const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << button->gameObject().Name();
+    buttons.push_back({button->gameObject().Name(), rect->ScreenRect()});
+  }
+  ASSERT_GE(buttons.size(), 10u);
+  const auto width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const engine::Rect& a = buttons[i].rect;
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= width && a.y + a.height <= height)
+        << buttons[i].name << " leaves the screen";
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const engine::Rect& b = buttons[j].rect;
+      const bool apart =
+          a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << buttons[i].name << " and " << buttons[j].name << " overlap";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeHudLayoutTest,
+                         ::testing::ValuesIn(std::vector<ScreenSize>{{"window_1280x720", 1280, 720},
+                                                                     {"headless_1920x1080", 1920, 1080}}),
+                         vorlane::testing::CaseNames([](const ScreenSize& c) { return c.what; }));
 
 }  // namespace
