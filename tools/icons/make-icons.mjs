@@ -27,13 +27,14 @@ const shade = (colour, factor) =>
     .toString(16).padStart(2, '0')).join('');
 
 function picture(icon, colour) {
-  // Panels and slots stretch to any size: a rounded square, filled or edged.
+  // Panels and slots stretch to any size: a rounded square, filled or edged, large enough that a
+  // window-sized panel keeps smooth corners.
   if (icon === 'frame')
-    return `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">` +
-      `<rect x="1" y="1" width="62" height="62" rx="8" fill="${colour}" stroke="${shade(colour, 1.6)}" stroke-width="2"/></svg>\n`;
+    return `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">` +
+      `<rect x="4" y="4" width="248" height="248" rx="24" fill="${colour}" stroke="${shade(colour, 1.6)}" stroke-width="6"/></svg>\n`;
   if (icon === 'outline')
-    return `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">` +
-      `<rect x="2" y="2" width="60" height="60" rx="8" fill="none" stroke="${colour}" stroke-width="4"/></svg>\n`;
+    return `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">` +
+      `<rect x="8" y="8" width="240" height="240" rx="24" fill="none" stroke="${colour}" stroke-width="12"/></svg>\n`;
   if (icon === 'disc')
     return `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">` +
       `<circle cx="32" cy="32" r="30" fill="${colour}" stroke="${shade(colour, 0.6)}" stroke-width="3"/></svg>\n`;
