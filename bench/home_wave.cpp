@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "building/BuildingController.h"
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Enemies/InheritorCharController.h"
 #include "characters/Turrets/TurretDefenseController.h"
 #include "characters/Wave/HordeApproach.h"

@@ -2,7 +2,7 @@
 // the file, and reading it twice gives the same items.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "platform/Services.h"
 
 namespace fuzz {

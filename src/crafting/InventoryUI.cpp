@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/slots/ItemCollectionSlot.h"
 #include "crafting/slots/ItemCollectionSlotTrader.h"
 #include "crafting/slots/SlotWindows.h"

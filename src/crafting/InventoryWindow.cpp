@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "characters/DamageType.h"
 #include "crafting/BoxUI.h"
 #include "crafting/InventoryUI.h"

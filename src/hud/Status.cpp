@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/UIAssistant.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/UIAssistant.h"
 #include "characters/BaseCharacterController.h"
 #include "characters/BaseMovementController.h"
 #include "crafting/InventoryWindow.h"

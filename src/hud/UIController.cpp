@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/UIAssistant.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"

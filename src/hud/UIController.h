@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingInventoryType.h"
+#include "building/windows/BuildingInventoryType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

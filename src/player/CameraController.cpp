@@ -1,9 +1,9 @@
 #include "player/CameraController.h"
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingController.h"
-#include "building/CellController.h"
-#include "building/UIAssistant.h"
+#include "building/grid/CellController.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/math/Math.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingCollection.h"
-#include "building/BuildingController.h"
+#include "building/file/BuildingCollection.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Enemies/InheritorCharController.h"
 #include "characters/NightGuests/AdditionalControllerNightGuests.h"
 #include "characters/NightGuests/NightGuestsControl.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingController.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Raiders/RaiderCharacterController.h"
 #include "characters/Raiders/RaiderMovementController.h"
 #include "engine/GameObject.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/BuildingInventoryType.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/BuildingInventoryType.h"
 #include "crafting/BoxUI.h"
 #include "crafting/InventoryUI.h"
 #include "crafting/InventoryWindow.h"

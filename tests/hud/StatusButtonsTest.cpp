@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/UIAssistant.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/UIAssistant.h"
 #include "hud/HudScene.h"
 #include "hud/UIEvent.h"
 #include "inventory/collections/CharacterUI.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "characters/BaseMovementController.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"

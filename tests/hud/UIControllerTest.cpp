@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/UIAssistant.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingController.h"
-#include "building/CellController.h"
-#include "building/UIAssistant.h"
+#include "building/grid/CellController.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"

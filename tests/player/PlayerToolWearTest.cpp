@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 
 #include <string>
 

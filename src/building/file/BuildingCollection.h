@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
 
 class BuildingCollection {
  public:

@@ -1,4 +1,4 @@
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
 
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/framework/InventoryManager.h"

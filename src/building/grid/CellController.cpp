@@ -1,6 +1,6 @@
-#include "building/CellController.h"
+#include "building/grid/CellController.h"
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 
 ENGINE_REGISTER(CellController);
 

@@ -1,10 +1,10 @@
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 
 #include <string>
 
-#include "building/BuildingCollection.h"
-#include "building/BuildingController.h"
-#include "building/UIAssistant.h"
+#include "building/file/BuildingCollection.h"
+#include "building/objects/BuildingController.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "hud/UIEvent.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "building/BuildingInventoryType.h"
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
+#include "building/windows/BuildingInventoryType.h"
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 

@@ -1,4 +1,4 @@
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 
 #include "crafting/layout/Interface.h"
 #include "engine/TypeRegistry.h"

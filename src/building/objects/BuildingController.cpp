@@ -1,6 +1,6 @@
-#include "building/BuildingController.h"
+#include "building/objects/BuildingController.h"
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 
 ENGINE_REGISTER(BuildingController);
 

@@ -3,7 +3,7 @@
 // wear and ruin come with base building.
 #include <memory>
 
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

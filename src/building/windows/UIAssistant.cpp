@@ -1,4 +1,4 @@
-#include "building/UIAssistant.h"
+#include "building/windows/UIAssistant.h"
 
 #include <string_view>
 #include <utility>

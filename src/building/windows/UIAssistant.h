@@ -3,7 +3,7 @@
 // with nobody required to listen. The first one created stays.
 #include <optional>
 
-#include "building/BuildingInventoryType.h"
+#include "building/windows/BuildingInventoryType.h"
 #include "engine/SingleInstance.h"
 
 namespace engine {

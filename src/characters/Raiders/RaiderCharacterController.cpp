@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingController.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
 #include "characters/EnemyAudioController.h"
 #include "characters/Raiders/RaiderMovementController.h"
 #include "characters/Survivors/SurvivorPartsHolder.h"

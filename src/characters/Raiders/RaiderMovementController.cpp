@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "building/BuildingController.h"
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Raiders/RaiderCharacterController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/math/Math.h"

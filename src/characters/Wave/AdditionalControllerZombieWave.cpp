@@ -1,7 +1,7 @@
 #include "characters/Wave/AdditionalControllerZombieWave.h"
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingController.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
 #include "characters/DamageType.h"
 #include "characters/Enemies/EnemyCharacterController.h"
 #include "characters/EnemyAudioController.h"

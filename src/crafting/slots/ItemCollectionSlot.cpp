@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/BoxUI.h"
 #include "crafting/CraftingWindowLayout.h"
 #include "crafting/InventoryWindow.h"

@@ -1,6 +1,6 @@
 #include "crafting/slots/SlotWindows.h"
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/BoxUI.h"
 #include "crafting/CraftingWindowLayout.h"
 #include "engine/GameObject.h"

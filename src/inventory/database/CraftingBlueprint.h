@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "building/ConstructionTypes.h"
+#include "building/grid/ConstructionTypes.h"
 #include "inventory/currency/CurrencyDecorator.h"
 #include "inventory/database/CraftingBlueprintLayout.h"
 #include "inventory/items/ItemAmountRow.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/CraftingWindowLayout.h"
 #include "crafting/CraftingWindowStandard.h"
 #include "engine/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/layout/Interface.h"
 #include "crafting/slots/SlotWindows.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
 #include "locations/exits/LocationExit.h"
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "engine/Contact.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

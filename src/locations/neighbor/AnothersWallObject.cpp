@@ -1,6 +1,6 @@
 #include "locations/neighbor/AnothersWallObject.h"
 
-#include "building/BuildingController.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Noise/NoiseController.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"

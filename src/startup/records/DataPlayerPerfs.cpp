@@ -6,7 +6,7 @@
 #include <exception>
 #include <pugixml.hpp>
 
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "inventory/saving/InventoryLoadFlag.h"

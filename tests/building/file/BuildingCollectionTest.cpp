@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "platform/Services.h"
 #include "support/PlatformTestServices.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingCollection.h"
-#include "building/BuildingController.h"
+#include "building/file/BuildingCollection.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "platform/Services.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingAssistant.h"
-#include "building/BuildingCollection.h"
-#include "building/BuildingController.h"
+#include "building/file/BuildingCollection.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/objects/BuildingController.h"
 #include "characters/Enemies/EnemyFight.h"
 #include "characters/Raiders/RaidFlag.h"
 #include "characters/Raiders/RaiderCharacterController.h"

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "characters/Raiders/RaidersComming.h"
 #include "engine/Templates.h"
 #include "engine/render/LineRenderer.h"

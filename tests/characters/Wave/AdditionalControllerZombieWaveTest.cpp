@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "characters/Wave/WaveScene.h"
 #include "support/CaseName.h"
 

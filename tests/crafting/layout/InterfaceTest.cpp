@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/BoxUI.h"
 #include "crafting/layout/Interface.h"
 #include "engine/GameObject.h"

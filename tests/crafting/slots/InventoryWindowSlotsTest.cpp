@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingAssistant.h"
-#include "building/ConstructionTypes.h"
+#include "building/grid/ConstructionTypes.h"
+#include "building/manager/BuildingAssistant.h"
 #include "crafting/InventoryWindow.h"
 #include "crafting/slots/SlotScene.h"
 #include "inventory/database/CraftingBlueprint.h"

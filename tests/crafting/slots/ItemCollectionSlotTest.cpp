@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "building/MechanismUI.h"
+#include "building/mechanism/MechanismUI.h"
 #include "crafting/BoxUI.h"
 #include "crafting/CraftingWindowLayout.h"
 #include "crafting/InventoryWindow.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "engine/Contact.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

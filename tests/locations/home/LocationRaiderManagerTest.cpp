@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "building/BuildingAssistant.h"
+#include "building/manager/BuildingAssistant.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "hud/Status.h"

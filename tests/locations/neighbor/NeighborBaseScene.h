@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "building/BuildingController.h"
+#include "building/objects/BuildingController.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/navigation/NavMeshSurface.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <limits>
 
-#include "building/BuildingCollection.h"
+#include "building/file/BuildingCollection.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Zlib.h"
 #include "startup/prefs/GP_PlayerPrefs.h"

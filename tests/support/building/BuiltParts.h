@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "building/BuildingController.h"
-#include "building/BuildingItem.h"
+#include "building/file/BuildingItem.h"
+#include "building/objects/BuildingController.h"
 #include "engine/Contact.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
