@@ -77,7 +77,7 @@ class TestHomeSceneTest : public EngineFixture {
       part->buildingItem->blueprintName = ruinable->name();
       part->buildingItem->uniqueName = part->gameObject().Name();
       part->buildingItem->cellI = cell++;
-      part->buildingItem->position = "Left";
+      part->buildingItem->position = Cell::Positions::Left;
       part->buildingItem->durability = kWear;
       file += "    <BuildingItem><blueprintName>" + ruinable->name() + "</blueprintName><uniqueName>" +
               part->gameObject().Name() + "</uniqueName><cellI>" + std::to_string(part->buildingItem->cellI) +
@@ -107,8 +107,8 @@ class TestHomeSceneTest : public EngineFixture {
   }
   float SavedLowest() const {
     float lowest = kWear;
-    for (const BuildingItem& item : BuildingCollection::Load().buildingItems)
-      lowest = std::min(lowest, item.durability);
+    for (const auto& item : BuildingCollection::Load().buildingItems)
+      lowest = std::min(lowest, item->durability);
     return lowest;
   }
 

@@ -103,7 +103,7 @@ void BuildingAssistant::IsRaiderAttackPassed(bool value) {
   PlayerPrefsX::SetBool("isRaiderAttackPassed", value);
 }
 
-std::vector<BuildingItem> BuildingAssistant::GetAllBuldings() {
+std::vector<std::shared_ptr<BuildingItem>> BuildingAssistant::GetAllBuldings() {
   return BuildingCollection::Load().buildingItems;
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "building/file/BuildingCollection.h"
 #include "building/file/BuildingItem.h"
+#include "building/grid/Cell.h"
 #include "building/windows/BuildingInventoryType.h"
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
@@ -52,7 +54,7 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   static bool IsRaiderAttackPassed();
   static void IsRaiderAttackPassed(bool value);
   // The built items of the saved building; empty when nothing is built.
-  static std::vector<BuildingItem> GetAllBuldings();
+  static std::vector<std::shared_ptr<BuildingItem>> GetAllBuldings();
   // Shows the home exit's popup, when the scene has one.
   void ShowBuildingExitLocationPopup();
   // Removes every built object from the scene; the saved building stays.
@@ -76,4 +78,9 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   bool currentCellAutoSelected = false;
   bool currentCellFirstTimeAutoSelected = false;
   engine::Ref<BuildingController> selectedBuilding;
+
+  // Every grid cell, ascending rows, within a row ascending columns; the cell objects share them.
+  std::vector<std::shared_ptr<Cell>> grid;
+  // The saved building, as the home scene changes it.
+  BuildingCollection buildingCollection;
 };

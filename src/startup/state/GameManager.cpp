@@ -8,12 +8,15 @@
 #include <limits>
 
 #include "analytics/DevToDevVorlane.h"
+#include "building/file/BuildingCollection.h"
 #include "crafting/CraftingWindowStandard.h"
 #include "crafting/InventoryWindow.h"
 #include "engine/SceneManager.h"
 #include "hud/Status.h"
+#include "inventory/database/CraftingBlueprint.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/framework/InventoryManager.h"
+#include "inventory/saving/ObjectSaverLoader.h"
 #include "platform/Services.h"
 #include "platform/culture/FloatText.h"
 #include "platform/culture/IntegerText.h"
@@ -439,6 +442,29 @@ bool GameManager::RaiderLooting() {
 void GameManager::RaiderFinish() {
   raiderItems.clear();
   GP_PlayerPrefs::SetString("RaiderItems", "");
+}
+
+std::vector<std::shared_ptr<BuildingItem>> GameManager::GetBuiltFurniture() {
+  std::vector<std::shared_ptr<BuildingItem>> built;
+  for (auto& item : BuildingCollection::Load().buildingItems) {
+    const auto blueprint = item->BuildingInventoryItem();
+    if (blueprint && (blueprint->constructionType == ConstructionTypes::Furniture ||
+                      blueprint->constructionType == ConstructionTypes::VehicleCompleted))
+      built.push_back(std::move(item));
+  }
+  return built;
+}
+
+std::vector<Tessaro::Inventory::ItemsLooting> GameManager::ItemsBuilding() {
+  std::vector<Tessaro::Inventory::ItemsLooting> items;
+  for (const auto& item : GetBuiltFurniture()) {
+    const auto blueprint = item->BuildingInventoryItem();
+    for (auto saved : Tessaro::Inventory::ObjectSaverLoader::GetSaved(item->uniqueName, blueprint->isBox)) {
+      saved.nameCointainer = item->uniqueName;
+      items.push_back(std::move(saved));
+    }
+  }
+  return items;
 }
 
 void GameManager::RadioMsg(Tessaro::Inventory::RadioWave msg, std::int32_t send) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "building/file/BuildingItem.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "inventory/loot/ItemsLooting.h"
@@ -148,6 +149,11 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void RemoveItemReputationShop(std::int32_t itemID);
   bool RaiderLooting();
   void RaiderFinish();
+  // The built items of the building file (read anew) whose blueprint builds furniture or an
+  // assembled vehicle; items without a blueprint are left out.
+  static std::vector<std::shared_ptr<BuildingItem>> GetBuiltFurniture();
+  // The saved contents of every built furniture item, each marked with the item's unique name.
+  static std::vector<Tessaro::Inventory::ItemsLooting> ItemsBuilding();
   void RadioMsg(Tessaro::Inventory::RadioWave msg, std::int32_t send);
   std::string GetRadioMsg() const;
 

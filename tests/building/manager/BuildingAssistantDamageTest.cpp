@@ -48,7 +48,7 @@ class BuildingAssistantDamageTest : public EngineFixture {
     made->blueprintName = "Wall";
     made->cellI = 1;
     made->cellJ = 2;
-    made->position = "Top";
+    made->position = Cell::Positions::Top;
     made->durability = 60;
     return made;
   }();
@@ -63,7 +63,7 @@ TEST_F(BuildingAssistantDamageTest, damage_lowers_the_durability_and_saves_only_
   EXPECT_NE(file.find("<durability>53</durability>"), std::string::npos) << file;
   EXPECT_NE(file.find("<RoofBranches"), std::string::npos) << "the rest of the file stays";
   ASSERT_EQ(BuildingCollection::Load().buildingItems.size(), 1u);
-  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems[0].durability, 53);
+  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems[0]->durability, 53);
   EXPECT_TRUE(building->buildingModel->ActiveSelf());
 }
 

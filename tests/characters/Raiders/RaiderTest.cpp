@@ -162,7 +162,7 @@ TEST_F(RaiderTest, on_a_partial_path_it_wrecks_the_touched_building_fifty_a_blow
   EXPECT_TRUE(raider->animator->GetBool("Interacting"));
   ASSERT_TRUE(FramesUntil([&] { return wall->buildingItem->durability < 150; }, 120)) << "the clip's Hit";
   EXPECT_FLOAT_EQ(wall->buildingItem->durability, 100);
-  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems.at(0).durability, 100);
+  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems.at(0)->durability, 100);
   ASSERT_TRUE(FramesUntil([&] { return wall->buildingItem->durability <= 0; }, 300));
   EXPECT_TRUE(Mover(raider).CollidedDestructableObjects.empty());
   EXPECT_FALSE(wall->buildingModel->ActiveSelf());

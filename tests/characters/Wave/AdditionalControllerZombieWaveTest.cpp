@@ -143,7 +143,7 @@ TEST_F(AdditionalControllerZombieWaveTest, the_wear_of_stakes_is_saved) {
   BuildingController* stakes = Building("Stakes_Wood", zombie->transform().Position(), 150, "Stakes");
   zombie->OnContactEnter(Touch(stakes));
   Frames(2);
-  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems.at(0).durability, 143);
+  EXPECT_FLOAT_EQ(BuildingCollection::Load().buildingItems.at(0)->durability, 143);
 }
 
 TEST_F(AdditionalControllerZombieWaveTest, leaving_the_part_or_losing_it_ends_the_blows) {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "analytics/DevToDevVorlane.h"
+#include "building/file/BuildingCollection.h"
 #include "crafting/InventoryWindow.h"
 #include "hud/Status.h"
 #include "inventory/database/ItemManager.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/state/GameManagerFixture.h"
+#include "support/building/BuiltParts.h"
 
 namespace {
 
@@ -238,6 +240,42 @@ TEST_F(GameManagerValuesTest, pending_raider_loot_takes_names_from_the_item_data
   ASSERT_EQ(game.raiderItems.size(), 2u);
   EXPECT_EQ(game.raiderItems[0].name, "Item3");
   EXPECT_EQ(game.raiderItems[1].name, "") << "an ID past the database";
+}
+
+TEST_F(GameManagerValuesTest, built_furniture_comes_from_the_building_file_with_its_saved_contents) {
+  auto database = SmallDatabase();
+  const std::vector<std::pair<const char*, ConstructionTypes>> kinds{
+      {"Wall1", ConstructionTypes::Construction},
+      {"Chest", ConstructionTypes::Furniture},
+      {"Moto", ConstructionTypes::VehicleCompleted},
+      {"Table", ConstructionTypes::FurnitureCompleted}};
+  for (const auto& [name, kind] : kinds) {
+    vorlane::testing::AddBuildingBlueprint(*database, name, false);
+    auto& blueprint =
+        database->craftingCategories[static_cast<size_t>(BlueprintCategory::Building)]->blueprints.back();
+    blueprint->constructionType = kind;
+    blueprint->isBox = kind == ConstructionTypes::Furniture;
+  }
+  engine.CreateObject("ItemManager")->AddComponent<Velkin::Pallimor::ItemManager>()->database = database;
+  BuildingCollection built;
+  for (const char* name : {"Wall1", "Chest", "Gone", "Moto", "Table"}) {
+    built.buildingItems.push_back(std::make_shared<BuildingItem>());
+    built.buildingItems.back()->blueprintName = name;
+    built.buildingItems.back()->uniqueName = std::string(name) + " 1";
+  }
+  ASSERT_TRUE(built.Save());
+  store.SetString("Container_Chest_1", "ID=3&index=0&amount=2&durability=1");
+
+  const auto furniture = GameManager::GetBuiltFurniture();
+  ASSERT_EQ(furniture.size(), 2u) << "walls, completed furniture and items without a blueprint are left out";
+  EXPECT_EQ(furniture[0]->blueprintName, "Chest");
+  EXPECT_EQ(furniture[1]->blueprintName, "Moto");
+  const auto inside = GameManager::ItemsBuilding();
+  ASSERT_EQ(inside.size(), 1u);
+  EXPECT_EQ(inside[0].name, "Item3");
+  EXPECT_EQ(inside[0].amount, 2u);
+  EXPECT_EQ(inside[0].nameCointainer, "Chest 1");
+  EXPECT_TRUE(inside[0].isBox);
 }
 
 TEST_F(GameManagerValuesTest, joined_texts_load_what_parses_and_write_back_in_their_order) {

@@ -40,7 +40,7 @@ inline BuildingController* BuiltPart(engine::Engine& engine, const std::string& 
   building->buildingItem->uniqueName = blueprint;
   building->buildingItem->cellI = 4;
   building->buildingItem->cellJ = 2;
-  building->buildingItem->position = "Left";
+  building->buildingItem->position = Cell::Positions::Left;
   building->buildingItem->durability = durability;
   building->buildingModel = engine::GameObject::Create("Model", object);
   building->destroyedModel = engine::GameObject::Create("Ruin", object);
