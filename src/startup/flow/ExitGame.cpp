@@ -1,8 +1,8 @@
 #include "startup/flow/ExitGame.h"
 
 #include "analytics/DevToDevVorlane.h"
-#include "building/BuildingAssistant.h"
-#include "building/UIAssistant.h"
+#include "building/manager/BuildingAssistant.h"
+#include "building/windows/UIAssistant.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "hud/Status.h"
