@@ -1,17 +1,20 @@
-// Scene and template documents, as shipped in content/scenes and inside downloaded bundles: a
-// document with "object" is instantiated as a template, any other loaded as a scene with the
-// game's component types, and a few frames run.
+// Scene and template documents, as shipped in content/scenes and inside downloaded bundles: read
+// as the game reads them, a document with "object" is instantiated as a template, any other
+// loaded as a scene with the game's component types, and a few frames run.
 #include "FuzzInputs.h"
 #include "FuzzServices.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "platform/codec/Json.h"
+#include "engine/resources/DocumentText.h"
 
 namespace fuzz {
 
 void SceneDocument(std::string_view bytes) {
-  auto document = platform::codec::ParseJson(bytes);
+  // Read as the game reads a content file or a bundle entry: a document nested past the cap is
+  // refused unparsed.
+  std::string why;
+  auto document = engine::ParseDocument(bytes, why);
   if (!document || !document->is_object()) return;
   FuzzServices services;
   {

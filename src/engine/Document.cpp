@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/Diagnostics.h"
+#include "engine/DocumentPlaces.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -22,37 +23,39 @@ bool BoolMember(const Json& object, const char* name, bool fallback) {
   return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
+// Three numbers within float's range; anything else leaves the placement as it was.
 bool ReadVector(const Json& j, glm::vec3& out) {
-  if (!j.is_array() || j.size() != 3) return false;
-  for (const auto& e : j)
-    if (!e.is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return true;
+  NoReferences none;
+  return FieldCodec<glm::vec3>::Read(j, out, none);
 }
 
-std::string Indexed(const std::string& where, const char* member, size_t index) {
-  return where + (where.empty() ? "" : ".") + member + "[" + std::to_string(index) + "]";
-}
+using Places = DocumentPlaces;
+using PlaceId = Places::Id;
 
 // Fields wait until every object of the document exists, so references can point anywhere.
 struct PendingFields {
   Component* component;
   const Json* fields;
-  std::string where;      // of the override, for its errors
+  PlaceId where;          // of the override, for its errors
   bool override = false;  // a template instance's: a field it names must exist
 };
 
 struct PendingParent {
   GameObject* object;
   std::string parent;
-  std::string where;
+  PlaceId where;
 };
 
 class Loader {
  public:
-  Loader(Engine& engine, std::string_view origin) : engine_(engine), origin_(origin), resolver_(engine) {}
+  Loader(Engine& engine, std::string_view origin, std::string_view root = {})
+      : engine_(engine), origin_(origin), resolver_(engine), places_(std::string(root)) {}
 
-  GameObject* Entry(const Json& entry, GameObject* parent, const std::string& where, bool topLevel) {
+  PlaceId Place(PlaceId parent, const char* member, size_t index) {
+    return places_.Add(parent, member, index);
+  }
+
+  GameObject* Entry(const Json& entry, GameObject* parent, PlaceId where, bool topLevel) {
     if (!entry.is_object()) {
       Warn(where, "an object entry is not a JSON object");
       return nullptr;
@@ -64,7 +67,7 @@ class Loader {
     Components(*o, entry, where);
     if (auto children = entry.find("children"); children != entry.end() && children->is_array()) {
       for (size_t i = 0; i < children->size(); ++i)
-        Entry((*children)[i], o, Indexed(where, "children", i), false);
+        Entry((*children)[i], o, Place(where, "children", i), false);
     }
     // Set last, so that children of an inactive object are created the same way.
     Activity(*o, entry);
@@ -80,7 +83,7 @@ class Loader {
   }
 
  private:
-  GameObject* Instance(const Json& entry, const Json& path, GameObject* parent, const std::string& where,
+  GameObject* Instance(const Json& entry, const Json& path, GameObject* parent, PlaceId where,
                        bool topLevel) {
     if (!path.is_string() || path.get_ref<const std::string&>().empty()) {
       Error(where, "\"template\" must name a resource path");
@@ -88,9 +91,13 @@ class Loader {
     }
     const std::string name = path.get<std::string>();
     std::string error;
-    GameObject* root = engine_.Templates().Place(name, parent, error);
+    bool placesItself = false;
+    GameObject* root = engine_.Templates().Place(name, parent, error, &placesItself);
     if (root == nullptr) {
-      Error(where, error);
+      // A cycle of templates is a fault of the content the player must hear of, like a file
+      // that does not parse; the document's other objects still load.
+      if (placesItself) ContentError(where, error);
+      else Error(where, error);
       return nullptr;
     }
     if (auto n = entry.find("name"); n != entry.end() && n->is_string()) root->Name(n->get<std::string>());
@@ -104,13 +111,13 @@ class Loader {
       if (!overrides->is_array()) Error(where, "\"overrides\" must be an array");
       else
         for (size_t i = 0; i < overrides->size(); ++i)
-          Override(*root, name, (*overrides)[i], Indexed(where, "overrides", i));
+          Override(*root, name, (*overrides)[i], Place(where, "overrides", i));
     }
     Activity(*root, entry);
     return root;
   }
 
-  void Override(GameObject& root, const std::string& templatePath, const Json& o, const std::string& where) {
+  void Override(GameObject& root, const std::string& templatePath, const Json& o, PlaceId where) {
     if (!o.is_object()) {
       Error(where, "an override must be a JSON object");
       return;
@@ -178,7 +185,7 @@ class Loader {
       o.SetActive(active->get<bool>());
   }
 
-  void Components(GameObject& o, const Json& entry, const std::string& where) {
+  void Components(GameObject& o, const Json& entry, PlaceId where) {
     auto comps = entry.find("components");
     if (comps == entry.end() || !comps->is_array()) return;
     for (size_t i = 0; i < comps->size(); ++i) {
@@ -186,7 +193,7 @@ class Loader {
       std::string type_name = c.is_object() ? StringMember(c, "type", "") : std::string();
       const TypeInfo* type = TypeRegistry::Global().Find(type_name);
       if (type == nullptr) {
-        Warn(Indexed(where, "components", i),
+        Warn(Place(where, "components", i),
              "unknown component type '" + type_name + "' on '" + o.Name() + "'");
         continue;
       }
@@ -197,7 +204,7 @@ class Loader {
       if (auto order = c.find("order"); order != c.end() && order->is_number_integer())
         component->ExecutionOrder(order->get<int>());
       if (auto fields = c.find("fields"); fields != c.end() && fields->is_object())
-        pending_.push_back({component, &*fields, Indexed(where, "components", i), false});
+        pending_.push_back({component, &*fields, Place(where, "components", i), false});
     }
   }
 
@@ -224,26 +231,35 @@ class Loader {
                Line(p.where, type + " has no field '" + it.key() + "'"));
         continue;
       }
-      if (!field->read(*p.component, it.value(), resolver_)) {
+      if (field->read(*p.component, it.value(), resolver_)) continue;
+      if (field->count && it.value().is_number()) {
+        // A size past the cap would have the game build that many things: the player hears of
+        // the file, as of one that does not parse.
+        ContentError(p.where, type + "." + it.key() + " is " + it.value().dump() +
+                                  ", not a count from 0 to " + std::to_string(kMaxCount));
+      } else {
         Report(p.override ? LogLevel::Error : LogLevel::Warning,
                Line(p.where, "bad value for " + type + "." + it.key()));
       }
     }
   }
 
-  std::string Line(const std::string& where, const std::string& what) const {
-    return origin_ + ": " + (where.empty() ? "" : where + ": ") + what;
+  std::string Line(PlaceId where, const std::string& what) const {
+    const std::string place = places_.Text(where);
+    return origin_ + ": " + (place.empty() ? "" : place + ": ") + what;
   }
-  void Error(const std::string& where, const std::string& what) const {
-    Report(LogLevel::Error, Line(where, what));
+  void Error(PlaceId where, const std::string& what) const { Report(LogLevel::Error, Line(where, what)); }
+  // "content file <origin> at <entry>: <reason>", for the player to hear of.
+  void ContentError(PlaceId where, const std::string& what) const {
+    const std::string place = places_.Text(where);
+    ReportContentError(origin_, (place.empty() ? "" : "at " + place + ": ") + what);
   }
-  void Warn(const std::string& where, const std::string& what) const {
-    Report(LogLevel::Warning, Line(where, what));
-  }
+  void Warn(PlaceId where, const std::string& what) const { Report(LogLevel::Warning, Line(where, what)); }
 
   Engine& engine_;
   std::string origin_;
   DocumentResolver resolver_;
+  Places places_;
   std::vector<PendingFields> pending_;
   std::vector<PendingParent> parents_;
 };
@@ -302,7 +318,7 @@ std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameOb
   for (size_t n = 0; n < ordered.size(); ++n) {
     const size_t i = ordered[n];
     if (n > 0 && priority(ordered[n - 1]) != priority(i)) loader.Finish();
-    if (GameObject* o = loader.Entry(objects[i], parent, Indexed("", "objects", i), true))
+    if (GameObject* o = loader.Entry(objects[i], parent, loader.Place(Places::kRoot, "objects", i), true))
       created.push_back(o);
   }
   loader.Finish();
@@ -311,8 +327,8 @@ std::vector<GameObject*> LoadObjects(Engine& engine, const Json& objects, GameOb
 
 GameObject* LoadObject(Engine& engine, const Json& entry, GameObject* parent, std::string_view origin,
                        std::string_view where) {
-  Loader loader(engine, origin);
-  GameObject* o = loader.Entry(entry, parent, std::string(where), false);
+  Loader loader(engine, origin, where);
+  GameObject* o = loader.Entry(entry, parent, Places::kRoot, false);
   loader.Finish();
   return o;
 }

@@ -6,6 +6,7 @@
 #include "engine/Document.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/resources/DocumentText.h"
 #include "engine/resources/FileRead.h"
 
 namespace engine {
@@ -16,16 +17,10 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
     if (!read.missing) ReportContentError(file, "cannot be read: " + read.error);
     return std::nullopt;
   }
-  try {
-    return Json::parse(*read.bytes);
-  } catch (const Json::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without the tag.
-    std::string_view what = e.what();
-    if (const auto tag = what.find("] "); what.front() == '[' && tag != std::string_view::npos)
-      what.remove_prefix(tag + 2);
-    ReportContentError(file, "is not valid JSON: " + std::string(what));
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<Json> document = ParseDocument(*read.bytes, why);
+  if (!document) ReportContentError(file, why);
+  return document;
 }
 
 bool IsSafeRelativePath(std::string_view path) {
@@ -85,18 +80,20 @@ bool Templates::Exists(std::string_view rawPath) const {
   return builders_.find(path) != builders_.end() || FindDocument(path).has_value();
 }
 
-GameObject* Templates::Place(std::string_view path, GameObject* parent, std::string& error) {
-  return Make(path, parent, "", error);
+GameObject* Templates::Place(std::string_view path, GameObject* parent, std::string& error,
+                             bool* placesItself) {
+  return Make(path, parent, "", error, placesItself);
 }
 
 GameObject* Templates::Make(std::string_view rawPath, GameObject* parent, std::string_view suffix,
-                            std::string& error) {
+                            std::string& error, bool* placesItself) {
   const std::string path = ResourcePath(rawPath);
   if (std::find(placing_.begin(), placing_.end(), path) != placing_.end()) {
     std::string chain;
     for (auto it = std::find(placing_.begin(), placing_.end(), path); it != placing_.end(); ++it)
       chain += *it + " -> ";
     error = "the template '" + path + "' would place itself (" + chain + path + ")";
+    if (placesItself != nullptr) *placesItself = true;
     return nullptr;
   }
   const size_t slash = path.rfind('/');

@@ -42,15 +42,18 @@ class Templates {
   GameObject* Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
                           GameObject* parent);
   // The copy a scene document places: the template's own name, no "(Clone)". Null, with the
-  // reason in `error`, for an unknown path or a template that would end up placing itself.
-  GameObject* Place(std::string_view path, GameObject* parent, std::string& error);
+  // reason in `error`, for an unknown path or a template that would end up placing itself (then
+  // `placesItself`, when given, is set).
+  GameObject* Place(std::string_view path, GameObject* parent, std::string& error,
+                    bool* placesItself = nullptr);
   // Copies `original` with its children and described fields; see Engine::Instantiate. Under a
   // parent the copy takes the original's local placement, at the top level its world placement.
   GameObject* Clone(const GameObject& original, GameObject* parent);
 
  private:
   std::optional<SourcedDocument> FindDocument(std::string_view path) const;
-  GameObject* Make(std::string_view path, GameObject* parent, std::string_view suffix, std::string& error);
+  GameObject* Make(std::string_view path, GameObject* parent, std::string_view suffix, std::string& error,
+                   bool* placesItself = nullptr);
 
   Engine& engine_;
   std::map<std::string, Builder, std::less<>> builders_;
@@ -67,7 +70,7 @@ class Templates {
 GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 
 // Reads a JSON file of the content; nothing when it is missing, and nothing with a content error
-// (ReportContentError) when it cannot be read or is not valid JSON.
+// (ReportContentError) when it cannot be read, is not valid JSON or nests too deep (ParseDocument).
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
 // Resource paths may use "\" between folders ("Enemy\Zombie"); this gives the "/" form.
 std::string ResourcePath(std::string_view path);

@@ -35,10 +35,15 @@ namespace engine {
 class Component;
 class GameObject;
 
+// The most a size or count field may hold (a collection's places, spawns, loot units): far past
+// what content needs, and few enough that building or walking that many things stays quick.
+inline constexpr int64_t kMaxCount = 10000;
+
 struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, ReferenceResolver&)> read;
   std::function<Json(const Component&, ReferenceResolver&)> write;
+  bool count = false;  // a size or count: refused above kMaxCount
 };
 
 struct MethodInfo {
@@ -54,6 +59,26 @@ class TypeDescription {
     FieldInfo info;
     info.name = std::move(name);
     info.read = [member](Component& c, const Json& j, ReferenceResolver& r) {
+      return FieldCodec<V>::Read(j, static_cast<C&>(c).*member, r);
+    };
+    info.write = [member](const Component& c, ReferenceResolver& r) {
+      return FieldCodec<V>::Write(static_cast<const C&>(c).*member, r);
+    };
+    Replace(fields_, std::move(info));
+  }
+
+  // A size or count the game makes or walks that many things by (places, spawns, loot units):
+  // read as Field, but a number below 0 or above kMaxCount is refused, and a load reports it as
+  // a fault of the content.
+  template <class C, class V>
+  void Count(std::string name, V C::*member) {
+    static_assert(std::is_integral_v<V> && !std::is_same_v<V, bool>, "a count is a whole number");
+    FieldInfo info;
+    info.name = std::move(name);
+    info.count = true;
+    info.read = [member](Component& c, const Json& j, ReferenceResolver& r) {
+      if (!j.is_number() || !(j.get<double>() >= 0 && j.get<double>() <= static_cast<double>(kMaxCount)))
+        return false;
       return FieldCodec<V>::Read(j, static_cast<C&>(c).*member, r);
     };
     info.write = [member](const Component& c, ReferenceResolver& r) {

@@ -151,6 +151,7 @@ struct BrokenInstance {
   const char* file;      // the file the error names
   const char* location;  // the entry the error names
   const char* reason;
+  bool content = false;  // a content error, for the player to hear of: "content file <file> at ..."
 };
 
 class DocumentTemplateInstanceBrokenTest : public DocumentTemplateInstanceTest,
@@ -164,7 +165,12 @@ TEST_P(DocumentTemplateInstanceBrokenTest, is_a_load_error_naming_the_file_and_t
   const auto errors = log.Errors();
   ASSERT_FALSE(errors.empty());
   const std::string file = (temp / "content" / GetParam().file).string();
-  EXPECT_THAT(errors.front(), HasSubstr(file + ": " + GetParam().location + ": " + GetParam().reason));
+  if (GetParam().content) {
+    EXPECT_THAT(errors.front(),
+                HasSubstr("content file " + file + " at " + GetParam().location + ": " + GetParam().reason));
+  } else {
+    EXPECT_THAT(errors.front(), HasSubstr(file + ": " + GetParam().location + ": " + GetParam().reason));
+  }
   Frames(2);
 }
 
@@ -188,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"unknown_parent", R"({"template": "Props/Lamp", "parent": "nowhere"})", "scenes/Yard.json",
          "objects[1]", "\"parent\" names no object: 'nowhere'"},
         {"cycle", R"({"template": "Loop/A"})", "resources/Loop/B.json", "object.children[0]",
-         "the template 'Loop/A' would place itself (Loop/A -> Loop/B -> Loop/A)"},
+         "the template 'Loop/A' would place itself (Loop/A -> Loop/B -> Loop/A)", true},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

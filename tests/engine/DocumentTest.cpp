@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Diagnostics.h"
 #include "engine/Engine.h"
 #include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace vorlane::testing {
@@ -166,13 +168,68 @@ TEST(DamagedDocumentTest, members_of_the_wrong_kind_fall_back_and_numbers_out_of
   engine::Engine engine;
   engine.Scenes().RegisterDocument("Odd", engine::Json::parse(R"({"objects": [
       {"name": 5, "kept": "yes", "components": [{"type": 7}, {"type": "TestCounter", "fields": {"count": 1e30}}]},
-      {"name": "Fine", "components": [{"type": "TestCounter", "fields": {"count": -2147483648}}]}]})"));
+      {"name": "Fine", "components": [{"type": "TestCounter", "fields": {"count": -2147483648}}]},
+      {"name": "Far", "position": [1e39, 2, 3], "scale": [2, 2, 2]}]})"));
   ASSERT_TRUE(engine.Scenes().LoadScene("Odd"));
   auto* odd = engine::GameObject::Find("GameObject");
   ASSERT_NE(odd, nullptr);
   EXPECT_EQ(odd->GetComponent<Counter>()->count, 3);
   EXPECT_EQ(engine::GameObject::Find("Fine")->GetComponent<Counter>()->count, -2147483648);
+  const engine::Transform& far = engine::GameObject::Find("Far")->transform();
+  EXPECT_EQ(far.LocalPosition(), glm::vec3(0)) << "a position beyond float's range is refused whole";
+  EXPECT_EQ(far.LocalScale(), glm::vec3(2));
 }
+
+// A size the game would build that many things by.
+struct Hoard : engine::Component {
+  static void Describe(engine::TypeDescription& t) { t.Count("places", &Hoard::places); }
+  uint32_t places = 4;
+};
+ENGINE_REGISTER_AS(Hoard, "TestHoard");
+
+struct CountCase {
+  const char* what;
+  const char* value;  // as the document writes it
+  uint32_t places;    // what the field holds afterwards
+  bool contentError;  // the load names the file to the player
+};
+
+class DocumentCountTest : public ::testing::TestWithParam<CountCase> {
+ protected:
+  DocumentCountTest() {
+    engine::SetContentErrorSink([this](const std::filesystem::path& file, std::string_view reason) {
+      reported.push_back(file.string() + " " + std::string(reason));
+    });
+  }
+  ~DocumentCountTest() override { engine::SetContentErrorSink({}); }
+  engine::Engine engine;
+  std::vector<std::string> reported;
+};
+
+TEST_P(DocumentCountTest, a_count_past_the_cap_is_refused_and_names_the_file) {
+  engine.Scenes().RegisterDocument(
+      "Hoard", engine::Json::parse(std::string(R"({"objects": [{"name": "Hoard", "components": [
+          {"type": "TestHoard", "fields": {"places": )") +
+                                   GetParam().value + "}}]}]}"));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Hoard"));
+  EXPECT_EQ(engine::GameObject::Find("Hoard")->GetComponent<Hoard>()->places, GetParam().places);
+  if (GetParam().contentError) {
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.front(),
+              std::string("scene 'Hoard' at objects[0].components[0]: TestHoard.places is ") +
+                  GetParam().value + ", not a count from 0 to 10000");
+  } else {
+    EXPECT_TRUE(reported.empty()) << reported.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DocumentCountTest,
+                         ::testing::Values(CountCase{"the_cap_itself", "10000", 10000, false},
+                                           CountCase{"two_thousand_million", "2000000000", 4, true},
+                                           CountCase{"one_past_the_cap", "10001", 4, true},
+                                           CountCase{"below_zero", "-1", 4, true},
+                                           CountCase{"not_a_number", "\"many\"", 4, false}),
+                         CaseNames([](const CountCase& c) { return c.what; }));
 
 }  // namespace
 }  // namespace vorlane::testing

@@ -11,6 +11,7 @@
 #include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
+#include "support/BundleSplice.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformNoFileOverride.h"
 #include "support/PlatformTempFolder.h"
@@ -165,19 +166,20 @@ TEST_P(SceneContentErrorTest, is_reported_with_the_file_and_the_reason_and_the_s
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SceneContentErrorTest,
-    ::testing::Values(BrokenSceneFile{"truncated",
-                                      [](const auto& p) {
-                                        std::ofstream(p) << R"({"objects": [{"name": "Can)";
-                                      },
-                                      "is not valid JSON: parse error at line 1"},
-                      BrokenSceneFile{"folder", [](const auto& p) { std::filesystem::create_directory(p); },
-                                      "cannot be read: is a folder"},
-                      BrokenSceneFile{"no_permission",
-                                      [](const auto& p) {
-                                        std::ofstream(p) << R"({"objects": []})";
-                                        std::filesystem::permissions(p, std::filesystem::perms::none);
-                                      },
-                                      "cannot be read: Permission denied"}),
+    ::testing::Values(
+        BrokenSceneFile{"truncated",
+                        [](const auto& p) { std::ofstream(p) << R"({"objects": [{"name": "Can)"; },
+                        "is not valid JSON: parse error at line 1"},
+        BrokenSceneFile{"nested_20000_deep", [](const auto& p) { std::ofstream(p) << NestedScene(20000); },
+                        "nests deeper than 512 levels of arrays and objects"},
+        BrokenSceneFile{"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+                        "cannot be read: is a folder"},
+        BrokenSceneFile{"no_permission",
+                        [](const auto& p) {
+                          std::ofstream(p) << R"({"objects": []})";
+                          std::filesystem::permissions(p, std::filesystem::perms::none);
+                        },
+                        "cannot be read: Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneContentTest, a_scene_without_a_file_is_unknown_but_no_content_error) {

@@ -9,6 +9,7 @@
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/SceneValidation.h"
 #include "engine/bundles/TemplateUses.h"
+#include "engine/resources/DocumentText.h"
 
 namespace engine {
 
@@ -37,11 +38,9 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file, std::string&
     error = file.string() + ": cannot be read";
     return std::nullopt;
   }
-  Json document = Json::parse(text.str(), nullptr, false);
-  if (document.is_discarded()) {
-    error = file.string() + ": not valid JSON";
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<Json> document = ParseDocument(text.str(), why);
+  if (!document) error = file.string() + ": " + why;
   return document;
 }
 

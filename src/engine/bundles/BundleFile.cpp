@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 
+#include "engine/resources/DocumentText.h"
 #include "engine/resources/FileRead.h"
 
 namespace engine {
@@ -107,12 +108,13 @@ std::optional<std::vector<BundleEntry>> BundleFile::Read(std::string_view bytes,
       error = where + " ('" + std::string(name) + "'): checksum mismatch";
       return std::nullopt;
     }
-    Json parsed = Json::parse(document, nullptr, false);
-    if (parsed.is_discarded()) {
-      error = where + " ('" + std::string(name) + "'): document is not valid JSON";
+    std::string why;
+    std::optional<Json> parsed = ParseDocument(document, why);
+    if (!parsed) {
+      error = where + " ('" + std::string(name) + "'): document " + why;
       return std::nullopt;
     }
-    entries.push_back({kind, std::string(name), std::move(parsed)});
+    entries.push_back({kind, std::string(name), std::move(*parsed)});
   }
   if (r.at != bytes.size()) {
     error = "unexpected bytes after the last entry";

@@ -12,9 +12,9 @@
 //                u32    document length D, then D bytes: the document as compact UTF-8 JSON
 //                u32    CRC-32 (IEEE 802.3, as zlib computes it) of the D document bytes
 // Nothing may follow the last entry. Readers refuse a wrong magic or version, lengths that run
-// past the end, a checksum that does not match and JSON that does not parse. A bundle file is at
-// most kMaxFileBytes, many times what the game's scenes need: a larger file is refused before it
-// is read, and a download is cut there.
+// past the end, a checksum that does not match and JSON that does not parse or nests too deep
+// (ParseDocument). A bundle file is at most kMaxFileBytes, many times what the game's scenes
+// need: a larger file is refused before it is read, and a download is cut there.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -3,18 +3,24 @@
 #include <functional>
 #include <set>
 
+#include "engine/DocumentPlaces.h"
 #include "engine/Templates.h"
 
 namespace engine {
 namespace {
 
+using Where = DocumentPlaces::Id;
+
 struct Checker {
+  explicit Checker(std::string root = {}) : places(std::move(root)) {}
+
+  DocumentPlaces places;
   std::set<std::string> ids;
-  std::vector<std::pair<std::string, std::string>> refs;  // (where, id)
+  std::vector<std::pair<Where, std::string>> refs;  // (where, id)
   std::string problem;
 
-  bool Fail(const std::string& where, const std::string& what) {
-    if (problem.empty()) problem = where + ": " + what;
+  bool Fail(Where where, const std::string& what) {
+    if (problem.empty()) problem = places.Text(where) + ": " + what;
     return false;
   }
 
@@ -25,20 +31,20 @@ struct Checker {
     return true;
   }
 
-  void CollectRefs(const Json& j, const std::string& where) {
+  void CollectRefs(const Json& j, Where where) {
     if (j.is_object()) {
       if (auto r = j.find("ref"); r != j.end() && j.size() == 1) {
         if (!r->is_string()) Fail(where, "a reference must name an id");
         else refs.push_back({where, r->get<std::string>()});
         return;
       }
-      for (auto it = j.begin(); it != j.end(); ++it) CollectRefs(it.value(), where + "." + it.key());
+      for (auto it = j.begin(); it != j.end(); ++it) CollectRefs(it.value(), places.Add(where, it.key()));
     } else if (j.is_array()) {
-      for (size_t i = 0; i < j.size(); ++i) CollectRefs(j[i], where + "[" + std::to_string(i) + "]");
+      for (size_t i = 0; i < j.size(); ++i) CollectRefs(j[i], places.Add(where, "", i));
     }
   }
 
-  bool Entry(const Json& e, const std::string& where, bool topLevel) {
+  bool Entry(const Json& e, Where where, bool topLevel) {
     if (!e.is_object()) return Fail(where, "an object entry must be a JSON object");
     if (auto n = e.find("name"); n != e.end() && !n->is_string())
       return Fail(where, "\"name\" must be a text");
@@ -73,13 +79,13 @@ struct Checker {
       if (!comps->is_array()) return Fail(where, "\"components\" must be an array");
       for (size_t i = 0; i < comps->size(); ++i) {
         const Json& c = (*comps)[i];
-        const std::string at = where + ".components[" + std::to_string(i) + "]";
+        const Where at = places.Add(where, "components", i);
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string() ||
             c["type"].get<std::string>().empty())
           return Fail(at, "a component needs a \"type\" name");
         if (auto f = c.find("fields"); f != c.end()) {
           if (!f->is_object()) return Fail(at, "\"fields\" must be a JSON object");
-          CollectRefs(*f, at + ".fields");
+          CollectRefs(*f, places.Add(at, "fields"));
         }
         if (auto en = c.find("enabled"); en != c.end() && !en->is_boolean())
           return Fail(at, "\"enabled\" must be true or false");
@@ -90,14 +96,14 @@ struct Checker {
     if (auto children = e.find("children"); children != e.end()) {
       if (!children->is_array()) return Fail(where, "\"children\" must be an array");
       for (size_t i = 0; i < children->size(); ++i) {
-        if (!Entry((*children)[i], where + ".children[" + std::to_string(i) + "]", false)) return false;
+        if (!Entry((*children)[i], places.Add(where, "children", i), false)) return false;
       }
     }
     return problem.empty();
   }
 
   // A copy of a template: placed and overridden, not described.
-  bool Instance(const Json& e, const std::string& where, bool topLevel) {
+  bool Instance(const Json& e, Where where, bool topLevel) {
     const Json& path = e["template"];
     if (!path.is_string() || !IsSafeRelativePath(ResourcePath(path.get<std::string>())))
       return Fail(where, "\"template\" must name a resource path");
@@ -106,14 +112,14 @@ struct Checker {
     if (auto p = e.find("parent"); p != e.end()) {
       if (!topLevel) return Fail(where, "\"parent\" belongs on top-level objects only");
       if (!p->is_string() || p->get<std::string>().empty()) return Fail(where, "\"parent\" must name an id");
-      refs.push_back({where + ".parent", p->get<std::string>()});
+      refs.push_back({places.Add(where, "parent"), p->get<std::string>()});
     }
     auto overrides = e.find("overrides");
     if (overrides == e.end()) return true;
     if (!overrides->is_array()) return Fail(where, "\"overrides\" must be an array");
     for (size_t i = 0; i < overrides->size(); ++i) {
       const Json& o = (*overrides)[i];
-      const std::string at = where + ".overrides[" + std::to_string(i) + "]";
+      const Where at = places.Add(where, "overrides", i);
       if (!o.is_object() || !o.contains("component") || !o["component"].is_string() ||
           o["component"].get<std::string>().empty())
         return Fail(at, "an override needs a \"component\" type name");
@@ -121,7 +127,7 @@ struct Checker {
         return Fail(at, "\"object\" must be a path of names");
       auto f = o.find("fields");
       if (f == o.end() || !f->is_object()) return Fail(at, "\"fields\" must be a JSON object");
-      CollectRefs(*f, at + ".fields");
+      CollectRefs(*f, places.Add(at, "fields"));
     }
     return true;
   }
@@ -133,7 +139,7 @@ struct Checker {
       // itself is checked when the scene loads.
       const size_t slash = id.find('/');
       if (ids.count(id) == 0 && (slash == std::string::npos || ids.count(id.substr(0, slash)) == 0))
-        return where + ": reference to unknown id '" + id + "'";
+        return places.Text(where) + ": reference to unknown id '" + id + "'";
     }
     return {};
   }
@@ -147,15 +153,15 @@ std::string ValidateSceneDocument(const Json& document) {
   if (objects == document.end() || !objects->is_array()) return "the document needs an \"objects\" array";
   Checker checker;
   for (size_t i = 0; i < objects->size(); ++i) {
-    if (!checker.Entry((*objects)[i], "objects[" + std::to_string(i) + "]", true)) break;
+    if (!checker.Entry((*objects)[i], checker.places.Add(DocumentPlaces::kRoot, "objects", i), true)) break;
   }
   return checker.Finish();
 }
 
 std::string ValidateTemplateDocument(const Json& document) {
   if (!document.is_object() || !document.contains("object")) return "the document needs an \"object\"";
-  Checker checker;
-  checker.Entry(document["object"], "object", false);
+  Checker checker("object");
+  checker.Entry(document["object"], DocumentPlaces::kRoot, false);
   return checker.Finish();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Templates.h"
 #include "engine/bundles/SceneValidation.h"
+#include "engine/resources/DocumentText.h"
 
 namespace engine {
 
@@ -50,8 +51,10 @@ bool TemplateUses::Visit(const std::string& path, const std::string& file, const
   if (!in) return Fail(file, where, "no template at resource path '" + path + "'");
   std::stringstream text;
   text << in.rdbuf();
-  Json document = Json::parse(text.str(), nullptr, false);
-  if (document.is_discarded()) return Fail(template_file.string(), "", "not valid JSON");
+  std::string why;
+  std::optional<Json> parsed = ParseDocument(text.str(), why);
+  if (!parsed) return Fail(template_file.string(), "", why);
+  Json document = std::move(*parsed);
   if (std::string problem = ValidateTemplateDocument(document); !problem.empty())
     return Fail(template_file.string(), "", problem);
   visiting_.push_back(path);

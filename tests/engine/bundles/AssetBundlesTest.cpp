@@ -13,6 +13,7 @@
 #include "engine/bundles/BundleBuilder.h"
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/SceneValidation.h"
+#include "support/BundleSplice.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTempFolder.h"
@@ -249,17 +250,20 @@ TEST_P(AssetBundlesDamagedTest, a_damaged_file_loads_as_nothing_with_the_reason)
   EXPECT_THAT(request->Error(), HasSubstr(GetParam().reason)) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AssetBundlesDamagedTest,
-                         ::testing::ValuesIn(std::vector<Damage>{
-                             {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
-                             {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
-                             {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, "truncated"},
-                             {"flipped document byte", [](std::string& b) { b[45] ^= 0x20; }, "checksum"},
-                             {"bytes after the end", [](std::string& b) { b += "junk"; },
-                              "after the last entry"},
-                             {"huge entry count", [](std::string& b) { b[15] = '\x7f'; }, "truncated"},
-                         }),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssetBundlesDamagedTest,
+    ::testing::ValuesIn(std::vector<Damage>{
+        {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "magic"},
+        {"newer version", [](std::string& b) { b[8] = 9; }, "version"},
+        {"cut short", [](std::string& b) { b.resize(b.size() - 7); }, "truncated"},
+        {"flipped document byte", [](std::string& b) { b[45] ^= 0x20; }, "checksum"},
+        {"bytes after the end", [](std::string& b) { b += "junk"; }, "after the last entry"},
+        {"huge entry count", [](std::string& b) { b[15] = '\x7f'; }, "truncated"},
+        {"a scene nested 20000 deep",
+         [](std::string& b) { b = WithDocument(b, "scenes/Camp.json", NestedScene(20000)); },
+         "'scenes/Camp.json'): document nests deeper than 512 levels"},
+    }),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST_F(AssetBundlesTest, a_bundle_holding_a_broken_document_is_refused_whole) {
   std::vector<engine::BundleEntry> entries{
