@@ -12,7 +12,7 @@ ENGINE_REGISTER(PortalTrap);
 
 void PortalTrap::Describe(engine::TypeDescription& t) {
   t.Field("SpawnController", &PortalTrap::SpawnController);
-  t.Field("SpawnCount", &PortalTrap::SpawnCount);
+  t.Count("SpawnCount", &PortalTrap::SpawnCount);
   t.Field("Player", &PortalTrap::Player);
   t.Field("PortalEffect", &PortalTrap::PortalEffect);
   t.Method("EnableTrap", &PortalTrap::EnableTrap);

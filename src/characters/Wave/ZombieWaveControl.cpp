@@ -28,7 +28,7 @@ bool PlayerDead() {
 void ZombieWaveControl::Describe(engine::TypeDescription& t) {
   t.Field("TypeOfEnemies", &ZombieWaveControl::TypeOfEnemies);
   t.Field("numbersOfEmemies", &ZombieWaveControl::numbersOfEmemies);
-  t.Field("countZombiesForSpawn", &ZombieWaveControl::countZombiesForSpawn);
+  t.Count("countZombiesForSpawn", &ZombieWaveControl::countZombiesForSpawn);
   t.Field("spawnerPoints", &ZombieWaveControl::spawnerPoints);
   t.Field("additionalVectors", &ZombieWaveControl::additionalVectors);
   t.Field("startSpawnZombies", &ZombieWaveControl::startSpawnZombies);

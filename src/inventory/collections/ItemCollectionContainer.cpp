@@ -4,7 +4,7 @@ namespace Tessaro::Inventory {
 
 void ItemCollectionContainer::Describe(engine::TypeDescription& t) {
   ItemCollectionBase::Describe(t);
-  t.Field("_initialCollectionSize", &ItemCollectionContainer::_initialCollectionSize);
+  t.Count("_initialCollectionSize", &ItemCollectionContainer::_initialCollectionSize);
 }
 
 void ItemCollectionContainer::OnCreate() {

@@ -20,8 +20,8 @@ void InventoryItemPercentageLootGenerator::Describe(engine::TypeDescription& t) 
   t.Field("flagNewGenerator", &InventoryItemPercentageLootGenerator::flagNewGenerator);
   t.Field("items", &InventoryItemPercentageLootGenerator::items);
   t.Field("generateAtGameStart", &InventoryItemPercentageLootGenerator::generateAtGameStart);
-  t.Field("minAmountTotal", &InventoryItemPercentageLootGenerator::minAmountTotal);
-  t.Field("maxAmountTotal", &InventoryItemPercentageLootGenerator::maxAmountTotal);
+  t.Count("minAmountTotal", &InventoryItemPercentageLootGenerator::minAmountTotal);
+  t.Count("maxAmountTotal", &InventoryItemPercentageLootGenerator::maxAmountTotal);
 }
 
 void InventoryItemPercentageLootGenerator::OnCreate() {

@@ -24,7 +24,7 @@ namespace Velkin::Pallimor {
 
 void BoxTrigger::Describe(engine::TypeDescription& t) {
   t.Field("_uniqueName", &BoxTrigger::_uniqueName);
-  t.Field("BoxSize", &BoxTrigger::BoxSize);
+  t.Count("BoxSize", &BoxTrigger::BoxSize);
   t.Field("isGenDynamic", &BoxTrigger::isGenDynamic);
   t.Field("isLoot", &BoxTrigger::isLoot);
   t.Field("notSaveWhenEmpty", &BoxTrigger::notSaveWhenEmpty);

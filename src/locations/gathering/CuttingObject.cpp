@@ -19,7 +19,7 @@ void CuttingObject::Describe(engine::TypeDescription& t) {
   t.Field("ParticleDuration", &CuttingObject::ParticleDuration);
   t.Field("SoundHit", &CuttingObject::SoundHit);
   t.Field("SoundDestruct", &CuttingObject::SoundDestruct);
-  t.Field("LootCount", &CuttingObject::LootCount);
+  t.Count("LootCount", &CuttingObject::LootCount);
   t.Field("LootItem", &CuttingObject::LootItem);
   t.Field("requiredInstrument", &CuttingObject::requiredInstrument);
 }

@@ -20,7 +20,7 @@ void MiningObject::Describe(engine::TypeDescription& t) {
   t.Field("ParticleDuration", &MiningObject::ParticleDuration);
   t.Field("SoundHit", &MiningObject::SoundHit);
   t.Field("SoundDestruct", &MiningObject::SoundDestruct);
-  t.Field("LootCount", &MiningObject::LootCount);
+  t.Count("LootCount", &MiningObject::LootCount);
   t.Field("LootItem", &MiningObject::LootItem);
   t.Method("PlaySound", [](engine::Component& c, const engine::MethodArg& arg) {
     const auto* path = std::get_if<std::string>(&arg);

@@ -19,7 +19,7 @@ void PineTreeObject::Describe(engine::TypeDescription& t) {
   t.Field("ParticleDuration", &PineTreeObject::ParticleDuration);
   t.Field("SoundHit", &PineTreeObject::SoundHit);
   t.Field("SoundDestruct", &PineTreeObject::SoundDestruct);
-  t.Field("LootCount", &PineTreeObject::LootCount);
+  t.Count("LootCount", &PineTreeObject::LootCount);
   t.Field("LootItem", &PineTreeObject::LootItem);
 }
 

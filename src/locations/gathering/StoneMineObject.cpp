@@ -42,7 +42,7 @@ void StoneMineObject::Describe(engine::TypeDescription& t) {
   t.Field("ParticleDuration", &StoneMineObject::ParticleDuration);
   t.Field("SoundHit", &StoneMineObject::SoundHit);
   t.Field("SoundDestruct", &StoneMineObject::SoundDestruct);
-  t.Field("LootCount", &StoneMineObject::LootCount);
+  t.Count("LootCount", &StoneMineObject::LootCount);
   t.Field("LootItem", &StoneMineObject::LootItem);
 }
 

@@ -14,7 +14,7 @@ void BushObject::Describe(engine::TypeDescription& t) {
   t.Field("Exp", &BushObject::Exp);
   t.Field("pickupItem", &BushObject::pickupItem);
   t.Field("BerryObject", &BushObject::BerryObject);
-  t.Field("itemCount", &BushObject::itemCount);
+  t.Count("itemCount", &BushObject::itemCount);
 }
 
 bool& BushObject::canPickUp() { return ClassInventoryCheck::Answer<BushObject>(); }

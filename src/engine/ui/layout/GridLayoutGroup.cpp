@@ -15,7 +15,7 @@ void GridLayoutGroup::Describe(TypeDescription& t) {
   t.Field("startCorner", &GridLayoutGroup::startCorner);
   t.Field("startAxis", &GridLayoutGroup::startAxis);
   t.Field("constraint", &GridLayoutGroup::constraint);
-  t.Field("constraintCount", &GridLayoutGroup::constraintCount);
+  t.Count("constraintCount", &GridLayoutGroup::constraintCount);
 }
 ENGINE_REGISTER(GridLayoutGroup);
 
