@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "inventory/database/ItemManager.h"
 #include "inventory/items/InventoryItemBase.h"
+#include "inventory/saving/StoredLimits.h"
 #include "inventory/triggers/BoxTrigger.h"
 #include "locations/LocationSaverLoader.h"
 #include "locations/containers/ContainerObject.h"
@@ -155,7 +156,9 @@ void RefillBox(BoxTrigger& box, const SaveObject& record) {
   const int32_t size = std::max(box.BoxSize, 0);
   BoxTrigger::Items places(static_cast<size_t>(size));
   const Velkin::Pallimor::ItemDatabase* database = Velkin::Pallimor::ItemManager::Database();
-  for (const SaveItem& saved : *stored) {
+  const size_t read = Velkin::Pallimor::StoredPlaces(stored->size(), "the saved box " + record.name);
+  for (size_t i = 0; i < read; ++i) {
+    const SaveItem& saved = (*stored)[i];
     if (saved.index < 0 || saved.index >= size) {
       Skip(record, "place " + std::to_string(saved.index) + " is outside the box's " + std::to_string(size));
       continue;
@@ -166,7 +169,8 @@ void RefillBox(BoxTrigger& box, const SaveObject& record) {
       continue;
     }
     auto copy = (*source)->Clone();
-    copy->currentStackSize(saved.amount == 0 ? 1 : saved.amount);
+    copy->currentStackSize(Velkin::Pallimor::StoredStack(*copy, saved.amount == 0 ? 1 : saved.amount,
+                                                         "the saved box " + record.name));
     copy->durability(saved.durability);
     places[static_cast<size_t>(saved.index)] = std::move(copy);
   }

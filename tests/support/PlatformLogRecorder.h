@@ -22,6 +22,12 @@ class PlatformLogRecorder {
     }
     return false;
   }
+  // How many lines contain the text.
+  size_t Count(std::string_view text) const {
+    size_t count = 0;
+    for (const auto& [level, line] : lines_) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
   void Clear() { lines_.clear(); }
 
  private:

@@ -85,11 +85,11 @@ std::vector<std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>> BuildingAssist
   for (const auto& blueprint : InventoryManager::GetFurnitureBlueprints()) {
     if (!blueprint || blueprint->resultItems.empty() || !blueprint->resultItems.front().item) continue;
     const uint32_t id = blueprint->resultItems.front().item->ID();
+    // One entry per slot holding the item: the collection's index by item id counts them without
+    // a walk over every slot, which the badge's update on each change of the bag would repeat.
     for (const auto& entry : collections) {
       if (entry.collection == nullptr) continue;
-      for (const auto& slot : entry.collection->items()) {
-        if (slot && slot->item() && slot->item()->ID() == id) held.push_back(blueprint);
-      }
+      held.insert(held.end(), entry.collection->slotIndex().SlotsOf(id).size(), blueprint);
     }
   }
   return held;

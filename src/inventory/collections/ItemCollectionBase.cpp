@@ -26,6 +26,9 @@ using General::VelkinLogger;
 
 const ItemCollectionBase::ItemPtr kNoItem;
 
+// Whether a held stack can take more of its item.
+bool HasRoom(const InventoryItemBase& held) { return held.currentStackSize() < held.maxStackSize(); }
+
 }  // namespace
 
 ItemCollectionBase::ItemCollectionBase()
@@ -45,8 +48,8 @@ void ItemCollectionBase::Describe(engine::TypeDescription& t) {
   t.Field("canPutItemsInCollection", &ItemCollectionBase::canPutItemsInCollection);
   t.Field("canStackItemsInCollection", &ItemCollectionBase::canStackItemsInCollection);
   t.Field("canUnstackItemsInCollection", &ItemCollectionBase::canUnstackItemsInCollection);
-  t.Field("initialCollectionSize", &ItemCollectionBase::initialCollectionSize);
-  t.Field("_colsCount", &ItemCollectionBase::_colsCount);
+  t.Count("initialCollectionSize", &ItemCollectionBase::initialCollectionSize);
+  t.Count("_colsCount", &ItemCollectionBase::_colsCount);
   t.Field("ignoreItemLayoutSizes", &ItemCollectionBase::ignoreItemLayoutSizes);
   t.Field("manuallyDefineCollection", &ItemCollectionBase::manuallyDefineCollection);
   t.Field("container", &ItemCollectionBase::container);
@@ -112,12 +115,13 @@ void ItemCollectionBase::FillUI() {
   _items.clear();
   std::vector<ICollectionItem*> defined;
   if (manuallyDefineCollection) defined = SlotObjectsUnder(containerObject());
-  const auto size = manuallyDefineCollection ? static_cast<uint32_t>(defined.size()) : initialCollectionSize;
+  const auto size = std::min(
+      manuallyDefineCollection ? static_cast<uint32_t>(defined.size()) : initialCollectionSize, kMaxSize);
   for (uint32_t i = 0; i < size; ++i) _items.push_back(MakeSlot(i));
   slots_.Reset(collectionSize());
   AdoptSlots(0);
   MarkDirty();
-  for (uint32_t i = 0; i < defined.size(); ++i) {
+  for (uint32_t i = 0; i < defined.size() && i < size; ++i) {
     defined[i]->index(i);
     defined[i]->itemCollection(this);
     defined[i]->Repaint();
@@ -133,7 +137,7 @@ void ItemCollectionBase::AdoptSlots(uint32_t first) {
     slot->position_ = i;
     if (const ItemPtr& held = slot->item()) {
       held->holders_.Add(*this, i);
-      slots_.Set(i, held->ID());
+      slots_.Set(i, held->ID(), HasRoom(*held));
     }
   }
   changes_.Everything();
@@ -152,7 +156,7 @@ void ItemCollectionBase::SlotChanged(uint32_t slot) {
   if (slot >= _items.size()) return;
   const ICollectionItem* held = _items[slot].get();
   const ItemPtr& item = held != nullptr ? held->item() : kNoItem;
-  slots_.Set(slot, item ? std::optional<uint32_t>(item->ID()) : std::nullopt);
+  slots_.Set(slot, item ? std::optional<uint32_t>(item->ID()) : std::nullopt, item && HasRoom(*item));
   changes_.Slot(slot);
 }
 
@@ -373,9 +377,12 @@ bool ItemCollectionBase::AddItem(ItemPtr item, Items* storedItems, bool repaint,
   };
 
   if (canStackItemsInCollection) {
-    // The slots holding items of this id, in slot order: the only ones Equals can accept. The
-    // list stays as it is while stacks change.
-    const std::vector<uint32_t>& same = slots_.SlotsOf(item->ID());
+    // The slots holding items of this id, in slot order: the only ones Equals can accept. A full
+    // stack takes nothing more, so a stack of one or more needs only those with room (a copy:
+    // the list changes as they fill). Walking every full stack would make filling a bag with
+    // one item quadratic.
+    const std::vector<uint32_t> same =
+        item->currentStackSize() > 0 ? slots_.SlotsWithRoom(item->ID()) : slots_.SlotsOf(item->ID());
     for (size_t k = 0; k < same.size() && !stored; ++k) {
       const ItemPtr& held = _items[same[k]]->item();
       if (!held || held == item || !held->Equals(*item, false)) continue;
@@ -689,6 +696,11 @@ void ItemCollectionBase::Resize(uint32_t size, bool notify) {
 }
 
 bool ItemCollectionBase::AddSlots(uint32_t count, bool notify) {
+  if (count > kMaxSize - std::min(collectionSize(), kMaxSize)) {
+    VelkinLogger::LogWarning("Refused " + std::to_string(count) + " more slots for collection " +
+                             collectionName + ": a collection holds at most " + std::to_string(kMaxSize));
+    return false;
+  }
   VelkinLogger::LogVerbose("Adding " + std::to_string(count) + " slots to collection " + collectionName);
   const uint32_t before = collectionSize();
   for (uint32_t i = 0; i < count; ++i) _items.push_back(MakeSlot(before + i));

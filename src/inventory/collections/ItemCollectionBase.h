@@ -20,6 +20,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Signal.h"
+#include "engine/TypeRegistry.h"
 #include "inventory/collections/CollectionChangeLog.h"
 #include "inventory/collections/ICollectionItem.h"
 #include "inventory/collections/InventoryItemFilters.h"
@@ -40,6 +41,8 @@ class ItemCollectionBase : public engine::Component {
   using SlotFactory = std::function<std::unique_ptr<ICollectionItem>()>;
   using AddConditional = std::function<bool(const InventoryItemBase&)>;
   static constexpr uint32_t kNoSlot = UINT32_MAX;
+  // A collection never holds more places than a scene may ask for: adding past it is refused.
+  static constexpr uint32_t kMaxSize = static_cast<uint32_t>(engine::kMaxCount);
   // Names for the flags of the changes below, so call sites read.
   static constexpr bool kRepaint = true, kNoRepaint = false;
   static constexpr bool kFireEvents = true, kNoEvents = false;

@@ -9,6 +9,7 @@
 #include "inventory/saving/BagsSaverLoader.h"
 #include "inventory/saving/CharacterSaverLoader.h"
 #include "inventory/saving/JsonSaverKeys.h"
+#include "inventory/saving/StoredLimits.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsCollectionSaverLoader,
@@ -42,9 +43,10 @@ void CollectionSaverLoaderBase::Load() {
   const auto text = LoadItems();
   if (!text) return;
   const ItemCollectionSerializationModel model = serializer.DeserializeCollection(*text);
-  c->Resize(static_cast<uint32_t>(model.items.size()), false);
+  const size_t records = StoredPlaces(model.items.size(), saveName());
+  c->Resize(static_cast<uint32_t>(records), false);
   if (c->useReferences()) {
-    for (uint32_t i = 0; i < model.items.size() && i < c->collectionSize(); ++i) {
+    for (uint32_t i = 0; i < records && i < c->collectionSize(); ++i) {
       const auto& record = model.items[i];
       if (record.collectionName.empty() || record.itemID < 0) continue;
       ItemCollectionBase* from = ItemCollectionBase::FindByName(record.collectionName);
@@ -54,7 +56,8 @@ void CollectionSaverLoaderBase::Load() {
       c->RepaintSlot(i);
     }
   } else {
-    for (const auto& record : model.items) {
+    for (size_t i = 0; i < records; ++i) {
+      const auto& record = model.items[i];
       auto item = JsonItemsSerializer::ToItem(record);
       if (!item) continue;
       ItemCollectionBase* target =

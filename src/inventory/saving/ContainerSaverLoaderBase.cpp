@@ -6,6 +6,7 @@
 #include "inventory/framework/VelkinLogger.h"
 #include "inventory/saving/JsonSaverKeys.h"
 #include "inventory/saving/PlayerPrefsContainerSaverLoader.h"
+#include "inventory/saving/StoredLimits.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 
 ENGINE_REGISTER_AS(Velkin::Pallimor::PlayerPrefsContainerSaverLoader,
@@ -38,9 +39,10 @@ void ContainerSaverLoaderBase::Load() {
   if (HasObjectSaver() && GP_PlayerPrefs::HasKey("Container_" + BlanksAsUnderscores(c->uniqueName()))) return;
   const auto text = LoadItems();
   if (!text) return;
+  const ItemContainerSerializationModel model = serializer.DeserializeContainer(*text);
   IInventoryItemContainer::Items places;
-  for (const auto& record : serializer.DeserializeContainer(*text).items)
-    places.push_back(JsonItemsSerializer::ToItem(record));
+  const size_t records = StoredPlaces(model.items.size(), saveName());
+  for (size_t i = 0; i < records; ++i) places.push_back(JsonItemsSerializer::ToItem(model.items[i]));
   c->items(std::move(places));
 }
 

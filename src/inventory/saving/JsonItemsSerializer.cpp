@@ -5,6 +5,7 @@
 #include "inventory/database/ItemManager.h"
 #include "inventory/items/InventoryItemBase.h"
 #include "inventory/saving/JsonSerializer.h"
+#include "inventory/saving/StoredLimits.h"
 
 namespace Velkin::Pallimor {
 
@@ -42,7 +43,7 @@ std::shared_ptr<InventoryItemBase> JsonItemsSerializer::ToItem(const InventoryIt
       item->_stats.push_back(std::move(d));
     }
   }
-  item->currentStackSize(model.amount);
+  item->currentStackSize(StoredStack(*item, model.amount, "a saved record"));
   item->durability(model.durability);
   return item;
 }

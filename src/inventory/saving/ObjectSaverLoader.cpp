@@ -1,5 +1,6 @@
 #include "inventory/saving/ObjectSaverLoader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -17,6 +18,7 @@
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/saving/JsonSaverKeys.h"
 #include "inventory/saving/SavedItemEntry.h"
+#include "inventory/saving/StoredLimits.h"
 #include "platform/Services.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
@@ -46,8 +48,9 @@ const ItemDatabase* Database() {
   return manager == nullptr ? nullptr : manager->database.get();
 }
 
-// A stored entry made into a fresh copy of its database item: stack = amount (0 read as 1),
-// wear = durability. Null, with a log line, for an id outside the database.
+// A stored entry made into a fresh copy of its database item: stack = amount (0 read as 1, more
+// than the item stacks cut to its stack size), wear = durability. Null, with a log line, for an id outside
+// the database.
 std::shared_ptr<InventoryItemBase> MakeItem(const SavedItemEntry& entry, const std::string& key,
                                             std::string_view text) {
   const ItemDatabase* db = Database();
@@ -57,16 +60,22 @@ std::shared_ptr<InventoryItemBase> MakeItem(const SavedItemEntry& entry, const s
     return nullptr;
   }
   auto copy = source->Clone();
-  copy->currentStackSize(entry.amount == 0 ? 1 : entry.amount);
+  copy->currentStackSize(Velkin::Pallimor::StoredStack(*copy, entry.amount == 0 ? 1 : entry.amount, key));
   copy->durability(entry.durability);
   return copy;
 }
 
-// The readable, non-empty entries of a value with their texts.
+// The first entries of a value, as many as a collection may have places (one line tells of the
+// rest).
+std::vector<std::string_view> Pieces(const std::string& key, std::string_view value) {
+  return SavedItemEntry::Split(value, Velkin::Pallimor::StoredPlaces(SavedItemEntry::Count(value), key));
+}
+
+// The readable, non-empty entries among those pieces, with their texts.
 std::vector<std::pair<SavedItemEntry, std::string_view>> ReadEntries(const std::string& key,
                                                                      std::string_view value) {
   std::vector<std::pair<SavedItemEntry, std::string_view>> out;
-  for (std::string_view text : SavedItemEntry::Split(value)) {
+  for (std::string_view text : Pieces(key, value)) {
     std::string why;
     auto entry = SavedItemEntry::Parse(text, &why);
     if (!entry) {
@@ -233,8 +242,9 @@ void ObjectSaverLoader::LoadCollection() {
   const std::string key = saveName();
   const std::string text = GP_PlayerPrefs::GetString(key, "");
   if (text.empty() || c == nullptr) return;
-  const auto pieces = SavedItemEntry::Split(text);
-  c->Resize(static_cast<uint32_t>(pieces.size()), false);
+  c->Resize(
+      static_cast<uint32_t>(std::min<size_t>(SavedItemEntry::Count(text), ItemCollectionBase::kMaxSize)),
+      false);
   ItemCollectionBase* target = ItemCollectionBase::FindByName(c->collectionName);
   if (target == nullptr) target = c;
   for (const auto& [entry, entryText] : ReadEntries(key, text)) {
@@ -261,7 +271,7 @@ void ObjectSaverLoader::LoadContainer() {
   const std::string key = saveName();
   const std::string text = GP_PlayerPrefs::GetString(key, "");
   if (box == nullptr || text.empty()) return;
-  const auto pieces = SavedItemEntry::Split(text);
+  const auto pieces = Pieces(key, text);
   IInventoryItemContainer::Items places(pieces.size());
   for (size_t i = 0; i < pieces.size(); ++i) {
     std::string why;

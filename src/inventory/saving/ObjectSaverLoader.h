@@ -7,7 +7,9 @@
 //
 // A value is entries joined by ";", each "ID=<id>&index=<i>&amount=<n>&durability=<wear>"
 // (see SavedItemEntry). Entries that cannot be read (an unknown id, a place past the end, a
-// number that does not parse, an empty entry) are skipped with a log line; the rest load.
+// number that does not parse, an empty entry) are skipped with a log line; the rest load. A
+// value is read up to the places a collection may have (ItemCollectionBase::kMaxSize), the rest
+// skipped with one line, and a stack above its item's stack size is cut to it (StoredLimits).
 #include <cstdint>
 #include <string>
 #include <string_view>

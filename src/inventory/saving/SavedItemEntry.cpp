@@ -1,5 +1,6 @@
 #include "inventory/saving/SavedItemEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -28,11 +29,15 @@ std::string SavedItemEntry::ToString() const {
          "&amount=" + std::to_string(amount) + "&durability=" + std::to_string(durability);
 }
 
-std::vector<std::string_view> SavedItemEntry::Split(std::string_view value) {
+size_t SavedItemEntry::Count(std::string_view value) {
+  return value.empty() ? 0 : static_cast<size_t>(std::count(value.begin(), value.end(), ';')) + 1;
+}
+
+std::vector<std::string_view> SavedItemEntry::Split(std::string_view value, size_t most) {
   std::vector<std::string_view> out;
   if (value.empty()) return out;
   size_t start = 0;
-  for (;;) {
+  while (out.size() < most) {
     const size_t end = value.find(';', start);
     out.push_back(value.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;

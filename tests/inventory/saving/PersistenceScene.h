@@ -63,6 +63,7 @@ class PersistenceScene : public vorlane::testing::EngineFixture {
   }
   float PlayerStat(const std::string& name) { return player->stats.Get("Player", name)->currentValue(); }
   bool Logged(std::string_view text) const { return sqlite_.LogLines().Contains(text); }
+  size_t TimesLogged(std::string_view text) const { return sqlite_.LogLines().Count(text); }
 
   std::shared_ptr<Velkin::Pallimor::ItemDatabase> db = vorlane::testing::LoadInventoryFixtureDatabase();
   Velkin::Pallimor::InventoryManager* manager = nullptr;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "inventory/items/EquippableInventoryItem.h"
 #include "inventory/saving/InventoryLoadFlag.h"
 #include "inventory/saving/PersistenceScene.h"
@@ -344,6 +348,113 @@ TEST_F(PlayerPrefsSaverLoaderTest, a_collection_skips_unreadable_entries_and_loa
   EXPECT_TRUE(Logged("empty entry"));
   EXPECT_TRUE(Logged("field ID is not a number"));
 }
+
+// ---- Stored values larger than what they restore: a value longer than a collection may be is
+// read up to ItemCollectionBase::kMaxSize places with one line for the rest, and a stack above
+// its item's stack size is cut to it with a line, whichever saver reads it.
+
+enum class Holder { BagText, BoxText, GridText, BagJson, BoxJson };
+
+// `count` stored places of one item, as the holder's saver writes them.
+std::string StoredPlaces(Holder holder, int count, ItemName name, const std::string& amount) {
+  const std::string id = std::to_string(static_cast<int>(name));
+  const bool json = holder == Holder::BagJson || holder == Holder::BoxJson;
+  std::string text = json ? R"({"items":[)" : "";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += json ? "," : ";";
+    text += json ? R"({"itemID":)" + id + R"(,"amount":)" + amount + "}"
+                 : "ID=" + id + "&index=" + std::to_string(i) + "&amount=" + amount + "&durability=0";
+  }
+  return json ? text + "]}" : text;
+}
+
+class PlayerPrefsSaverLoaderLimitTest : public PlayerPrefsSaverLoaderTest {
+ protected:
+  // Stores the value where the holder's saver reads it, makes the holder and loads it as the
+  // game does; the places it holds afterwards.
+  std::vector<ItemPtr> Load(Holder holder, const std::string& value) {
+    std::vector<ItemPtr> places;
+    switch (holder) {
+      case Holder::BagText:
+      case Holder::BagJson: {
+        GP_PlayerPrefs::SetString(
+            holder == Holder::BagText ? "Collection_Inventory" : "Pallimor_Collection_inventory", value);
+        auto* bag = MakeCollection("Inventory", 12);
+        if (holder == Holder::BagJson) bag->gameObject().AddComponent<PlayerPrefsCollectionSaverLoader>();
+        Frames(1);
+        for (const auto& slot : bag->items()) places.push_back(slot->item());
+        break;
+      }
+      case Holder::BoxText:
+      case Holder::BoxJson: {
+        GP_PlayerPrefs::SetString(
+            holder == Holder::BoxText ? "Container_Box_17" : "Pallimor_Container_box_17", value);
+        auto* box = MakeBox("Box 17", 0);
+        if (holder == Holder::BoxJson) box->gameObject().AddComponent<PlayerPrefsContainerSaverLoader>();
+        Frames(1);
+        if (holder == Holder::BoxText) SaverOf(box)->LoadBuiltObject("Box 17");
+        places = box->items();
+        break;
+      }
+      case Holder::GridText: {
+        GP_PlayerPrefs::SetString("Workbench_3_ItemsCollection", value);
+        auto* station = MakeStation("Workbench 3");
+        Frames(1);
+        SaverOf(station)->LoadBuiltObject("Workbench 3");
+        for (const auto& slot : station->craftingItemsCollection->items()) places.push_back(slot->item());
+        break;
+      }
+    }
+    return places;
+  }
+  static size_t Filled(const std::vector<ItemPtr>& places) {
+    return static_cast<size_t>(
+        std::count_if(places.begin(), places.end(), [](const ItemPtr& p) { return !!p; }));
+  }
+};
+
+struct LimitCase {
+  const char* what;
+  Holder holder;
+};
+
+class PlayerPrefsSaverLoaderLongValueTest : public PlayerPrefsSaverLoaderLimitTest,
+                                            public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PlayerPrefsSaverLoaderLongValueTest,
+       fills_the_places_a_collection_may_have_and_skips_the_rest_in_one_line) {
+  const auto places =
+      Load(GetParam().holder, StoredPlaces(GetParam().holder, 32000, ItemName::Weapons_StoneAxe, "1"));
+  EXPECT_EQ(places.size(), ItemCollectionBase::kMaxSize);
+  EXPECT_EQ(Filled(places), ItemCollectionBase::kMaxSize);
+  EXPECT_EQ(TimesLogged("32000 entries; the 22000 past the first 10000 are skipped"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, PlayerPrefsSaverLoaderLongValueTest,
+                         ::testing::Values(LimitCase{"a_bag", Holder::BagText},
+                                           LimitCase{"a_box", Holder::BoxText},
+                                           LimitCase{"an_older_json_bag", Holder::BagJson},
+                                           LimitCase{"an_older_json_box", Holder::BoxJson}),
+                         ::vorlane::testing::CaseNames([](const LimitCase& c) { return c.what; }));
+
+class PlayerPrefsSaverLoaderBigStackTest : public PlayerPrefsSaverLoaderLimitTest,
+                                           public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PlayerPrefsSaverLoaderBigStackTest, is_cut_to_the_items_stack_size_and_the_rest_dropped_with_a_line) {
+  const auto places =
+      Load(GetParam().holder, StoredPlaces(GetParam().holder, 1, ItemName::Resources_PineLogs, "2147483648"));
+  ASSERT_EQ(Filled(places), 1u);
+  ExpectHolds(places.front(), {ItemName::Resources_PineLogs, 20, 0}, GetParam().what);
+  EXPECT_TRUE(Logged("A stored stack of 2147483648 Pine Logs (ID 27)")) << GetParam().what;
+  EXPECT_TRUE(Logged("is cut to its stack size 20; 2147483628 dropped")) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, PlayerPrefsSaverLoaderBigStackTest,
+                         ::testing::Values(LimitCase{"a_bag", Holder::BagText},
+                                           LimitCase{"a_box", Holder::BoxText},
+                                           LimitCase{"a_station_grid", Holder::GridText},
+                                           LimitCase{"an_older_json_bag", Holder::BagJson}),
+                         ::vorlane::testing::CaseNames([](const LimitCase& c) { return c.what; }));
 
 TEST(SavedItemEntryTest, reads_missing_fields_as_defaults_and_ignores_unknown_or_nameless_parts) {
   auto entry = SavedItemEntry::Parse("amount=3&colour=red&=7&noequals&ID=4=9");
