@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "crafting/CraftingWindowLayout.h"
@@ -284,14 +285,17 @@ void CraftingLayout::CatchUp() {
   isLoad = false;
   if (!oSL || timeDuration <= 0) return;  // a cycle of no length crafts once a frame instead
   const int32_t start = StoredStart();
-  const int32_t now = GameManager::CurrentDate();
+  const int64_t now = GameManager::CurrentDate();
+  // In 64 bits: a stored start and now may lie the whole 32-bit range apart.
   if (start == 0 || now - start <= 0) return;
   float elapsed = static_cast<float>(now - start);
   float c = counter;
   while (true) {
     if (c > elapsed) {
       counter = c - elapsed;
-      StoreStart(now - static_cast<int32_t>(elapsed));
+      const int64_t stored = now - static_cast<int64_t>(elapsed);
+      StoreStart(static_cast<int32_t>(std::clamp<int64_t>(stored, std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max())));
       return;
     }
     if (!CanCraft(currentBlueprint)) {
@@ -467,7 +471,8 @@ bool CraftingLayout::IsFillCollectionBase(ItemCollectionBase* collection) {
 }
 
 std::string CraftingLayout::TimerText(float seconds) {
-  const int32_t n = std::max(0, static_cast<int32_t>(seconds));
+  // Whole seconds, never cast from a float past what 32 bits hold (or from NaN).
+  const int32_t n = seconds > 0 ? static_cast<int32_t>(std::min(seconds, 2.0e9f)) : 0;
   using platform::culture::FormatInt;
   if (n >= 3600)
     return FormatInt(n / 3600) + " h " + FormatInt((n % 3600) / 60, 2) + " m " + FormatInt(n % 60, 2) + " s";

@@ -2,6 +2,8 @@
 // texts, the speed-up for gold, the per-item input count, and what a full output grid does.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "crafting/CraftingLayout.h"
 #include "crafting/CraftingScene.h"
 #include "engine/Templates.h"
@@ -76,6 +78,48 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CraftingLayoutCatchUpTest,
                                                        100},
                                            CatchUpCase{"inputs_for_2_make_2_and_go_idle", 2, 4, false, -1}),
                          vorlane::testing::CaseNames([](const CatchUpCase& c) { return c.what; }));
+
+// Stored starts and clocks at the ends of what 32-bit stamps hold: the span is taken in 64 bits
+// and the result is defined, never a wrapped difference.
+struct FarStartCase {
+  const char* what;
+  std::chrono::seconds clockMoved;  // from the fake clock's start in 2024
+  int64_t start;                    // the stored start, as seconds since 1970
+  uint32_t boardsMade;
+  int32_t storedAfter;  // the stored start afterwards; 0 for none
+};
+
+class CraftingLayoutFarStartTest : public CraftingLayoutTest,
+                                   public ::testing::WithParamInterface<FarStartCase> {};
+
+TEST_P(CraftingLayoutFarStartTest, catches_up_with_a_defined_result) {
+  services.Clock().Advance(GetParam().clockMoved);
+  CraftingLayout* table = Carpentry();
+  Put(table->craftingItemsCollection.Get(), 0, ItemName::Resources_OakLogs, 5);
+  GP_PlayerPrefs::SetInt("Carpentry 1_Dat", static_cast<int32_t>(GetParam().start));
+  Open(table);
+  Frames(1, 0.25f);
+  EXPECT_EQ(Count(table->craftingRewardItemsCollection.Get(), ItemName::Resources_OakBoard),
+            GetParam().boardsMade);
+  EXPECT_EQ(Stored(), GetParam().storedAfter);
+}
+
+// The fake clock starts at 2024-03-01 12:00:00 UTC, second 1709294400.
+constexpr int64_t kClockStart = 1709294400;
+constexpr int64_t kLast32 = 2147483647;
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, CraftingLayoutFarStartTest,
+    ::testing::Values(
+        // 124 years of cycles: every input is used up and the station goes idle.
+        FarStartCase{"a_stored_start_of_minus_2_31", std::chrono::seconds(0), -2147483648LL, 10, 0},
+        // Begun 1000 s before 2038 and opened after it: now holds at the last second, so three
+        // cycles are done and the fourth has 200 s left.
+        FarStartCase{"a_cycle_across_2038", std::chrono::seconds(kLast32 - kClockStart + 5000),
+                     kLast32 - 1000, 6, static_cast<int32_t>(kLast32 - 100)},
+        // A clock set back before 1901 reads as the first second: the start lies ahead, nothing yet.
+        FarStartCase{"a_clock_in_1901", std::chrono::seconds(-kClockStart - kLast32 - 86400 * 30), 1000, 0,
+                     1000}),
+    vorlane::testing::CaseNames([](const FarStartCase& c) { return c.what; }));
 
 TEST_F(CraftingLayoutTest, a_cycle_crafts_when_it_ends_and_the_next_begins_while_inputs_last) {
   CraftingLayout* table = Carpentry(10);

@@ -158,7 +158,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   std::string GetRadioMsg() const;
 
   // ---- Clock and stamps
-  // Whole seconds since 1970-01-01 UTC by the tamper-resistant clock (fraction dropped).
+  // Whole seconds since 1970-01-01 UTC by the tamper-resistant clock (fraction dropped), held
+  // at the ends of the 32-bit range outside it.
   static std::int32_t CurrentDate();
   std::int32_t GetCurrentDate() const { return CurrentDate(); }
   // The same from the clock's local now (UTC seconds plus the zone offset).

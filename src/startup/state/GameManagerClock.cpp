@@ -2,6 +2,7 @@
 // energy, the trader window and the recent deaths.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Services.h"
 #include "platform/culture/DateTimeText.h"
@@ -20,16 +21,23 @@ std::int64_t WholeSeconds(platform::TickSpan span) {
   return span.count() / platform::DateTime::kTicksPerSecond;
 }
 
+std::int32_t SecondsHeldIn32Bits(std::int64_t seconds) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
-// Stored as 32-bit seconds, as every timer key holds them; differences are taken in 64 bits.
+// Stored as 32-bit seconds, as every timer key holds them; differences are taken in 64 bits. A
+// clock outside what 32 bits hold (before December 1901, after January 2038) reads as the nearest
+// end, so time stands still there instead of jumping to the other end.
 std::int32_t GameManager::CurrentDate() {
-  return static_cast<std::int32_t>(WholeSeconds(ClockServices().Clock().UtcNow() - UnixEpoch()));
+  return SecondsHeldIn32Bits(WholeSeconds(ClockServices().Clock().UtcNow() - UnixEpoch()));
 }
 
 std::int32_t GameManager::CurrentDateLocal() {
   const std::int64_t epochTicks = UnixEpoch().Ticks();
-  return static_cast<std::int32_t>(
+  return SecondsHeldIn32Bits(
       WholeSeconds(platform::TickSpan(ClockServices().Clock().LocalNow().Ticks() - epochTicks)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/time/DateTime.h"
 #include "startup/state/GameManagerFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -24,6 +25,33 @@ TEST_F(GameManagerClockTest, current_date_counts_whole_utc_seconds_and_the_local
   Pass(1500ms);
   EXPECT_EQ(GameManager::CurrentDate(), kStart + 1) << "the fraction is dropped";
 }
+
+struct FarClock {
+  const char* what;
+  platform::TickSpan moved;  // from the fake clock's start
+  std::int32_t seconds;      // what the game reads as now
+};
+
+class GameManagerFarClockTest : public GameManagerClockTest,
+                                public ::testing::WithParamInterface<FarClock> {};
+
+TEST_P(GameManagerFarClockTest, a_clock_past_what_32_bit_stamps_hold_reads_as_the_nearest_end) {
+  Pass(GetParam().moved);
+  EXPECT_EQ(GameManager::CurrentDate(), GetParam().seconds);
+  EXPECT_EQ(GameManager::CurrentDateLocal(), GetParam().seconds);
+}
+
+// 2^31 seconds after 1970 is 2038-01-19 03:14:08 UTC; -2^31 is 1901-12-13 20:45:52 UTC.
+constexpr auto kTo2038 = std::chrono::seconds(std::int64_t{2147483647} - kStart);
+constexpr auto kTo1901 = std::chrono::seconds(std::int64_t{-2147483648} - kStart);
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, GameManagerFarClockTest,
+    ::testing::Values(FarClock{"the_last_second_before_2038", kTo2038, 2147483647},
+                      FarClock{"one_second_into_2038", kTo2038 + 1s, 2147483647},
+                      FarClock{"the_year_2200", kTo2038 + std::chrono::hours(24 * 365 * 162), 2147483647},
+                      FarClock{"the_first_second_of_1901_s_range", kTo1901, -2147483648},
+                      FarClock{"new_year_1901", kTo1901 - std::chrono::hours(24 * 346), -2147483648}),
+    vorlane::testing::CaseNames([](const FarClock& c) { return c.what; }));
 
 TEST_F(GameManagerClockTest, energy_refills_one_unit_per_300_seconds_up_to_100) {
   GameManager& game = Start();
