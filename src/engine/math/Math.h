@@ -23,6 +23,16 @@ inline constexpr Vector3 kUp{0, 1, 0};
 inline constexpr Vector3 kForward{0, 0, 1};
 inline constexpr Vector3 kRight{1, 0, 0};
 
+// How far from the origin a stored place may lie: far past any scene, and near enough that a
+// grid or tile index derived from it (navigation tiles, physics cells) fits an int.
+inline constexpr float kWorldLimit = 1.0e6f;
+// Finite and within kWorldLimit on every axis: what a restored position must be.
+inline bool InWorld(const Vector3& v) {
+  for (int i = 0; i < 3; ++i)
+    if (!(v[i] >= -kWorldLimit && v[i] <= kWorldLimit)) return false;  // NaN fails too
+  return true;
+}
+
 inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
 // From the stored order x, y, z, w.
 inline Quaternion QuaternionXYZW(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }

@@ -153,8 +153,10 @@ void DetourNavigation::MarkTiles(const NavObstacleShape& o) {
   if (!mesh_ || !Finite(o.center) || !Finite(o.halfExtents) || !std::isfinite(o.radius)) return;
   float reach = (o.kind == NavObstacleShape::Kind::Cylinder ? o.radius : glm::length(o.halfExtents)) +
                 settings_.agentRadius + settings_.cellSize * 4;
+  // Clamped before the cast: a finite coordinate far outside the surface would overflow an int.
   auto tile = [&](float v, float base, int count) {
-    return std::clamp(static_cast<int>(std::floor((v - base) / tile_world_)), 0, count - 1);
+    const double at = std::floor((static_cast<double>(v) - base) / tile_world_);
+    return at > 0 ? static_cast<int>(std::min(at, static_cast<double>(count - 1))) : 0;
   };
   for (int z = tile(o.center.z - reach, origin_.z, tiles_z_);
        z <= tile(o.center.z + reach, origin_.z, tiles_z_); ++z) {

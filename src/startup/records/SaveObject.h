@@ -36,7 +36,8 @@ struct SaveObject {
   bool FirstCheck = true;
 
   nlohmann::ordered_json ToJsonValue() const;
-  // Members that are missing or of the wrong kind keep their defaults; an unknown kind number
-  // reads as None.
+  // Members that are missing or of the wrong kind keep their defaults, and so do coordinates of
+  // the position beyond float's range or outside the world (engine::math::kWorldLimit); an
+  // unknown kind number reads as None.
   static SaveObject FromJsonValue(const nlohmann::ordered_json& value);
 };

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/math/Math.h"
 #include "startup/records/JsonFields.h"
 #include "startup/records/SaveItem.h"
 #include "startup/records/SaveObject.h"
@@ -40,6 +43,11 @@ SaveObject SaveObject::FromJsonValue(const Json& value) {
   json_fields::Read(value, "name", o.name);
   json_fields::Read(value, "tag", o.tag);
   json_fields::Read(value, "position", o.position);
+  // A coordinate outside the world is refused as one beyond float's range is (and as the null a
+  // non-finite one is written as): it keeps its default.
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(o.position[i]) > engine::math::kWorldLimit) o.position[i] = 0;
+  }
   json_fields::Read(value, "rotation", o.rotation);
   json_fields::Read(value, "scale", o.scale);
   int32_t kind = static_cast<int32_t>(o.typeObject);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Math.h"
 #include "platform/codec/Json.h"
 #include "platform/culture/FloatText.h"
 
@@ -61,5 +62,7 @@ std::optional<glm::vec3> SaverLoaderObjectBase::ReadPosition(const Dictionary& d
     if (!value || !std::isfinite(*value)) return std::nullopt;
     result[i] = *value;
   }
+  // A place outside the world is refused like a non-finite one.
+  if (!engine::math::InWorld(result)) return std::nullopt;
   return result;
 }

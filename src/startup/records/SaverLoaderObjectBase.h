@@ -35,7 +35,7 @@ class SaverLoaderObjectBase : public engine::Component {
   // The value of `key`, if present.
   static std::optional<std::string> Find(const Dictionary& dictionary, std::string_view key);
   // The position under prefix + "_x", "_y", "_z", or nothing when one is missing, does not read
-  // or is not a finite number.
+  // or is not a finite number, or the place lies outside the world (engine::math::InWorld).
   static std::optional<glm::vec3> ReadPosition(const Dictionary& dictionary, const std::string& prefix);
 
  protected:

@@ -46,7 +46,10 @@ TEST(SaveRecordsTest, a_position_beyond_the_float_range_keeps_its_default_and_sa
       R"({"position":{"x":1e300,"y":-1e39,"z":3.4e38},"rotation":{"x":1e39,"w":0.5}})"));
   EXPECT_FLOAT_EQ(read.position.x, 0);
   EXPECT_FLOAT_EQ(read.position.y, 0);
-  EXPECT_FLOAT_EQ(read.position.z, 3.4e38f);
+  EXPECT_FLOAT_EQ(read.position.z, 0) << "a float, but far outside the world";
+  auto edge = SaveObject::FromJsonValue(
+      nlohmann::ordered_json::parse(R"({"position":{"x":1e6,"y":-1e6,"z":1000001}})"));
+  EXPECT_EQ(edge.position, glm::vec3(1e6f, -1e6f, 0)) << "the world's edge is still inside it";
   EXPECT_FLOAT_EQ(read.rotation.x, 0);
   EXPECT_FLOAT_EQ(read.rotation.w, 0.5f);
   // An infinity would have been written as null and come back as something else.
