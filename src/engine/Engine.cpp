@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Diagnostics.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
+#include "engine/Unlink.h"
 
 namespace engine {
 namespace {
@@ -131,7 +133,7 @@ void Engine::EnabledChanged(Component& c) {
 }
 
 void Engine::Reparented(GameObject& o, GameObject* oldParent) {
-  if (oldParent == nullptr) std::erase(roots_, &o);
+  if (oldParent == nullptr) Unlink(roots_, &o);
   if (o.parent_ == nullptr) roots_.push_back(&o);
   RefreshActive(o);
 }
@@ -223,15 +225,16 @@ void Engine::DestroyTree(GameObject& o) {
   for (size_t i = 0; i < o.components_.size(); ++i) DestroyComponentNow(*o.components_[i]);
 }
 
-void Engine::FreeTree(GameObject& o) {
+void Engine::FreeTree(GameObject& o, std::unordered_set<const GameObject*>& freedRoots) {
   if (o.parent_ != nullptr) {
-    std::erase(o.parent_->children_, &o);
+    Unlink(o.parent_->children_, &o);
     o.parent_ = nullptr;
   } else {
-    std::erase(roots_, &o);
+    // Taken out of the roots all at once by the caller: one by one would be quadratic.
+    freedRoots.insert(&o);
   }
   // Free children first; they unlink themselves from this object.
-  while (!o.children_.empty()) FreeTree(*o.children_.back());
+  while (!o.children_.empty()) FreeTree(*o.children_.back(), freedRoots);
   for (auto& c : o.components_) std::erase(to_list_, c.get());
   by_id_.erase(o.InstanceId());
   size_t slot = o.slot_;
@@ -281,11 +284,14 @@ void Engine::ProcessRemovals() {
       DestroyTree(*o);
     }
     if (listed_dirty_) CompactListed();
+    std::unordered_set<const GameObject*> freedRoots;
     for (uint64_t id : ids) {
       // A parent freed earlier in this round already took this one with it.
       auto it = by_id_.find(id);
-      if (it != by_id_.end()) FreeTree(*it->second);
+      if (it != by_id_.end()) FreeTree(*it->second, freedRoots);
     }
+    if (!freedRoots.empty())
+      std::erase_if(roots_, [&](const GameObject* root) { return freedRoots.count(root) != 0; });
   }
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
@@ -158,7 +159,9 @@ class Engine {
   void MarkTreeRemoved(GameObject& object);
   void DestroyTree(GameObject& object);
   void DestroyComponentNow(Component& c);
-  void FreeTree(GameObject& object);
+  // Frees the tree's memory; a root freed goes into `freedRoots`, for the caller to take out of
+  // the roots.
+  void FreeTree(GameObject& object, std::unordered_set<const GameObject*>& freedRoots);
   void ProcessRemovals();
   void RunPendingBegins();
   void MergeListed();

@@ -4,6 +4,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Engine.h"
+#include "engine/Unlink.h"
 
 namespace engine {
 namespace {
@@ -130,7 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   glm::quat rotation = transform_.Rotation();
   glm::vec3 scale = transform_.LossyScale();
   GameObject* old = parent_;
-  if (old != nullptr) std::erase(old->children_, this);
+  if (old != nullptr) Unlink(old->children_, this);
   parent_ = parent;
   if (parent != nullptr) parent->children_.push_back(this);
   if (worldPositionStays) {
