@@ -449,6 +449,8 @@ void Engine::Quit(std::string_view reason) {
   if (quit_requested_) return;
   quit_requested_ = true;
   quit_reason_ = std::string(reason);
+  // A stop right after a scene load would otherwise save a scene whose OnBegin never ran.
+  if (!in_frame_) RunPendingBegins();
   ForEachCreatedOnActive([](Component& c) { c.OnQuit(); });
 }
 

@@ -72,7 +72,9 @@ class Engine {
   void Step(float frameSeconds);
   void Pause(bool paused);
   // Calls OnQuit on every component and asks the program to stop; `reason` says why, for the
-  // program to report (the first reason given is kept).
+  // program to report (the first reason given is kept). Between frames, what was created and
+  // has not begun yet begins first, so a scene that has just loaded has restored and set up its
+  // state before it saves it.
   void Quit(std::string_view reason = {});
   bool QuitRequested() const { return quit_requested_; }
   const std::string& QuitReason() const { return quit_reason_; }

@@ -178,6 +178,17 @@ TEST_F(EngineLifecycleTest, pause_and_quit_reach_every_component_of_an_active_ob
   EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST_F(EngineLifecycleTest, a_quit_between_frames_first_begins_what_was_created_and_had_not_begun) {
+  Probe* early = MakeProbe("early");
+  early->noteFrames = false;
+  Frames(1);
+  Probe* late = MakeProbe("late");  // as a scene loaded at the end of the last frame
+  late->noteFrames = false;
+  Probe::Log().Clear();
+  engine.Quit();
+  EXPECT_THAT(Calls(), ElementsAre("late.OnBegin", "early.OnQuit", "late.OnQuit"));
+}
+
 TEST_F(EngineLifecycleTest, time_follows_the_scale_while_unscaled_time_and_frame_count_do_not) {
   Frames(10, 0.1f);
   engine.Time().TimeScale(0.5f);
