@@ -1,9 +1,13 @@
-// The built program started on a data folder or content pack with one bad file: for each, the
-// exit code, what it says, and which files it keeps aside or leaves untouched. A saved game it
+// The built program started on a data folder or content pack with one bad file or stored value:
+// for each, the exit code, what it says, which files it keeps aside or leaves untouched, where a
+// bad stored value ends up, and a generous bound on the run's time (against hangs). A saved game it
 // cannot use as it is stops the program before any scene with the reason, the file left byte for
 // byte and nothing moved aside; one that is really damaged is kept aside whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,12 +15,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/Json.h"
 #include "platform/Log.h"
 #include "platform/store/SqliteConnection.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "support/BundleSplice.h"
 #include "support/PlatformNoFileOverride.h"
 #include "support/PlatformTempFolder.h"
 #include "support/ProgramProcess.h"
@@ -73,6 +80,13 @@ struct BadFile {
   const char* bad;     // the bad file in the data folder, or "" when it is elsewhere
   const char* keptAs;  // where its bytes must be afterwards, unchanged (itself when untouched, "" when
                        // it must be gone)
+  // A bound against a hang, never a speed goal: the run is killed past it (and fails).
+  std::chrono::seconds bound = std::chrono::seconds(120);
+  // Where a bad stored value ends up, or what else must hold once the program has ended.
+  std::function<void(const Folders&, const std::string& output)> after = nullptr;
+  // A stop (SIGTERM) this long after the program prints `stopAt`, instead of the script's end.
+  const char* stopAt = nullptr;
+  std::chrono::milliseconds stopAfter{0};
 };
 
 void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
@@ -117,7 +131,12 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
   }
   vorlane::testing::ProgramProcess run(Command(folders, script));
   ASSERT_TRUE(run.Started());
-  EXPECT_EQ(run.Finish(), row.exit) << run.Output();
+  if (row.stopAt != nullptr) {
+    ASSERT_TRUE(run.WaitForLine(row.stopAt, row.bound)) << run.Output();
+    std::this_thread::sleep_for(row.stopAfter);
+    run.Kill(SIGTERM);
+  }
+  EXPECT_EQ(run.Finish(row.bound), row.exit) << run.Output();
   folders.holding.reset();
   if (*row.bad) {
     std::error_code ignored;
@@ -149,6 +168,7 @@ TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
   if (row.reachesHome) {
     EXPECT_EQ(vorlane::testing::StoreIntegrity(folders.data / "preferences.sqlite"), "ok") << run.Output();
   }
+  if (row.after) row.after(folders, output);
 }
 
 const fs::path kStore = "preferences.sqlite";
@@ -223,6 +243,149 @@ const BadFile kRows[] = {
      "cloud/slots/VorlaneSaveSlot.slot"},
 };
 
+// The shipped start-up road, agreeing and giving a name, to a second in the home: there the
+// home's savers have loaded what they save again when the program quits.
+const std::string kToTheHome =
+    "seconds 1\n"
+    "optional press Canvas/licensePopUp/AgreeButton\n"
+    "until-scene MainMenu 60\n"
+    "frames 2\n"
+    "optional type Canvas/name_popup/Body/NameInputField Mira\n"
+    "optional press Canvas/name_popup/Body/ConfirmButton\n"
+    "until-scene Level01 60\n"
+    "seconds 1\n";
+
+// A first start with values already in the store, as a damaged or hostile save would leave them;
+// the road goes to the home and, with `script`, on from there.
+std::function<void(Folders&)> StoredValues(std::vector<std::pair<std::string, std::string>> values,
+                                           std::string script = "seconds 1\n") {
+  return [values = std::move(values), script = std::move(script)](Folders& f) {
+    f.script = kToTheHome + script;
+    fs::create_directories(f.data);
+    platform::Log log([](platform::LogLevel, std::string_view) {});
+    platform::SqlitePreferenceStore store(f.data / kStore, log);
+    for (const auto& [key, value] : values) store.SetString(key, value);
+    ASSERT_TRUE(store.Flush());
+  };
+}
+std::function<void(Folders&)> StoredValue(std::string key, const std::function<std::string()>& value) {
+  return StoredValues({{std::move(key), value()}});
+}
+
+// `count` saved places of the bag's kind, "ID=..&index=..&amount=..&durability=0" joined by ";".
+std::string BagEntries(int count, int id, const std::string& amount) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ';';
+    text +=
+        "ID=" + std::to_string(id) + "&index=" + std::to_string(i) + "&amount=" + amount + "&durability=0";
+  }
+  return text;
+}
+
+std::vector<std::string> StoredEntries(const Folders& f, const std::string& key) {
+  std::vector<std::string> entries;
+  const auto text = vorlane::testing::StoredText(f.data / kStore, key);
+  if (!text || text->empty()) return entries;
+  std::stringstream in(*text);
+  for (std::string entry; std::getline(in, entry, ';');) entries.push_back(entry);
+  return entries;
+}
+
+// The stone pickaxe (one to a stack) and pine logs (50 to a stack) of the item database.
+constexpr int kStonePickaxeId = 147;
+constexpr int kPineLogsId = 27;
+
+// The bag of the home holds what it could of the stored value: at most the places a collection
+// may have, each stack within its item's stack size.
+std::function<void(const Folders&, const std::string&)> BagSavedBackAs(size_t places, std::string first) {
+  return [places, first = std::move(first)](const Folders& f, const std::string& output) {
+    const auto entries = StoredEntries(f, "Collection_Inventory");
+    ASSERT_EQ(entries.size(), places) << output;
+    EXPECT_EQ(entries.front(), first);
+  };
+}
+
+const BadFile kValueRows[] = {
+    {"bag_of_32000_entries",
+     StoredValue("Collection_Inventory", [] { return BagEntries(32000, kStonePickaxeId, "1"); }), 0, "", true,
+     "", "", std::chrono::seconds(240), BagSavedBackAs(10000, "ID=147&index=0&amount=1&durability=0")},
+    {"bag_of_1000000_entries",
+     StoredValue("Collection_Inventory", [] { return BagEntries(1000000, kStonePickaxeId, "1"); }), 0, "",
+     true, "", "", std::chrono::seconds(240), BagSavedBackAs(10000, "ID=147&index=0&amount=1&durability=0")},
+    {"stored_amount_of_2147483648",
+     StoredValue("Collection_Inventory", [] { return BagEntries(1, kPineLogsId, "2147483648"); }), 0, "",
+     true, "", "", std::chrono::seconds(120), BagSavedBackAs(1, "ID=27&index=0&amount=50&durability=0")},
+};
+
+// From the home out to the world map and into the forest, as the shipped forest road goes.
+const std::string kHomeToTheForest =
+    "axis Horizontal -1 4.5\n"
+    "expect vorlane: shows ItemWindows/ExitPopup\n"
+    "press ItemWindows/ExitPopup/Close\n"
+    "seconds 0.5\n"
+    "axis Horizontal 1 2.5\n"
+    "axis Horizontal -1 3\n"
+    "until-scene Locations 60\n"
+    "tap Canvas/GhostForest Easy\n"
+    "until-scene GhostForest 60\n";
+
+// The forest as a visit left it (Easy), with two zombies placed out of the world: one beyond float's
+// range, one far enough that a tile or cell index of its place would overflow an int.
+const std::string kForestOutOfTheWorld = R"({"Items":[
+  {"name":"Zombie","tag":"Enemy","position":{"x":1e39,"y":0,"z":-14},"rotation":{"x":0,"y":0,"z":0,"w":1},
+   "typeObject":1,"paramsJson":"{\"items\":[{\"key\":\"HP\",\"value\":\"60\"},{\"key\":\"StartPosstion_x\",\"value\":\"1e39\"},{\"key\":\"StartPosstion_y\",\"value\":\"0\"},{\"key\":\"StartPosstion_z\",\"value\":\"-14\"}]}"},
+  {"name":"Zombie","tag":"Enemy","position":{"x":-14,"y":0,"z":3e38},"rotation":{"x":0,"y":0,"z":0,"w":1e39},
+   "typeObject":1,"paramsJson":"{\"items\":[{\"key\":\"HP\",\"value\":\"60\"},{\"key\":\"StartPosstion_x\",\"value\":\"-14\"},{\"key\":\"StartPosstion_y\",\"value\":\"0\"},{\"key\":\"StartPosstion_z\",\"value\":\"3e38\"}]}"},
+  {"name":"ForestCrate","tag":"Resource","position":{"x":-24,"y":0,"z":-2.5},"typeObject":2,
+   "uniqueName":"forest_crate","itemsJson":"{\"Items\":[{\"id\":5,\"amount\":2,\"durability\":0,\"index\":0}]}"}]})";
+
+const BadFile kRoadRows[] = {
+    {"restored_positions_of_1e39_and_3e38",
+     StoredValues({{"nameDynLocation", "GhostForestEasy"}, {"LocationDynDataSave", kForestOutOfTheWorld}},
+                  kHomeToTheForest + "seconds 2\n"),
+     0, "", true, "", "", std::chrono::seconds(240),
+     [](const Folders& f, const std::string& output) {
+       // Refused like a non-finite place: the zombies stand at the origin's coordinate instead,
+       // and the forest's next save holds only places inside the world.
+       EXPECT_NE(output.find("vorlane: scene GhostForest"), std::string::npos) << output;
+       const auto saved = vorlane::testing::StoredText(f.data / kStore, "LocationDynDataSave");
+       ASSERT_TRUE(saved.has_value()) << output;
+       const engine::Json forest = engine::Json::parse(*saved);
+       int zombies = 0;
+       for (const engine::Json& record : forest["Items"]) {
+         for (const char* axis : {"x", "y", "z"})
+           EXPECT_LT(std::fabs(record["position"].value(axis, 0.0)), 1e6) << record.dump();
+         zombies += record.value("name", std::string()) == "Zombie" ? 1 : 0;
+       }
+       EXPECT_EQ(zombies, 2) << *saved;
+     }},
+    {"stop_a_tenth_of_a_second_after_arriving_in_the_forest",
+     [](Folders& f) { f.script = kToTheHome + kHomeToTheForest + "seconds 60\n"; }, 1,
+     "stopped by a signal before the script ended", true, "", "", std::chrono::seconds(240),
+     [](const Folders& f, const std::string& output) {
+       // The visit is saved as it stands: the forest's crates are there for the next visit.
+       EXPECT_EQ(vorlane::testing::StoredText(f.data / kStore, "nameDynLocation"), "GhostForestEasy")
+           << output;
+       const auto saved = vorlane::testing::StoredText(f.data / kStore, "LocationDynDataSave");
+       ASSERT_TRUE(saved.has_value()) << output;
+       EXPECT_NE(saved->find("\"uniqueName\":\"forest_crate\""), std::string::npos) << *saved;
+     },
+     "vorlane: scene GhostForest", std::chrono::milliseconds(100)},
+    {"device_clock_moved_past_2038",
+     [](Folders& f) {
+       // The device clock moved from now to past January 2038 while at home.
+       f.script = kToTheHome + "clock +300000000\nclock +300000000\n" + kHomeToTheForest + "seconds 2\n";
+     },
+     0, "", true, "", "", std::chrono::seconds(240),
+     [](const Folders& f, const std::string& output) {
+       // The road still leads to the forest, and the stamps it stores hold at the last second a
+       // 32-bit stamp can tell instead of wrapping back to 1901.
+       EXPECT_NE(output.find("vorlane: scene GhostForest"), std::string::npos) << output;
+       EXPECT_EQ(vorlane::testing::StoredText(f.data / kStore, "TimeLastSaveDevice"), "2147483647") << output;
+     }},
+};
+
 // A returning player's data folder, left by one run of the shipped road, with the "scenes" bundle
 // in "AssetBundles" then damaged by `damage`.
 std::function<void(Folders&)> ScenesBundle(std::function<void(std::string&)> damage) {
@@ -250,6 +413,12 @@ const BadFile kBundleRows[] = {
        const size_t at = bytes.find("\"objects\"");
        ASSERT_NE(at, std::string::npos);
        bytes[at + 1] = static_cast<char>(bytes[at + 1] ^ 0x01);
+     }),
+     1, kBundleRefused, false, "AssetBundles/scenes", ""},
+    {"scene_20000_deep_in_the_scenes_bundle", ScenesBundle([](std::string& bytes) {
+       bytes = vorlane::testing::WithDocument(bytes, "scenes/Locations.json",
+                                              vorlane::testing::NestedScene(20000));
+       ASSERT_FALSE(bytes.empty()) << "the bundle holds the world map";
      }),
      1, kBundleRefused, false, "AssetBundles/scenes", ""},
 };
@@ -282,6 +451,28 @@ const BadFile kContentRows[] = {
      ""},
     {"localisation_table_cut_short", Truncated("localisation/English.json", 200), 1,
      "localisation/English.json is not a JSON object of sections of texts", false, "", ""},
+    {"main_menu_20000_deep",
+     [](Folders& f) {
+       OwnContent(f);
+       WriteBytes(f.content / "scenes/MainMenu.json", vorlane::testing::NestedScene(20000));
+     },
+     1, "scenes/MainMenu.json nests deeper than 512 levels of arrays and objects", false, "", ""},
+    {"initial_collection_size_of_2000000000",
+     [](Folders& f) {
+       OwnContent(f);
+       engine::Json menu = engine::Json::parse(ReadBytes(f.content / "scenes/MainMenu.json"));
+       menu["objects"].push_back(engine::Json::parse(R"({"name": "Hoard", "components": [
+           {"type": "Velkin.Pallimor.ItemCollectionBase", "fields": {"initialCollectionSize": 2000000000}}]})"));
+       WriteBytes(f.content / "scenes/MainMenu.json", menu.dump());
+     },
+     1, "Velkin.Pallimor.ItemCollectionBase.initialCollectionSize is 2000000000, not a count from 0 to 10000",
+     false, "", "", std::chrono::seconds(120),
+     [](const Folders& f, const std::string& output) {
+       EXPECT_NE(output.find("vorlane: content file " + (f.content / "scenes/MainMenu.json").string() +
+                             " at objects["),
+                 std::string::npos)
+           << output;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BadFileTest, ::testing::ValuesIn(kContentRows),
@@ -291,6 +482,12 @@ INSTANTIATE_TEST_SUITE_P(Bundles, BadFileTest, ::testing::ValuesIn(kBundleRows),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Values, BadFileTest, ::testing::ValuesIn(kValueRows),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Roads, BadFileTest, ::testing::ValuesIn(kRoadRows),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 }  // namespace
