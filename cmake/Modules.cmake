@@ -24,13 +24,20 @@ function(vorlane_link_layers target level)
   endif()
 endfunction()
 
-# The headers nearly every source of a layer includes, precompiled once per target (VORLANE_PCH).
+# The headers nearly every source of a layer includes, precompiled (VORLANE_PCH). A precompiled
+# header holds only for the flags it was built with, position-independent code included, so
+# targets with the same flags share one (REUSE_FROM): each copy is some 150 MB, one per target
+# filled the disk of a small build machine.
 # Test programs add GoogleTest.
 function(vorlane_precompile target)
   if(NOT VORLANE_PCH)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS" "REUSE_FROM" "")
+  if(arg_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+    return()
+  endif()
   set(headers <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory>
               <optional> <sstream> <string> <string_view> <unordered_map> <variant> <vector>
               <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>
