@@ -23,6 +23,7 @@ target_link_libraries(recastnavigation INTERFACE
 if(VORLANE_TESTS)
   find_package(GTest REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  find_package(OpenSSL 3 REQUIRED)
 endif()
 if(VORLANE_BENCH OR VORLANE_BENCH_CHECK)
   find_package(benchmark REQUIRED)

@@ -24,11 +24,13 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopConfig& config, std::
   parts.store = std::move(store);
   parts.deviceClock = std::make_unique<SystemDeviceClock>();
   parts.random = std::make_unique<SeededRandom>(std::random_device{}());
-  parts.http = std::make_unique<CurlHttp>();
+  parts.http = std::make_unique<CurlHttp>(config.settings.Get("tlsCaFile"));
   parts.reachability = std::make_unique<NetworkReachability>(config.reachability);
   parts.localisation = std::make_unique<Localisation>(log, SystemLanguageFromEnvironment());
   parts.localisation->LoadFolder(config.localisationFolder);
   parts.appInfo = std::make_unique<DesktopAppInfo>(config.version, log);
+  parts.settings = config.settings;
+  parts.sink = std::make_unique<ServiceSink>(config.settings.Get("analyticsSink"), log);
   return std::make_unique<Services>(std::move(parts));
 }
 

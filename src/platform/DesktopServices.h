@@ -1,6 +1,7 @@
 #pragma once
 // The real services of the desktop program: SQLite store in the data folder, system clock,
-// libcurl HTTP, reachability as configured, localisation tables from the content folder.
+// libcurl HTTP, reachability as configured, localisation tables from the content folder, and
+// stand-ins for the outside services' SDKs writing to the configured analytics sink.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ struct DesktopConfig {
   std::string version;
   NetworkReachability::Mode reachability = NetworkReachability::Mode::Detect;
   std::string storeFileName = "preferences.sqlite";
+  // The outside services' settings (analytics sink, developer profile, trust anchors, ...).
+  ServiceSettings settings{};
 };
 
 // Nothing, with `refusal` saying why, when the saved game in the data folder cannot be used as

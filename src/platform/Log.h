@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/LogLevel.h"
 #include "platform/ListenerList.h"
@@ -36,10 +37,17 @@ class Log {
   // Hears every line that passes the switch (the remote logger subscribes here).
   Subscription Subscribe(std::function<void(LogLevel, std::string_view)> listener);
 
+  // Every later line shows "***" wherever the secret stands, for the writer and every listener
+  // alike (lines can leave the device). Empty secrets are ignored.
+  void AddSecret(std::string secret);
+  // The line with every registered secret masked.
+  std::string Masked(std::string_view line) const;
+
  private:
   Writer writer_;
   bool enabled_ = true;
   ListenerList<LogLevel, std::string_view> hook_;
+  std::vector<std::string> secrets_;
 };
 
 }  // namespace platform

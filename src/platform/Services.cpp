@@ -4,6 +4,9 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/localisation/Translations.h"
+#include "platform/social/DesktopAnalyticsSdk.h"
+#include "platform/social/DesktopAttributionSdk.h"
+#include "platform/social/DesktopSocialSdk.h"
 
 namespace platform {
 namespace {
@@ -33,6 +36,13 @@ Services::Services(Parts parts)
   if (!parts_.cloud) parts_.cloud = std::make_unique<CloudSavedGames>(cloud_folder / "slots");
   if (!parts_.cloudKeyValues)
     parts_.cloudKeyValues = std::make_unique<CloudKeyValueStore>(cloud_folder / "keyvalues.json");
+  for (const auto& secret : parts_.settings.Secrets()) parts_.log->AddSecret(secret);
+  if (!parts_.sink) parts_.sink = std::make_unique<ServiceSink>();
+  if (!parts_.analytics) parts_.analytics = std::make_unique<DesktopAnalyticsSdk>(*parts_.sink);
+  if (!parts_.attribution) parts_.attribution = std::make_unique<DesktopAttributionSdk>(*parts_.sink);
+  if (!parts_.social)
+    parts_.social =
+        std::make_unique<DesktopSocialSdk>(*parts_.sink, parts_.settings.Get("socialProfile"), *parts_.log);
   clock_.Start();
   // The engine's localised texts hear of a new language only from the installed services.
   language_relay_ = parts_.localisation->OnLanguageChanged([this] {

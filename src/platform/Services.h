@@ -22,6 +22,10 @@
 #include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
 #include "platform/random/Random.h"
+#include "platform/settings/ServiceSettings.h"
+#include "platform/social/AnalyticsSdk.h"
+#include "platform/social/AttributionSdk.h"
+#include "platform/social/ServiceSink.h"
 #include "platform/social/SocialSdk.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceClock.h"
@@ -45,6 +49,15 @@ class Services {
     // Optional: without them, both keep their data in the "cloud" folder of the data folder.
     std::unique_ptr<CloudSavedGames> cloud;
     std::unique_ptr<CloudKeyValueStore> cloudKeyValues;
+    // Optional: the outside services' settings (default: none set); their secrets are masked in
+    // the log from the start.
+    ServiceSettings settings;
+    // Optional: the outside services' SDKs, writing to `sink` (default: the desktop stand-ins
+    // over a sink that drops everything).
+    std::unique_ptr<ServiceSink> sink;
+    std::unique_ptr<AnalyticsSdk> analytics;
+    std::unique_ptr<AttributionSdk> attribution;
+    std::unique_ptr<SocialSdk> social;
   };
 
   // Throws std::invalid_argument when a part is missing. The tamper-resistant clock starts
@@ -66,7 +79,10 @@ class Services {
   AppInfo& App() { return *parts_.appInfo; }
   CloudSavedGames& Cloud() { return *parts_.cloud; }
   CloudKeyValueStore& CloudKeyValues() { return *parts_.cloudKeyValues; }
-  SocialSdk& Social() { return social_; }
+  const ServiceSettings& Settings() const { return parts_.settings; }
+  AnalyticsSdk& Analytics() { return *parts_.analytics; }
+  AttributionSdk& Attribution() { return *parts_.attribution; }
+  SocialSdk& Social() { return *parts_.social; }
   platform::Messenger& Messenger() { return messenger_; }
   EventManager& Events() { return events_; }
 
@@ -87,7 +103,6 @@ class Services {
   TamperResistantClock clock_;
   platform::Messenger messenger_;
   EventManager events_;
-  SocialSdk social_;
   std::map<std::type_index, std::shared_ptr<void>> state_;
   Subscription language_relay_;
 };

@@ -48,5 +48,21 @@ TEST(LogTest, engine_diagnostics_reach_the_installed_log_and_stop_with_it) {
   EXPECT_FALSE(Installed());
 }
 
+TEST(LogTest, registered_secrets_are_masked_before_the_writer_and_the_hook) {
+  fakes::PlatformLogRecorder recorder;
+  Log log{recorder.Writer()};
+  std::vector<std::string> hooked;
+  auto subscription = log.Subscribe([&](LogLevel, std::string_view line) { hooked.emplace_back(line); });
+  log.AddSecret("k3y");
+  log.AddSecret("k3y-long");  // holds the other: masked whole
+  log.AddSecret("");
+  log.Info("key k3y, then k3y-long and k3yk3y");
+  log.Info("nothing secret");
+  const std::vector<std::string> expected{"key ***, then *** and ******", "nothing secret"};
+  EXPECT_EQ(hooked, expected);
+  ASSERT_EQ(recorder.Lines().size(), 2u);
+  EXPECT_EQ(recorder.Lines()[0].second, expected[0]);
+}
+
 }  // namespace
 }  // namespace platform

@@ -24,6 +24,9 @@ TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& f
   parts.localisation = std::make_unique<Localisation>(*parts.log, "English");
   parts.files = std::make_unique<Files>(folder, *parts.log);
   parts.appInfo = std::make_unique<DesktopAppInfo>("1.0.0", *parts.log, std::move(opener));
+  parts.analytics = PlatformServiceRecorder::Analytics(made.sdks);
+  parts.attribution = PlatformServiceRecorder::Attribution(made.sdks);
+  parts.social = PlatformServiceRecorder::Social(made.sdks);
   return made;
 }
 

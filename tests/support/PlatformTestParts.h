@@ -1,8 +1,8 @@
 #pragma once
 // The parts every test set of services shares, all but the store: a log into `log`, a fake
 // device clock, scripted random draws, real libcurl HTTP, reachability in `mode`, English
-// localisation, files in `folder`, and app info that hands addresses to `opener` instead of
-// starting anything.
+// localisation, files in `folder`, app info that hands addresses to `opener` instead of
+// starting anything, and the outside services' SDKs recorded (`sdks`).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "support/FakeDeviceClock.h"
 #include "support/FakeRandom.h"
 #include "support/PlatformLogRecorder.h"
+#include "support/PlatformServiceRecorder.h"
 
 namespace platform::fakes {
 
@@ -21,6 +22,7 @@ struct TestParts {
   FakeDeviceClock* clock = nullptr;
   FakeRandom* random = nullptr;
   NetworkReachability* reachability = nullptr;
+  std::shared_ptr<PlatformServiceRecorder> sdks = std::make_shared<PlatformServiceRecorder>();
 };
 
 TestParts MakeTestParts(PlatformLogRecorder& log, const std::filesystem::path& folder,

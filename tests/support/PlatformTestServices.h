@@ -17,6 +17,7 @@
 #include "support/FakeDeviceClock.h"
 #include "support/FakeRandom.h"
 #include "support/PlatformLogRecorder.h"
+#include "support/PlatformServiceRecorder.h"
 #include "support/PlatformTempFolder.h"
 
 namespace platform::fakes {
@@ -24,6 +25,8 @@ namespace platform::fakes {
 class PlatformTestServices {
  public:
   PlatformTestServices();
+  // With the outside services' settings given (their secrets masked in the log).
+  explicit PlatformTestServices(ServiceSettings settings);
   ~PlatformTestServices();
   PlatformTestServices(const PlatformTestServices&) = delete;
   PlatformTestServices& operator=(const PlatformTestServices&) = delete;
@@ -35,6 +38,8 @@ class PlatformTestServices {
   NetworkReachability& Reachability() { return *reachability_; }
   PlatformLogRecorder& LogLines() { return log_; }
   const PlatformTempFolder& DataFolder() const { return folder_; }
+  // What the outside services' SDKs were handed, and the social SDK's scripted answers.
+  PlatformServiceRecorder& Sdks() { return *sdks_; }
   // Every argument vector the app info would have started.
   const std::vector<std::vector<std::string>>& Opened() const { return opened_; }
 
@@ -46,6 +51,7 @@ class PlatformTestServices {
   FakeDeviceClock* clock_ = nullptr;
   FakeRandom* random_ = nullptr;
   NetworkReachability* reachability_ = nullptr;
+  std::shared_ptr<PlatformServiceRecorder> sdks_;
   Services* services_ = nullptr;
 };
 

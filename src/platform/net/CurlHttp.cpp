@@ -16,12 +16,13 @@ void InitialiseCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool AllowedScheme(std::string_view url) {
+bool AllowedScheme(std::string_view url, bool httpsOnly) {
   const auto colon = url.find("://");
   if (colon == std::string_view::npos) return false;
   std::string scheme(url.substr(0, colon));
   std::ranges::transform(scheme, scheme.begin(),
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (httpsOnly) return scheme == "https";
   return scheme == "http" || scheme == "https" || scheme == "file";
 }
 
@@ -65,7 +66,7 @@ struct CurlHttp::Transfer {
   }
 };
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(std::filesystem::path caFile) : caFile_(std::move(caFile)) {
   InitialiseCurlOnce();
   multi_ = curl_multi_init();
 }
@@ -93,8 +94,9 @@ std::shared_ptr<HttpRequest> CurlHttp::GetFile(std::string_view url, const std::
 std::shared_ptr<HttpRequest> CurlHttp::Start(std::string_view url, const std::filesystem::path* target,
                                              const HttpOptions& options) {
   auto request = std::make_shared<HttpRequest>();
-  if (!AllowedScheme(url) || url.find('\0') != std::string_view::npos) {
-    request->Finish("unsupported address (only http, https and file are allowed)");
+  if (!AllowedScheme(url, options.httpsOnly) || url.find('\0') != std::string_view::npos) {
+    request->Finish(options.httpsOnly ? "unsupported address (only https is allowed)"
+                                      : "unsupported address (only http, https and file are allowed)");
     return request;
   }
   auto transfer = std::make_unique<Transfer>();
@@ -112,12 +114,14 @@ std::shared_ptr<HttpRequest> CurlHttp::Start(std::string_view url, const std::fi
   transfer->easy = easy;
   const std::string address(url);
   curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.httpsOnly ? "https" : "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, options.httpsOnly ? "https" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, std::max(0L, options.maxRedirects));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string caFile = options.tlsCaFile.empty() ? caFile_.string() : options.tlsCaFile;
+  if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));

@@ -1,6 +1,6 @@
 #pragma once
 // HTTP on libcurl's multi interface: every transfer advances inside Poll, on the caller's
-// thread. Redirects are followed to http(s) only.
+// thread. Redirects are followed to http(s) only (https only for https-only requests).
 #include <map>
 #include <memory>
 
@@ -10,7 +10,8 @@ namespace platform {
 
 class CurlHttp final : public Http {
  public:
-  CurlHttp();
+  // `caFile`: trust anchors for every request that names none of its own (empty: the system's).
+  explicit CurlHttp(std::filesystem::path caFile = {});
   ~CurlHttp() override;
   CurlHttp(const CurlHttp&) = delete;
   CurlHttp& operator=(const CurlHttp&) = delete;
@@ -31,6 +32,7 @@ class CurlHttp final : public Http {
   void Complete(void* easy, int result);
   void Cancel(void* easy);
 
+  std::filesystem::path caFile_;
   void* multi_;
   std::map<void*, std::unique_ptr<Transfer>> transfers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

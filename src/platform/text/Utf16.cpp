@@ -49,4 +49,21 @@ std::string Utf16Truncate(std::string_view text, std::size_t maxUnits) {
   return Utf16Substring(text, 0, maxUnits);
 }
 
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = DecodeAt(text, i);
+    if (c.code >= 0x10000) {
+      const char32_t v = c.code - 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(c.code));
+    }
+    i += c.bytes;
+  }
+  return out;
+}
+
 }  // namespace platform::text

@@ -17,5 +17,7 @@ std::string Utf16Substring(std::string_view text, std::size_t start);
 
 // The longest prefix of at most `maxUnits` units.
 std::string Utf16Truncate(std::string_view text, std::size_t maxUnits);
+// The text's UTF-16 code units.
+std::u16string ToUtf16(std::string_view text);
 
 }  // namespace platform::text

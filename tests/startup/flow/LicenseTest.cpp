@@ -99,12 +99,12 @@ class LicenseTest : public ::testing::Test {
 };
 
 TEST_F(LicenseTest, a_new_user_sees_the_agreement_and_nothing_is_requested_until_agreed) {
-  services.Get().Social().Initialized(false);
+  services.Sdks().socialInitialized = false;
   License* gate = MakeGate("/params.json");
   EXPECT_FALSE(canvas->ActiveSelf());
   Until([] { return false; }, 20);
   EXPECT_FALSE(popup->ActiveSelf()) << "the popup waits for the social SDK";
-  services.Get().Social().Initialized(true);
+  services.Sdks().socialInitialized = true;
   ASSERT_TRUE(Until([&] { return popup->ActiveSelf(); }));
   Until([] { return false; }, 20);
   EXPECT_EQ(requests, 0);
