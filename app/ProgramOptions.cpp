@@ -98,7 +98,8 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options, std::string& e
       options.screen_width = static_cast<int>(*width);
       options.screen_height = static_cast<int>(*height);
     } else if (arg == "--data-dir" || arg == "--content" || arg == "--goto" || arg == "--script" ||
-               arg == "--bundle-url" || arg == "--params-url" || arg == "--screenshot") {
+               arg == "--bundle-url" || arg == "--params-url" || arg == "--screenshot" ||
+               arg == "--services") {
       const char* v = value();
       if (v == nullptr) return false;
       if (arg == "--data-dir") options.data_dir = v;
@@ -107,6 +108,7 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& options, std::string& e
       else if (arg == "--script") options.script = v;
       else if (arg == "--bundle-url") options.bundle_url = v;
       else if (arg == "--params-url") options.params_url = v;
+      else if (arg == "--services") options.services = v;
       else options.screenshot = v;
     } else {
       error = "unknown option \"" + std::string(arg) + "\"";
@@ -134,7 +136,9 @@ void PrintUsage(std::FILE* out) {
                "  --bundle-url U  where the start panel downloads bundles (U + name; default: the build's\n"
                "                  bundle folder as a file:// address)\n"
                "  --params-url U  the remote parameter file (default: <content>/params.json)\n"
-               "  --screenshot F  save the last frame as a PNG file F when the program ends\n");
+               "  --screenshot F  save the last frame as a PNG file F when the program ends\n"
+               "  --services F    the outside services' settings, a JSON object of texts (default:\n"
+               "                  <data-dir>/services.json; VORLANE_<KEY> variables win, see README)\n");
 }
 
 void ApplyDefaults(ProgramOptions& options, const char* argv0, bool inWindow) {

@@ -20,6 +20,7 @@ struct ProgramOptions {
   std::string bundle_url;  // default: the build's own bundle folder
   std::string params_url;  // default: <content>/params.json
   std::string screenshot;  // the last frame as a PNG when the program ends
+  std::string services;    // the outside services' settings; default: <data>/services.json
 };
 
 // False on an unknown option or a missing or bad value, with `error` saying which and why.

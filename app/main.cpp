@@ -90,6 +90,13 @@ bool InstallServices(const app::ProgramOptions& options, const app::StartSetting
   config.dataFolder = options.data_dir;
   config.localisationFolder = options.content_dir / "localisation";
   config.version = kVersion;
+  // The outside services' settings never live in the repository: a file beside the saved game
+  // (or the one named), and the environment.
+  const std::filesystem::path servicesFile =
+      options.services.empty() ? options.data_dir / "services.json" : std::filesystem::path(options.services);
+  platform::Log settingsLog;
+  config.settings = platform::ServiceSettings::Load(servicesFile, settingsLog,
+                                                    [](const char* name) { return std::getenv(name); });
   // Local files and servers need no network; any other address needs a working interface.
   config.reachability = settings.LocalOnly() ? platform::NetworkReachability::Mode::Online
                                              : platform::NetworkReachability::Mode::Detect;

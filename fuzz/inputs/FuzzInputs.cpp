@@ -24,6 +24,8 @@ const std::vector<Input>& Inputs() {
       {"ragdoll_description", RagdollDescription},
       {"neighbor_layout", NeighborLayout},
       {"crafting_effect_record", CraftingEffectRecord},
+      {"social_profile", SocialProfile},
+      {"login_reply", LoginReply},
   };
   return inputs;
 }

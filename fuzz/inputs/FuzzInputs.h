@@ -38,5 +38,7 @@ void BuildingFile(std::string_view bytes);
 void RagdollDescription(std::string_view bytes);
 void NeighborLayout(std::string_view bytes);
 void CraftingEffectRecord(std::string_view bytes);
+void SocialProfile(std::string_view bytes);
+void LoginReply(std::string_view bytes);
 
 }  // namespace fuzz

@@ -150,9 +150,20 @@ int Painter::TextWidth(const std::string& text, int fontSize) {
   return ToInt(static_cast<float>(fonts_.LineWidth(text, PixelSize(fontSize, scale_.y))) / scale_.x);
 }
 
+bool Painter::Picture(const std::filesystem::path& contentRoot, const engine::Sprite& sprite,
+                      const engine::Rect& rect, const glm::vec4& tint, const engine::Rect& source) {
+  const auto encoded = engine::RuntimePicture(sprite.path);
+  if (!encoded) return Picture(contentRoot, sprite.path, rect, tint, source);
+  return Draw(textures_.Get(renderer_, sprite.path, *encoded), rect, tint, source);
+}
+
 bool Painter::Picture(const std::filesystem::path& contentRoot, const std::string& spritePath,
                       const engine::Rect& rect, const glm::vec4& tint, const engine::Rect& source) {
-  SDL_Texture* texture = textures_.Get(renderer_, contentRoot, spritePath);
+  return Draw(textures_.Get(renderer_, contentRoot, spritePath), rect, tint, source);
+}
+
+bool Painter::Draw(SDL_Texture* texture, const engine::Rect& rect, const glm::vec4& tint,
+                   const engine::Rect& source) {
   if (texture == nullptr) return false;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -43,6 +44,9 @@ class Painter {
   // picture (0..1 on both axes, from its bottom-left corner).
   bool Picture(const std::filesystem::path& contentRoot, const std::string& spritePath,
                const engine::Rect& rect, const glm::vec4& tint, const engine::Rect& source = {0, 0, 1, 1});
+  // The same for a sprite, whose picture is its own bytes when it was made at run time.
+  bool Picture(const std::filesystem::path& contentRoot, const engine::Sprite& sprite,
+               const engine::Rect& rect, const glm::vec4& tint, const engine::Rect& source = {0, 0, 1, 1});
 
   // Later drawing stays inside the rectangle (and inside the clips already pushed).
   void PushClip(const engine::Rect& rect);
@@ -51,6 +55,8 @@ class Painter {
   static SDL_Color ToSdl(const glm::vec4& color);
 
  private:
+  bool Draw(SDL_Texture* texture, const engine::Rect& rect, const glm::vec4& tint,
+            const engine::Rect& source);
   SDL_FRect ToOutput(const engine::Rect& rect) const;
   SDL_FPoint ToOutput(const glm::vec2& point) const;
   void ApplyClip();

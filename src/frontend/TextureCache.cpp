@@ -33,4 +33,20 @@ SDL_Texture* TextureCache::Get(SDL_Renderer* renderer, const std::filesystem::pa
   return textures_.emplace(path, std::move(texture)).first->second.get();
 }
 
+SDL_Texture* TextureCache::Get(SDL_Renderer* renderer, const std::string& path, const std::string& encoded) {
+  if (renderer != renderer_) {
+    textures_.clear();
+    renderer_ = renderer;
+  }
+  const std::string key = "bytes:" + path;
+  auto it = textures_.find(key);
+  if (it != textures_.end()) return it->second.get();
+  SdlPtr<SDL_Texture> texture;
+  if (SDL_RWops* in = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()))) {
+    texture.reset(IMG_LoadTexture_RW(renderer, in, 1));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return textures_.emplace(key, std::move(texture)).first->second.get();
+}
+
 }  // namespace frontend

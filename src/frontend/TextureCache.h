@@ -16,6 +16,8 @@ class TextureCache {
  public:
   // Null when the sprite has no picture file.
   SDL_Texture* Get(SDL_Renderer* renderer, const std::filesystem::path& contentRoot, const std::string& path);
+  // A picture made at run time from its PNG or JPEG bytes, kept under its sprite's own path.
+  SDL_Texture* Get(SDL_Renderer* renderer, const std::string& path, const std::string& encoded);
   // Drops every texture; called before their renderer goes.
   void Release() {
     textures_.clear();

@@ -140,7 +140,7 @@ void UiTreeDrawer::DrawImage(const engine::Image& image, engine::Rect rect, cons
   }
   if (sprite == nullptr) {
     painter_.FillRect(rect, color);
-  } else if (!painter_.Picture(root_, sprite->path, rect, color)) {
+  } else if (!painter_.Picture(root_, *sprite, rect, color)) {
     painter_.FillRect(rect, color * kStandIn);
     painter_.OutlineRect(rect, color * kStandInEdge);
     // Never a blank box: the sprite's name says what belongs there.
@@ -175,7 +175,7 @@ void UiTreeDrawer::DrawFilled(const engine::Image& image, const engine::Rect& re
       }
     }
     const engine::Sprite* sprite = image.sprite.get();
-    if (sprite == nullptr || !painter_.Picture(root_, sprite->path, part, color, share))
+    if (sprite == nullptr || !painter_.Picture(root_, *sprite, part, color, share))
       painter_.FillRect(part, color);
     return;
   }

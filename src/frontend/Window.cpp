@@ -37,7 +37,7 @@ std::unique_ptr<Window> Window::Open(engine::Engine& engine, const std::string& 
     SDL_Quit();
     return nullptr;
   }
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const engine::Screen& screen = engine.Module<engine::Screen>();
   SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                              screen.Width(), screen.Height(),

@@ -5,6 +5,15 @@
 
 ENGINE_REGISTER(Store);
 
+void Store::Describe(engine::TypeDescription& t) { t.Field("categories", &Store::categories); }
+
+std::string Store::GetCategory() const {
+  for (const auto& toggle : categories) {
+    if (toggle && toggle->IsOn()) return toggle->gameObject().Name();
+  }
+  return "";
+}
+
 void Store::OpenShop(std::string_view source, std::int32_t category) {
   openedFrom = source;
   currentCategory = category;

@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "frontend/DrawFixture.h"
 #include "support/PlatformTempFolder.h"
+#include "support/TestPng.h"
 
 namespace vorlane::testing {
 namespace {
@@ -126,6 +127,19 @@ TEST_F(UiDrawTest, a_text_longer_than_its_rectangle_is_cut_at_its_edges) {
   EXPECT_GT(PixelsUnlike(Surface(), r, kBackground), 20);
   EXPECT_EQ(PixelsUnlike(Surface(), {r.x - 60, r.y, 55, r.height}, kBackground), 0);
   EXPECT_EQ(PixelsUnlike(Surface(), {r.x + r.width + 5, r.y, 55, r.height}, kBackground), 0);
+}
+
+TEST_F(UiDrawTest, a_picture_made_at_run_time_draws_from_its_own_bytes) {
+  Screen(400, 300);
+  engine::GameObject* avatar = Child("Avatar", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  auto* image = avatar->AddComponent<engine::Image>();
+  image->sprite = engine::SpriteFromImageBytes(MakePng(4, 4, 30, 160, 60), "photo");
+  ASSERT_TRUE(image->sprite);
+  Frames(1);
+  Draw();
+  EXPECT_TRUE(Pixel(RectOf(avatar).Center()).Near({30, 160, 60, 255})) << Pixel(RectOf(avatar).Center());
+  // Bytes that are no picture make no sprite.
+  EXPECT_FALSE(engine::SpriteFromImageBytes("not a picture", "photo"));
 }
 
 TEST_F(UiDrawTest, higher_sorting_orders_and_later_children_draw_on_top) {

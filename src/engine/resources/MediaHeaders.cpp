@@ -83,6 +83,36 @@ std::optional<std::pair<int32_t, int32_t>> PngSize(std::string_view bytes) {
   return std::make_pair(static_cast<int32_t>(w), static_cast<int32_t>(h));
 }
 
+std::optional<std::pair<int32_t, int32_t>> JpegSize(std::string_view bytes) {
+  if (bytes.size() < 4 || uint8_t(bytes[0]) != 0xFF || uint8_t(bytes[1]) != 0xD8) return std::nullopt;
+  size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (uint8_t(bytes[at]) != 0xFF) return std::nullopt;
+    const uint8_t marker = uint8_t(bytes[at + 1]);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame header before the data
+    const size_t length = (size_t(uint8_t(bytes[at + 2])) << 8) | uint8_t(bytes[at + 3]);
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+      const int32_t h = (int32_t(uint8_t(bytes[at + 5])) << 8) | uint8_t(bytes[at + 6]);
+      const int32_t w = (int32_t(uint8_t(bytes[at + 7])) << 8) | uint8_t(bytes[at + 8]);
+      if (w == 0 || h == 0) return std::nullopt;
+      return std::make_pair(w, h);
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
 std::optional<float> WavLength(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   uint32_t byte_rate = 0;

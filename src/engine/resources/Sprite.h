@@ -17,6 +17,14 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
+// A sprite of the whole picture in `bytes`, a PNG or JPEG file told by its header (a downloaded
+// photo); null for anything else. Each gets a path of its own ("runtime/<name>#<n>"), so
+// pictures never mix, and its bytes live as long as the sprite.
+SpritePtr SpriteFromImageBytes(std::string bytes, const std::string& name);
+// The file bytes of a sprite made by SpriteFromImageBytes that still lives, by its path; null
+// for any other path (a resource's picture is found by its path instead).
+std::shared_ptr<const std::string> RuntimePicture(const std::string& path);
+
 // In documents: the sprite's resource path (loaded through the current engine's resources),
 // or null.
 template <>

@@ -1,8 +1,10 @@
 #include "startup/flow/WindowsManager.h"
 
+#include "analytics/SocialManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/culture/TextTrim.h"
@@ -22,7 +24,7 @@ void WindowsManager::OnBegin() {
     if (auto* launcher = gameObject().GetComponent<SelectServer>()) launcher->PickServer();
     WindowActivate("");
   } else {
-    WindowActivate("name_popup");
+    NamePopUpRun();
   }
   scene = engine().Scenes().ActiveScene().name;
 }
@@ -34,8 +36,14 @@ void WindowsManager::WindowActivate(const std::string& nameWindow) {
 }
 
 void WindowsManager::NamePopUpRun() {
-  // The social profile's photo and name come with the social sign-in; the popup shows without them.
   WindowActivate("name_popup");
+  // The signed-in player's photo and name, when the social sign-in brought them.
+  SocialManager* social = SocialManager::Instance();
+  if (social == nullptr) return;
+  engine::GameObject* avatar = engine::GameObject::Find("Canvas/name_popup/Body/Avatar");
+  engine::GameObject* welcome = engine::GameObject::Find("Canvas/name_popup/Body/Welcome");
+  social->ShowPhoto(avatar ? avatar->GetComponent<engine::Image>() : nullptr,
+                    welcome ? welcome->GetComponent<engine::Text>() : nullptr);
 }
 
 void WindowsManager::SetPlayerName() {
