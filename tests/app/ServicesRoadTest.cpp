@@ -32,7 +32,7 @@ class ServicesRoadTest : public ProgramFixture {
       std::lock_guard lock(mutex);
       requests.push_back(r.target);
     };
-    server.Routes().Get("/photo.png", [this, keep](const httplib::Request& r, httplib::Response& response) {
+    server.Routes().Get("/photo.png", [keep](const httplib::Request& r, httplib::Response& response) {
       keep(r);
       response.set_content(MakePng(8, 8, 30, 160, 60), "image/png");
     });
