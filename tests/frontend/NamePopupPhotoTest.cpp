@@ -27,7 +27,7 @@ using Scheme = platform::fakes::PlatformLoopbackServer::Scheme;
 constexpr int kAvatarX = 960, kAvatarY = 840;  // the middle of "Avatar" in MainMenu
 constexpr int kWelcomeLeft = 510, kWelcomeRight = 1410, kWelcomeBottom = 590, kWelcomeTop = 690;
 const Rgba kPhoto{30, 160, 60, 255};
-const Rgba kPanel = FromColor({0.85f, 0.8f, 0.65f, 1});
+const Rgba kPopupPanel = FromColor({0.85f, 0.8f, 0.65f, 1});
 
 class NamePopupPhotoTest : public ::testing::Test {
  protected:
@@ -76,7 +76,7 @@ class NamePopupPhotoTest : public ::testing::Test {
     int right = -1;
     for (int x = kWelcomeLeft; x < kWelcomeRight; ++x)
       for (int y = kWelcomeBottom; y < kWelcomeTop; ++y)
-        if (!PixelAt(shot, x, y).Near(kPanel, 24)) right = std::max(right, x);
+        if (!PixelAt(shot, x, y).Near(kPopupPanel, 24)) right = std::max(right, x);
     return right;
   }
 

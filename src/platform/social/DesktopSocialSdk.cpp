@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-constexpr std::string_view kService = "social";
+constexpr std::string_view kSocial = "social";
 constexpr std::uintmax_t kMaxProfileBytes = 64 * 1024;
 }  // namespace
 
@@ -16,17 +16,17 @@ DesktopSocialSdk::DesktopSocialSdk(ServiceSink& sink, std::filesystem::path prof
     : sink_(sink), profile_(std::move(profile)), log_(log) {}
 
 void DesktopSocialSdk::Init(InitCallback onInit, VisibilityCallback onVisibility) {
-  sink_.Write(kService, "Init");
+  sink_.Write(kSocial, "Init");
   initialized_ = true;
   visibility_ = std::move(onVisibility);
   if (onInit) onInit();
 }
 
-void DesktopSocialSdk::ActivateApp() { sink_.Write(kService, "ActivateApp"); }
+void DesktopSocialSdk::ActivateApp() { sink_.Write(kSocial, "ActivateApp"); }
 
 void DesktopSocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                                 LoginCallback callback) {
-  sink_.Write(kService, "LogInWithReadPermissions", {{"permissions", permissions}});
+  sink_.Write(kSocial, "LogInWithReadPermissions", {{"permissions", permissions}});
   SocialLoginResult result;
   std::error_code ec;
   if (!profile_.empty() && std::filesystem::is_regular_file(profile_, ec) &&
@@ -50,7 +50,7 @@ void DesktopSocialSdk::LogInWithReadPermissions(const std::vector<std::string>& 
 void DesktopSocialSdk::GraphRequest(std::string_view path, std::string_view method, const ServiceParams&,
                                     GraphCallback callback) {
   const std::string_view bare = path.substr(0, path.find('?'));
-  sink_.Write(kService, "GraphRequest", {{"path", std::string(bare)}, {"method", std::string(method)}});
+  sink_.Write(kSocial, "GraphRequest", {{"path", std::string(bare)}, {"method", std::string(method)}});
   SocialGraphResult result;
   if (userId_.empty()) {
     result.error = "not signed in";
@@ -66,7 +66,7 @@ void DesktopSocialSdk::LogAppEvent(std::string_view name, std::optional<float> v
                                    const ServiceParams& params) {
   engine::Json fields = {{"name", std::string(name)}, {"params", ServiceSink::Params(params, "number")}};
   if (valueToSum) fields["valueToSum"] = *valueToSum;
-  sink_.Write(kService, "LogAppEvent", std::move(fields));
+  sink_.Write(kSocial, "LogAppEvent", std::move(fields));
 }
 
 }  // namespace platform
