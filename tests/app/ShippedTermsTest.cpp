@@ -90,8 +90,9 @@ class ShippedTerms {
 
   // Literals shaped as terms; resource paths ("UI/HUD") and object paths are not terms.
   void FromCode() {
-    // Object paths the code looks up, shaped like terms.
-    static const std::set<std::string, std::less<>> kNotTerms = {"Location/Terrain"};
+    // Object paths the code looks up and the game server's picture paths, shaped like terms.
+    static const std::set<std::string, std::less<>> kNotTerms = {"Location/Terrain", "images/avatar",
+                                                                 "images/actions"};
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
       const fs::path& file = entry.path();
       if (file.extension() != ".cpp" && file.extension() != ".h") continue;
