@@ -22,6 +22,8 @@ Engine::Engine()
 
 Engine::~Engine() {
   Clear();
+  resting_components_.clear();
+  resting_objects_.clear();
   runs_.clear();
   modules_.clear();  // objects may use modules until they are gone
   current_engine = previous_;
@@ -242,6 +244,7 @@ void Engine::FreeTree(GameObject& o, std::unordered_set<const GameObject*>& free
     std::swap(objects_[slot], objects_.back());
     objects_[slot]->slot_ = slot;
   }
+  if (rest_removed_) resting_objects_.push_back(std::move(objects_.back()));
   objects_.pop_back();
 }
 
@@ -274,7 +277,9 @@ void Engine::ProcessRemovals() {
       std::erase(to_list_, c);
       auto& list = c->owner_->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-      if (it != list.end()) list.erase(it);
+      if (it == list.end()) continue;
+      if (rest_removed_) resting_components_.push_back(std::move(*it));
+      list.erase(it);
     }
     std::vector<GameObject*> objects;
     objects.swap(doomed_objects_);
@@ -311,7 +316,9 @@ void Engine::RemoveSceneObjects() {
     if (root->IsAlive()) MarkTreeRemoved(*root);
     doomed_objects_.push_back(root);
   }
+  rest_removed_ = !in_frame_;
   ProcessRemovals();
+  rest_removed_ = false;
 }
 
 // ---------------------------------------------------------------- frame
@@ -421,6 +428,8 @@ void Engine::Step(float frameSeconds) {
   }
   std::erase_if(delayed_removals_, [](const DelayedRemoval& d) { return !d.target; });
   ProcessRemovals();
+  resting_components_.clear();
+  resting_objects_.clear();
   CompactRuns();
   RunHooks(Phase::FrameEnd);
   in_frame_ = false;

@@ -95,6 +95,7 @@ class Engine {
   // the last hold runs OnCreate/OnActivate for them in creation order.
   void HoldLifecycle() { ++hold_; }
   void ReleaseLifecycle();
+  bool Holding() const { return hold_ > 0; }
 
   using HookId = uint64_t;
   HookId AddHook(Phase phase, std::function<void()> hook);
@@ -116,7 +117,9 @@ class Engine {
 
   // Removes every object now (OnDeactivate, OnRemove); the engine stays usable.
   void Clear();
-  // Removes every top-level object not kept across scenes, now.
+  // Removes every top-level object not kept across scenes, now. Outside a frame their memory
+  // lasts until the end of the next frame, since the caller may be one of them (a button pressed
+  // by a test or the program between frames whose handler opened another scene).
   void RemoveSceneObjects();
   void MarkLevelLoaded() { time_.level_load_time_ = time_.time_; }
 
@@ -208,6 +211,10 @@ class Engine {
   // Removed targets keep their memory until the end of the frame; these hold what to free.
   std::vector<GameObject*> doomed_objects_;
   std::vector<Component*> doomed_components_;
+  // Removed between frames while code of theirs may still run: freed at the next frame's end.
+  std::vector<std::unique_ptr<GameObject>> resting_objects_;
+  std::vector<std::unique_ptr<Component>> resting_components_;
+  bool rest_removed_ = false;
   std::vector<DelayedRemoval> delayed_removals_;
 
   std::vector<std::shared_ptr<RoutineRun>> runs_;

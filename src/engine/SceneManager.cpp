@@ -19,38 +19,60 @@ void SceneManager::Register(std::string name, Builder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 void SceneManager::RegisterDocument(std::string name, Json document) {
-  documents_[std::move(name)] = std::move(document);
+  const std::string origin = "scene '" + name + "'";
+  documents_[std::move(name)] =
+      std::make_shared<const SourcedDocument>(SourcedDocument{std::move(document), origin});
 }
 void SceneManager::AddSource(DocumentSource source) { sources_.push_back(std::move(source)); }
 
-std::optional<SourcedDocument> SceneManager::FindDocument(std::string_view name) const {
-  if (auto it = documents_.find(name); it != documents_.end())
-    return SourcedDocument{it->second, "scene '" + std::string(name) + "'"};
+SceneManager::DocumentPtr SceneManager::FindDocument(std::string_view name) const {
+  if (auto it = documents_.find(name); it != documents_.end()) return it->second;
   for (const auto& source : sources_) {
-    if (auto document = source(name)) return document;
+    if (auto document = source(name)) return std::make_shared<const SourcedDocument>(std::move(*document));
   }
-  if (content_root_.empty() || !IsSafeRelativePath(name)) return std::nullopt;
+  if (content_root_.empty() || !IsSafeRelativePath(name)) return nullptr;
   std::filesystem::path file = content_root_ / "scenes" / (std::string(name) + ".json");
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  const uintmax_t size = ec ? 0 : std::filesystem::file_size(file, ec);
+  const std::string key = file.string();
+  if (ec) {
+    // Not a plain file to keep (gone, or a folder): read as it is, which reports what is wrong.
+    files_.erase(key);
+    auto document = ReadJsonFile(file);
+    return document ? std::make_shared<const SourcedDocument>(SourcedDocument{std::move(*document), key})
+                    : nullptr;
+  }
+  if (auto it = files_.find(key);
+      it != files_.end() && it->second.written == written && it->second.size == size)
+    return it->second.document;
   auto document = ReadJsonFile(file);
-  if (!document) return std::nullopt;
-  return SourcedDocument{std::move(*document), file.string()};
+  if (!document) {
+    files_.erase(key);
+    return nullptr;
+  }
+  auto read = std::make_shared<const SourcedDocument>(SourcedDocument{std::move(*document), key});
+  files_[key] = CachedFile{written, size, read};
+  return read;
 }
 
 bool SceneManager::Exists(std::string_view name) const {
-  return builders_.find(name) != builders_.end() || FindDocument(name).has_value();
+  return builders_.find(name) != builders_.end() || FindDocument(name) != nullptr;
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-  if (!Exists(name)) {
+  const bool from_builder = builders_.find(name) != builders_.end();
+  DocumentPtr document = from_builder ? nullptr : FindDocument(name);
+  if (!from_builder && document == nullptr) {
     Report(LogLevel::Error, "scene '" + std::string(name) + "' is not known");
     return false;
   }
   if (engine_.InFrame()) {
-    requested_ = std::string(name);
+    // A later request in the same frame replaces this one.
+    requested_ = Request{std::string(name), from_builder, std::move(document)};
     return true;
   }
-  bool from_builder = builders_.find(name) != builders_.end();
-  Activate(std::string(name), from_builder, from_builder ? SourcedDocument{} : *FindDocument(name));
+  Activate(std::string(name), from_builder, document);
   return true;
 }
 
@@ -59,12 +81,11 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
   load->scene_ = std::string(name);
   load->from_builder_ = builders_.find(name) != builders_.end();
   if (!load->from_builder_) {
-    auto document = FindDocument(name);
-    if (!document) {
+    load->document_ = FindDocument(name);
+    if (load->document_ == nullptr) {
       Report(LogLevel::Error, "scene '" + std::string(name) + "' is not known");
       return nullptr;
     }
-    load->document_ = std::move(*document);
   }
   loads_.push_back(load);
   return load;
@@ -72,11 +93,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
 
 void SceneManager::AfterFrame() {
   if (requested_) {
-    std::string name = std::move(*requested_);
+    Request request = std::move(*requested_);
     requested_.reset();
-    bool from_builder = builders_.find(name) != builders_.end();
-    auto document = from_builder ? std::optional<SourcedDocument>(SourcedDocument{}) : FindDocument(name);
-    if (document) Activate(name, from_builder, *document);
+    Activate(request.name, request.from_builder, request.document);
   }
   // One activation per frame, in request order.
   for (size_t i = 0; i < loads_.size(); ++i) {
@@ -95,8 +114,12 @@ void SceneManager::AfterFrame() {
   }
 }
 
-void SceneManager::Activate(const std::string& name, bool fromBuilder, const SourcedDocument& scene) {
-  const Json& document = scene.document;
+void SceneManager::Activate(const std::string& name, bool fromBuilder, const DocumentPtr& scene) {
+  // Held for the whole load: a step of the new scene may register another document by this name.
+  const DocumentPtr keep = scene;
+  static const SourcedDocument kNone{};
+  const SourcedDocument& sourced = keep ? *keep : kNone;
+  const Json& document = sourced.document;
   engine_.RemoveSceneObjects();
   const Scene previous = std::exchange(active_, Scene{name, false});
   if (previous.loaded) SceneUnloaded.Emit(previous);
@@ -105,7 +128,7 @@ void SceneManager::Activate(const std::string& name, bool fromBuilder, const Sou
   if (fromBuilder) {
     builders_[name](engine_);
   } else if (document.is_object() && document.contains("objects")) {
-    LoadObjects(engine_, document["objects"], nullptr, scene.origin);
+    LoadObjects(engine_, document["objects"], nullptr, sourced.origin);
   } else {
     Report(LogLevel::Warning, "scene '" + name + "' has no \"objects\"");
   }

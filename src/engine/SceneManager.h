@@ -5,7 +5,14 @@
 // SceneLoaded, and the new objects' OnBegin runs before their first frame.
 //
 // Scenes come from registered builders, registered documents, document sources (asset
-// bundles) or <content>/scenes/<name>.json, in that order.
+// bundles) or <content>/scenes/<name>.json, in that order. A scene file is read and parsed once
+// and kept while it stays unchanged on disk.
+//
+// LoadScene inside a frame only asks: the switch runs after the frame's last step, so no step
+// still running reads an object of the old scene; the last request of a frame wins and runs
+// once. Between frames it switches at once, and the old scene's memory lasts until the end of
+// the next frame, for a caller that belonged to it.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,7 +49,7 @@ class SceneLoad {
  private:
   friend class SceneManager;
   std::string scene_;
-  SourcedDocument document_;
+  std::shared_ptr<const SourcedDocument> document_;
   bool from_builder_ = false;
   float progress_ = 0;
   bool allow_activation_ = true;
@@ -77,16 +84,29 @@ class SceneManager {
   void AfterFrame();
 
  private:
-  std::optional<SourcedDocument> FindDocument(std::string_view name) const;
-  void Activate(const std::string& name, bool fromBuilder, const SourcedDocument& scene);
+  using DocumentPtr = std::shared_ptr<const SourcedDocument>;
+  struct Request {
+    std::string name;
+    bool from_builder = false;
+    DocumentPtr document;
+  };
+  struct CachedFile {
+    std::filesystem::file_time_type written;
+    uintmax_t size = 0;
+    DocumentPtr document;
+  };
+
+  DocumentPtr FindDocument(std::string_view name) const;
+  void Activate(const std::string& name, bool fromBuilder, const DocumentPtr& scene);
 
   Engine& engine_;
   std::map<std::string, Builder, std::less<>> builders_;
-  std::map<std::string, Json, std::less<>> documents_;
+  std::map<std::string, DocumentPtr, std::less<>> documents_;
   std::vector<DocumentSource> sources_;
   std::filesystem::path content_root_;
+  mutable std::map<std::string, CachedFile, std::less<>> files_;
   Scene active_;
-  std::optional<std::string> requested_;
+  std::optional<Request> requested_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
 };
 

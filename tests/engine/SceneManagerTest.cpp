@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/LifecycleProbe.h"
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
+#include "engine/ui/Button.h"
 #include "support/BundleSplice.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformNoFileOverride.h"
@@ -74,6 +76,77 @@ TEST_F(SceneManagerTest, a_load_requested_during_a_frame_happens_at_its_end) {
   EXPECT_EQ(engine.Scenes().ActiveScene().name, "B");
   EXPECT_EQ(engine::GameObject::Find("fromA"), nullptr);
 }
+
+TEST_F(SceneManagerTest, two_requests_in_one_frame_switch_once_to_the_last) {
+  struct Chooser : engine::Component {
+    void OnFrame() override {
+      if (done) return;
+      done = true;
+      engine().Scenes().LoadScene("A");
+      engine().Scenes().LoadScene("B");
+    }
+    bool done = false;
+  };
+  std::vector<std::string> loaded;
+  engine.Scenes().SceneLoaded.Connect([&](const engine::Scene& s) { loaded.push_back(s.name); });
+  auto* keeper = engine.CreateObject("keeper");
+  engine.KeepAcrossScenes(*keeper);
+  keeper->AddComponent<Chooser>();
+  Frames(3);
+  EXPECT_THAT(loaded, ::testing::ElementsAre("B"));
+  EXPECT_EQ(engine::GameObject::Find("fromA"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("fromB"), nullptr);
+}
+
+// A menu whose button opens the game: the handler loads the scene, and the button's later
+// listeners still read the button's object.
+class SceneSwitchByButtonTest : public SceneManagerTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  struct Presser : engine::Component {
+    // On its second frame, so the test has seen the menu first.
+    void OnFrame() override {
+      if (++frames == 2 && button != nullptr) button->Press();
+    }
+    engine::Button* button = nullptr;
+    int frames = 0;
+  };
+
+  SceneSwitchByButtonTest() {
+    engine.Scenes().Register("Menu", [this](engine::Engine& e) {
+      engine::GameObject* play = e.CreateObject("Play");
+      auto* button = play->AddComponent<engine::Button>();
+      button->onClick.AddListener([&e] { e.Scenes().LoadScene("Game"); });
+      button->onClick.AddListener(
+          [this, button] { names_after_load.push_back(button->gameObject().Name()); });
+      if (GetParam()) play->AddComponent<Presser>()->button = button;
+      menu_button = button;
+    });
+    engine.Scenes().Register("Game", [](engine::Engine& e) { e.CreateObject("fromGame"); });
+  }
+
+  engine::Button* menu_button = nullptr;
+  std::vector<std::string> names_after_load;
+};
+
+TEST_P(SceneSwitchByButtonTest, leaves_the_button_readable_to_its_handlers_and_shows_the_scene_next_frame) {
+  const bool inside_a_frame = GetParam();
+  engine.Scenes().LoadScene("Menu");
+  Frames(1);
+  engine::Ref<engine::GameObject> play = engine::GameObject::Find("Play");
+  ASSERT_TRUE(play);
+  if (!inside_a_frame) menu_button->Press();
+  Frames(1);
+  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Game");
+  EXPECT_NE(engine::GameObject::Find("fromGame"), nullptr);
+  EXPECT_FALSE(play);
+  EXPECT_THAT(names_after_load, ::testing::ElementsAre("Play"));
+  Frames(2);  // the menu's memory goes back at a frame's end
+  EXPECT_EQ(engine.Scenes().ActiveScene().name, "Game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SceneSwitchByButtonTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "inside_a_frame" : "outside_a_frame");
+});
 
 TEST_F(SceneManagerTest, a_background_load_holds_at_nine_tenths_until_activation_is_allowed) {
   engine.Scenes().LoadScene("A");
@@ -181,6 +254,25 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "cannot be read: Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneContentTest, a_scene_file_is_parsed_once_and_read_again_only_when_it_changes) {
+  const std::filesystem::path file = folder / "scenes/Yard.json";
+  std::ofstream(file) << R"({"objects": [{"name": "Alder"}]})";
+  ASSERT_TRUE(engine.Scenes().Exists("Yard"));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Yard"));
+  EXPECT_NE(engine::GameObject::Find("Alder"), nullptr);
+  // Same size and time: the kept document is used, so the new text is not seen.
+  const auto written = std::filesystem::last_write_time(file);
+  std::ofstream(file) << R"({"objects": [{"name": "Birch"}]})";
+  std::filesystem::last_write_time(file, written);
+  ASSERT_TRUE(engine.Scenes().LoadScene("Yard"));
+  EXPECT_NE(engine::GameObject::Find("Alder"), nullptr);
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(2));
+  ASSERT_TRUE(engine.Scenes().LoadScene("Yard"));
+  EXPECT_NE(engine::GameObject::Find("Birch"), nullptr);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(engine.Scenes().LoadScene("Yard")) << "a file gone is not loaded from what was kept";
+}
 
 TEST_F(SceneContentTest, a_scene_without_a_file_is_unknown_but_no_content_error) {
   EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
