@@ -11,12 +11,20 @@
 namespace app {
 namespace {
 
+// The working folder may be gone (removed under a running shell): then a relative path, which
+// fails later with a clear message where it is opened, instead of an exception here.
+std::filesystem::path WorkingFolder() {
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path(".") : here;
+}
+
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "vorlane";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "vorlane";
-  return std::filesystem::current_path() / "vorlane-data";
+  return WorkingFolder() / "vorlane-data";
 }
 
 std::filesystem::path DefaultContentDir(const char* argv0) {
@@ -28,7 +36,7 @@ std::filesystem::path DefaultContentDir(const char* argv0) {
        dir = dir.parent_path()) {
     if (std::filesystem::exists(dir / "content" / "scenes", ec)) return dir / "content";
   }
-  return std::filesystem::current_path() / "content";
+  return WorkingFolder() / "content";
 }
 
 // A whole number in [least, most]; nothing for anything else.

@@ -2,6 +2,7 @@
 // How a described field is read from and written to a scene or template document.
 // References to objects are written {"ref": "<id>"}; the resolver of the document being loaded
 // turns ids into objects (ids of the same document, or "#<instance id>" for live objects).
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -65,11 +66,13 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
     } else {
       if (!j.is_number() && !j.is_boolean()) return false;
       const double v = j.is_boolean() ? (j.get<bool>() ? 1 : 0) : j.get<double>();
-      // A number the field cannot hold is refused, never cast (that would be undefined).
+      // A number the field cannot hold is refused, never cast (that would be undefined), and a
+      // whole-number field refuses a fraction rather than dropping it silently.
       if constexpr (std::is_integral_v<V>) {
         if (!(v >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
               v <= static_cast<double>(std::numeric_limits<V>::max())))
           return false;
+        if (v != std::trunc(v)) return false;
       } else {
         if (!FitsFloat<V>(v)) return false;
       }

@@ -1,6 +1,10 @@
 // The command line's choice of window or headless run, and its new options.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,42 @@ TEST(ProgramOptionsTest, in_a_window_the_player_plays_the_start_up_road_without_
   app::ApplyDefaults(windowed, "vorlane", true);
   EXPECT_NE(headless.script.find("start.txt"), std::string::npos);
   EXPECT_TRUE(windowed.script.empty());
+}
+
+// Sets or clears an environment variable for one test and puts it back after.
+class EnvironmentPatch {
+ public:
+  EnvironmentPatch(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value == nullptr) unsetenv(name);
+    else setenv(name, value, 1);
+  }
+  ~EnvironmentPatch() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  EnvironmentPatch(const EnvironmentPatch&) = delete;
+  EnvironmentPatch& operator=(const EnvironmentPatch&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ProgramOptionsTest, the_default_folders_are_found_without_an_exception_when_the_working_folder_is_gone) {
+  const std::filesystem::path was = std::filesystem::current_path();
+  const std::filesystem::path gone =
+      std::filesystem::temp_directory_path() / ("vorlane-gone-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(gone);
+  ASSERT_EQ(::chdir(gone.c_str()), 0);
+  std::filesystem::remove(gone);
+  EnvironmentPatch xdg("XDG_DATA_HOME", nullptr);
+  EnvironmentPatch home("HOME", nullptr);
+  app::ProgramOptions options;
+  EXPECT_NO_THROW(app::ApplyDefaults(options, "vorlane"));
+  EXPECT_FALSE(options.data_dir.empty());
+  EXPECT_FALSE(options.content_dir.empty());
+  ASSERT_EQ(::chdir(was.c_str()), 0);
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ struct Post : engine::Component {
   static void Describe(engine::TypeDescription& t) {
     t.Field("height", &Post::height);
     t.Field("light", &Post::light);
+    t.Field("storeys", &Post::storeys);
   }
   float height = 1;
+  int32_t storeys = 1;
   engine::Ref<engine::GameObject> light;
   std::string name_at_create;
   glm::vec3 position_at_create{0};
@@ -187,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"field_of_the_wrong_kind", R"({"template": "Props/Lamp", "overrides": [
             {"component": "TestPost", "fields": {"height": "tall"}}]})",
          "scenes/Yard.json", "objects[1].overrides[0]", "bad value for TestPost.height"},
+        {"fraction_in_a_whole_number_field", R"({"template": "Props/Lamp", "overrides": [
+            {"component": "TestPost", "fields": {"storeys": 2.5}}]})",
+         "scenes/Yard.json", "objects[1].overrides[0]", "bad value for TestPost.storeys"},
+        {"whole_number_out_of_range", R"({"template": "Props/Lamp", "overrides": [
+            {"component": "TestPost", "fields": {"storeys": 3e9}}]})",
+         "scenes/Yard.json", "objects[1].overrides[0]", "bad value for TestPost.storeys"},
         {"missing_object", R"({"template": "Props/Lamp", "overrides": [
             {"object": "Bulb/Glass", "component": "TestPost", "fields": {}}]})",
          "scenes/Yard.json", "objects[1].overrides[0]",
