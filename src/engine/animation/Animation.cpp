@@ -23,6 +23,11 @@ void Animation::Describe(TypeDescription& t) {
 }
 ENGINE_REGISTER(Animation);
 
+void Animation::OnActivate() { engine().Module<AnimationSystem>().Join(*this); }
+void Animation::OnDeactivate() {
+  if (auto* system = engine().FindModule<AnimationSystem>()) system->Leave(*this);
+}
+
 void Animation::OnBegin() {
   engine().Module<AnimationSystem>();
   if (playAutomatically && !clip.empty()) Play();

@@ -37,6 +37,8 @@ class Animation : public Component {
 
   void Advance(float deltaTime);
   void OnBegin() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
  private:
   const AnimationClip* ClipAt(int32_t index) const;

@@ -14,6 +14,7 @@ namespace engine {
 void Animator::Describe(TypeDescription& t) {
   t.Field("speed", &Animator::speed);
   t.Field("controller", &Animator::controller_path_);
+  t.Names("controller", ResourceKind::AnimatorController);
 }
 ENGINE_REGISTER(Animator);
 
@@ -22,8 +23,14 @@ void Animator::OnCreate() {
   if (!controller_ && !controller_path_.empty()) ControllerPath(controller_path_);
 }
 
-void Animator::OnActivate() { Reset(); }
-void Animator::OnDeactivate() { Reset(); }
+void Animator::OnActivate() {
+  Reset();
+  engine().Module<AnimationSystem>().Join(*this);
+}
+void Animator::OnDeactivate() {
+  Reset();
+  if (auto* system = engine().FindModule<AnimationSystem>()) system->Leave(*this);
+}
 
 void Animator::ControllerPath(std::string path) {
   controller_path_ = std::move(path);

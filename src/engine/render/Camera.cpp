@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,11 +24,42 @@ void Camera::Describe(TypeDescription& t) {
 }
 ENGINE_REGISTER(Camera);
 
+namespace {
+// The cameras of one engine that are active and enabled, in creation order.
+struct ActiveCameras : EngineModule {
+  explicit ActiveCameras(Engine&) {}
+  std::vector<Camera*> cameras;
+};
+bool CreatedEarlier(const Camera* a, const Camera* b) { return a->InstanceId() < b->InstanceId(); }
+}  // namespace
+
+void Camera::OnActivate() {
+  auto& list = engine().Module<ActiveCameras>().cameras;
+  auto at = std::lower_bound(list.begin(), list.end(), this, CreatedEarlier);
+  if (at == list.end() || *at != this) list.insert(at, this);
+}
+
+void Camera::OnDeactivate() {
+  auto* active = engine().FindModule<ActiveCameras>();
+  if (active == nullptr) return;
+  auto at = std::lower_bound(active->cameras.begin(), active->cameras.end(), this, CreatedEarlier);
+  if (at != active->cameras.end() && *at == this) active->cameras.erase(at);
+}
+
 Camera* Camera::Main() {
   Engine* e = Engine::Current();
   if (e == nullptr) return nullptr;
-  for (Camera* camera : e->FindObjectsOfType<Camera>()) {
-    if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+  if (e->Holding()) {
+    // A scene still loading has cameras not yet activated: look at every object.
+    for (Camera* camera : e->FindObjectsOfType<Camera>()) {
+      if (camera->Enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+  }
+  auto* active = e->FindModule<ActiveCameras>();
+  if (active == nullptr) return nullptr;
+  for (Camera* camera : active->cameras) {
+    if (camera->IsAlive() && camera->gameObject().CompareTag("MainCamera")) return camera;
   }
   return nullptr;
 }

@@ -18,8 +18,12 @@ class Camera : public Component {
  public:
   static void Describe(TypeDescription& t);
 
-  // The first active, enabled camera tagged "MainCamera" of the current engine, or null.
+  // The first active, enabled camera tagged "MainCamera" of the current engine, or null. The
+  // engine keeps its active cameras in creation order, so this searches only them.
   static Camera* Main();
+
+  void OnActivate() override;
+  void OnDeactivate() override;
 
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;

@@ -40,6 +40,18 @@ struct AnimTestAudio : engine::Component {
 };
 ENGINE_REGISTER(AnimTestAudio);
 
+// Hears the attack's hit and stops two other players while the animation step runs.
+struct AnimTestStopper : engine::Component {
+  static void Describe(engine::TypeDescription& t) { t.Method("Hit", &AnimTestStopper::Hit); }
+  void Hit() {
+    if (engine::Animator* a = disable.Get()) a->Enabled(false);
+    if (engine::Animator* a = remove.Get()) engine::Remove(&a->gameObject());
+  }
+  engine::Ref<engine::Animator> disable;
+  engine::Ref<engine::Animator> remove;
+};
+ENGINE_REGISTER(AnimTestStopper);
+
 class AnimatorTest : public EngineFixture {
  protected:
   AnimatorTest() {
@@ -265,6 +277,37 @@ TEST_F(LegacyAnimationTest, an_unknown_clip_is_refused) {
   EXPECT_FALSE(animation->Play("fly"));
   engine::SetDiagnosticsSink({});
   EXPECT_FALSE(animation->IsPlaying());
+}
+
+TEST_F(AnimatorTest, the_step_keeps_only_running_players_also_when_one_stops_during_it) {
+  auto& system = engine.Module<engine::AnimationSystem>();
+  EXPECT_EQ(system.Running(), 1u);
+  engine.CreateObject("Resting")->AddComponent<engine::Animator>()->Enabled(false);
+  engine::GameObject* hidden = engine.CreateObject("Hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<engine::Animator>();
+  EXPECT_EQ(system.Running(), 1u) << "neither a disabled animator nor one on an inactive object";
+  engine.CreateObject("Flag")->AddComponent<engine::Animation>();
+  EXPECT_EQ(system.Running(), 2u);
+  hidden->SetActive(true);
+  EXPECT_EQ(system.Running(), 3u);
+
+  // Created after the fighter, so the step reaches them after its hit.
+  auto* partner = engine.CreateObject("Partner")->AddComponent<engine::Animator>();
+  partner->ControllerPath("Characters/Fighter");
+  auto* doomed = engine.CreateObject("Doomed")->AddComponent<engine::Animator>();
+  doomed->ControllerPath("Characters/Fighter");
+  auto* stopper = fighter->AddComponent<AnimTestStopper>();
+  stopper->disable = partner;
+  stopper->remove = doomed;
+  EXPECT_EQ(system.Running(), 5u);
+  animator->SetTrigger("Attack");
+  Frames(7);
+  EXPECT_FALSE(partner->Enabled());
+  EXPECT_EQ(system.Running(), 3u) << "the fighter, the flag and the once hidden animator";
+  const float partner_time = partner->GetCurrentAnimatorStateInfo().normalizedTime;
+  Frames(3);
+  EXPECT_EQ(partner->GetCurrentAnimatorStateInfo().normalizedTime, partner_time) << "a stopped player stands";
 }
 
 }  // namespace
