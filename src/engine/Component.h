@@ -9,10 +9,13 @@
 // enabled. OnFrame, OnLateFrame and OnPhysicsStep run only while active and enabled.
 // OnPause and OnQuit reach every component of an active object. OnRemove runs when a created
 // component is removed.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "engine/ComponentPool.h"
 #include "engine/Contact.h"
 #include "engine/MethodArg.h"
 #include "engine/Object.h"
@@ -31,6 +34,16 @@ class Component : public Object {
   Component();
   ~Component() override;
 
+  // Components live in the engine's component pool (see ComponentPool.h).
+  static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeComponent(memory, size);
+  }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* memory, std::align_val_t align) noexcept {
+    ::operator delete(memory, align);
+  }
+
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
@@ -47,6 +60,8 @@ class Component : public Object {
   void ExecutionOrder(int order) { execution_order_ = order; }
 
   const TypeInfo& Type() const { return *type_; }
+  // Whether the type overrides a contact step, so contact reports can pass over the others.
+  bool HandlesContacts() const;
 
   // Routines owned by this component.
   RoutineHandle StartRoutine(Routine routine);
