@@ -20,6 +20,12 @@ target_include_directories(recastnavigation SYSTEM INTERFACE ${RECAST_INCLUDE_DI
 target_link_libraries(recastnavigation INTERFACE
   ${DETOUR_TILECACHE_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
+# Bullet moves the rigid bodies.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+add_library(bullet INTERFACE)
+target_include_directories(bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+
 if(VORLANE_TESTS)
   find_package(GTest REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)

@@ -25,6 +25,8 @@ void Component::Enabled(bool enabled) {
   if (IsAlive()) owner_->engine().EnabledChanged(*this);
 }
 
+bool Component::HandlesContacts() const { return type_ == nullptr || type_->contacts; }
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy() && created_; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

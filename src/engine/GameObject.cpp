@@ -133,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   GameObject* old = parent_;
   if (old != nullptr) Unlink(old->children_, this);
   parent_ = parent;
+  transform_.Touch();  // the world place may change with the new parent
   if (parent != nullptr) parent->children_.push_back(this);
   if (worldPositionStays) {
     transform_.Position(position);

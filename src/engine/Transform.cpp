@@ -26,6 +26,7 @@ glm::vec3 Transform::Position() const {
 void Transform::Position(const glm::vec3& p) {
   const Transform* parent = Parent();
   local_position_ = parent ? parent->InverseTransformPoint(p) : p;
+  version_ = ++edits_;
 }
 
 glm::quat Transform::Rotation() const {
@@ -36,6 +37,7 @@ glm::quat Transform::Rotation() const {
 void Transform::Rotation(const glm::quat& q) {
   const Transform* parent = Parent();
   local_rotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
+  version_ = ++edits_;
 }
 
 glm::vec3 Transform::LossyScale() const {

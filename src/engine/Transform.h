@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent. World values are computed
-// through the parent chain on each read, so they never go stale.
+// through the parent chain on each read, so they never go stale. Every change counts one edit
+// (`Edits`), so a cache of world shapes (the physics world's) knows when nothing moved.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,13 +22,25 @@ class Transform {
   Transform* Parent() const;
 
   const glm::vec3& LocalPosition() const { return local_position_; }
-  void LocalPosition(const glm::vec3& p) { local_position_ = p; }
+  void LocalPosition(const glm::vec3& p) {
+    local_position_ = p;
+    version_ = ++edits_;
+  }
   const glm::quat& LocalRotation() const { return local_rotation_; }
-  void LocalRotation(const glm::quat& q) { local_rotation_ = glm::normalize(q); }
+  void LocalRotation(const glm::quat& q) {
+    local_rotation_ = glm::normalize(q);
+    version_ = ++edits_;
+  }
   const glm::vec3& LocalScale() const { return local_scale_; }
-  void LocalScale(const glm::vec3& s) { local_scale_ = s; }
+  void LocalScale(const glm::vec3& s) {
+    local_scale_ = s;
+    version_ = ++edits_;
+  }
   glm::vec3 LocalEulerAngles() const { return math::ToEuler(local_rotation_); }
-  void LocalEulerAngles(const glm::vec3& e) { local_rotation_ = math::FromEuler(e); }
+  void LocalEulerAngles(const glm::vec3& e) {
+    local_rotation_ = math::FromEuler(e);
+    version_ = ++edits_;
+  }
 
   glm::vec3 Position() const;
   void Position(const glm::vec3& p);
@@ -59,8 +73,16 @@ class Transform {
     Rotation(q);
   }
 
+  // Changes made to any transform of the program so far (reparenting counts too), and the count
+  // at this transform's own last change.
+  static uint64_t Edits() { return edits_; }
+  uint64_t Version() const { return version_; }
+  void Touch() { version_ = ++edits_; }
+
  private:
+  inline static uint64_t edits_ = 0;
   GameObject& owner_;
+  uint64_t version_ = 0;
   glm::vec3 local_position_{0, 0, 0};
   glm::quat local_rotation_ = math::Identity();
   glm::vec3 local_scale_{1, 1, 1};

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/ComponentStep.h"
+#include "engine/Contact.h"
 #include "engine/FieldCodec.h"
 #include "engine/Json.h"
 #include "engine/MethodArg.h"
@@ -139,6 +140,7 @@ struct TypeInfo {
   std::function<Component*(GameObject&)> add;
   TypeDescription description;
   StepMask steps = kAllSteps;  // the steps the type overrides
+  bool contacts = true;        // whether it overrides a contact step
 };
 
 namespace detail {
@@ -158,6 +160,15 @@ constexpr StepMask StepsOverriddenBy() {
   if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Step>; })
     steps |= StepBit(ComponentStep::PhysicsStep);
   return steps;
+}
+
+// Whether T overrides OnContactEnter, OnContactStay or OnContactExit, by the same rule.
+template <class T>
+constexpr bool HandlesContacts() {
+  using Step = void (Component::*)(const Contact&);
+  return !requires { requires std::is_same_v<decltype(&T::OnContactEnter), Step>; }
+  || !requires { requires std::is_same_v<decltype(&T::OnContactStay), Step>; }
+  || !requires { requires std::is_same_v<decltype(&T::OnContactExit), Step>; };
 }
 }  // namespace detail
 
@@ -206,6 +217,7 @@ const TypeInfo& TypeRegistry::Of(std::string_view name) {
       created->add = &AddComponentForRegistry<T>;
     }
     created->steps = detail::StepsOverriddenBy<T>();
+    created->contacts = detail::HandlesContacts<T>();
     if constexpr (Describable<T>) T::Describe(created->description);
     return Global().Add(std::move(created));
   }();

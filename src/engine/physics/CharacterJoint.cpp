@@ -1,5 +1,7 @@
 #include "engine/physics/CharacterJoint.h"
 
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -19,5 +21,11 @@ void CharacterJoint::Describe(TypeDescription& t) {
   t.Field("enableCollision", &CharacterJoint::enableCollision);
 }
 ENGINE_REGISTER(CharacterJoint);
+
+void CharacterJoint::OnActivate() { engine().Module<PhysicsWorld>().JointsChanged(); }
+
+void CharacterJoint::OnDeactivate() {
+  if (auto* world = engine().FindModule<PhysicsWorld>()) world->JointsChanged();
+}
 
 }  // namespace engine

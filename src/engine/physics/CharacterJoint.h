@@ -1,8 +1,10 @@
 #pragma once
 // A joint of a ragdoll: it hangs its object's rigid body on another body (none: on the world)
 // at an anchor, twisting about `axis` between the low and high twist limits and swinging about
-// `swingAxis` and the axis across both within the two swing limits. Bodies are not simulated;
-// the joint keeps its settings as data for the bodies the ragdoll switches on.
+// `swingAxis` and the axis across both within the two swing limits (degrees). The anchor does
+// not move along any axis. The joint takes effect between the bodies Bullet moves, placed as
+// the bodies stand when the joint or a body joins the world. A joint whose connected body goes
+// hangs on the world where it is.
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -31,6 +33,9 @@ class CharacterJoint final : public Component {
   SoftJointLimit swing1Limit{40, 0, 0};
   SoftJointLimit swing2Limit{40, 0, 0};
   bool enableCollision = false;
+
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace engine

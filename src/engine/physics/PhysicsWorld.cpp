@@ -4,46 +4,111 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Dynamics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+namespace {
+
+// Cells a box may span in the query grid before it is tested against every query instead.
+constexpr int64_t kMaxQueryCellsPerBox = 64;
+// Cells a ray may walk before the query tests every collider instead (a grid stretched by a
+// collider far away).
+constexpr int kMaxRayCells = 4096;
+
+int64_t QueryCell(float v, float cell) {
+  return static_cast<int64_t>(std::clamp(std::floor(v / cell), -1e6f, 1e6f));
+}
+
+uint64_t QueryCellKey(int64_t x, int64_t y, int64_t z) {
+  auto part = [](int64_t v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
+  return (part(x) << 42) | (part(y) << 21) | part(z);
+}
+
+bool FiniteBox(const Aabb& b) {
+  for (int a = 0; a < 3; ++a) {
+    if (!std::isfinite(b.min[a]) || !std::isfinite(b.max[a])) return false;
+  }
+  return true;
+}
+
+// Whether the transform or one above it changed after `stamp`.
+bool MovedSince(const Transform& t, uint64_t stamp) {
+  for (const Transform* at = &t; at != nullptr; at = at->Parent()) {
+    if (at->Version() > stamp) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
   engine.AddHook(Phase::PhysicsStep, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Gravity(const glm::vec3& gravity) {
+  gravity_ = gravity;
+  if (dynamics_) dynamics_->Gravity(gravity);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.world_ == this) return;
   collider.world_ = this;
   collider.world_sequence_ = next_sequence_++;
-  members_.push_back({&collider, Ref<Collider>(&collider)});
+  members_.push_back({&collider, Ref<Collider>(&collider), {}, {}, 0});
+  members_changed_ = true;
+  grid_valid_ = false;
+  if (dynamics_) dynamics_->ColliderJoined(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider.world_ != this) return;
   collider.world_ = nullptr;
   std::erase_if(members_, [&](const Member& m) { return m.collider == &collider; });
+  members_changed_ = true;
+  grid_valid_ = false;
+  if (dynamics_) dynamics_->ColliderLeft(collider);
   // The collider may already read as removed; its memory lasts until the end of the frame, so
   // the other side still learns which object left.
-  std::vector<std::pair<Collider*, Ref<Collider>>> ended;  // the other side, and whether it lives
-  std::vector<bool> triggers;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    const uint64_t own = collider.world_sequence_;
-    if (it->first.first == own || it->first.second == own) {
-      Collider* other = it->first.first == own ? it->second.b.Get() : it->second.a.Get();
-      if (other != nullptr) {
-        ended.emplace_back(other, Ref<Collider>(other));
-        triggers.push_back(it->second.trigger);
-      }
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
+  struct Ended {
+    Collider* other;
+    Ref<Collider> alive;
+    bool trigger;
+  };
+  std::vector<Ended> ended;
+  const uint64_t own = collider.world_sequence_;
+  for (const ContactState& state : contacts_) {
+    if (state.first != own && state.second != own) continue;
+    Collider* other = state.first == own ? state.b : state.a;
+    if (other->IsAlive()) ended.push_back({other, Ref<Collider>(other), state.trigger});
   }
-  for (size_t i = 0; i < ended.size(); ++i) {
-    Tell(Event::Exit, collider, *ended[i].first, triggers[i]);
-    if (ended[i].second) Tell(Event::Exit, *ended[i].first, collider, triggers[i]);
+  std::erase_if(contacts_, [own](const ContactState& s) { return s.first == own || s.second == own; });
+  for (auto& e : ended) {
+    Tell(Event::Exit, collider, *e.other, e.trigger);
+    if (e.alive) Tell(Event::Exit, *e.other, collider, e.trigger);
   }
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+  bodies_.push_back(&body);
+  if (!dynamics_) {
+    dynamics_ = std::make_unique<Dynamics>(*this, gravity_);
+    for (const Member& m : members_) dynamics_->ColliderJoined(*m.collider);
+  }
+  dynamics_->BodyJoined(body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  std::erase(bodies_, &body);
+  if (dynamics_) dynamics_->BodyLeft(body);
+}
+
+void PhysicsWorld::JointsChanged() {
+  if (dynamics_) dynamics_->JointsChanged();
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const {
@@ -64,6 +129,197 @@ bool PhysicsWorld::Eligible(const Collider& c, uint32_t layerMask, QueryTriggers
   return !c.isTrigger || SeesTriggers(triggers);
 }
 
+// ---------------------------------------------------------------- the query grid
+
+void PhysicsWorld::Refresh() const {
+  if (grid_valid_ && grid_edits_ == Transform::Edits()) return;
+  const uint64_t now = Transform::Edits();
+  const uint64_t stamp = now == 0 ? 1 : now;
+  if (grid_valid_ && !members_changed_) {
+    // Something moved: only the members below a changed transform take new shapes, and those
+    // that left their cells are tested by every query until the grid is built again.
+    for (size_t i = 0; i < members_.size(); ++i) {
+      Member& m = members_[i];
+      if (!m.ref || !MovedSince(m.collider->transform(), m.stamp)) continue;
+      m.shape = m.collider->WorldShape();
+      m.bounds = m.shape.Bounds();
+      m.stamp = stamp;
+      if (grid_oversized_[i] || grid_loose_[i]) continue;
+      bool inside = FiniteBox(m.bounds);
+      for (int a = 0; a < 3 && inside; ++a) {
+        inside = QueryCell(m.bounds.min[a], cell_) >= grid_lo_[i][a] &&
+                 QueryCell(m.bounds.max[a], cell_) <= grid_hi_[i][a];
+      }
+      if (!inside) {
+        grid_loose_[i] = true;
+        loose_.push_back(static_cast<int>(i));
+      }
+    }
+    grid_edits_ = now;
+    if (loose_.size() * 4 <= members_.size() + 8) return;
+  } else {
+    for (Member& m : members_) {
+      if (!m.ref) continue;
+      if (members_changed_ || m.stamp == 0 || MovedSince(m.collider->transform(), m.stamp)) {
+        m.shape = m.collider->WorldShape();
+        m.bounds = m.shape.Bounds();
+        m.stamp = stamp;
+      }
+    }
+  }
+  members_changed_ = false;
+  RebuildGrid();
+  grid_edits_ = now;
+  grid_valid_ = true;
+}
+
+void PhysicsWorld::RebuildGrid() const {
+  cells_.clear();
+  oversized_.clear();
+  const size_t n = members_.size();
+  seen_.assign(n, 0);
+  query_mark_ = 0;
+  grid_lo_.assign(n, {0, 0, 0});
+  grid_hi_.assign(n, {0, 0, 0});
+  grid_oversized_.assign(n, false);
+  loose_.clear();
+  grid_loose_.assign(n, false);
+  // Cell size: twice the median extent of the members, so a typical member spans a few cells.
+  std::vector<float> extents;
+  extents.reserve(n);
+  bool any = false;
+  for (const Member& m : members_) {
+    if (!m.ref || !FiniteBox(m.bounds)) continue;
+    glm::vec3 e = m.bounds.max - m.bounds.min;
+    extents.push_back(std::max({e.x, e.y, e.z}));
+    if (!any) grid_bounds_ = m.bounds;
+    any = true;
+    grid_bounds_.min = glm::min(grid_bounds_.min, m.bounds.min);
+    grid_bounds_.max = glm::max(grid_bounds_.max, m.bounds.max);
+  }
+  if (!any) grid_bounds_ = Aabb{};
+  if (!extents.empty()) {
+    std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2),
+                     extents.end());
+    cell_ = std::clamp(extents[extents.size() / 2] * 2.0f, 0.25f, 64.0f);
+  }
+  // Out to whole cells: a member that moves within its cells stays inside, so rays and boxes
+  // clipped to these bounds still reach it.
+  if (any) {
+    for (int a = 0; a < 3; ++a) {
+      grid_bounds_.min[a] = static_cast<float>(QueryCell(grid_bounds_.min[a], cell_)) * cell_;
+      grid_bounds_.max[a] = static_cast<float>(QueryCell(grid_bounds_.max[a], cell_) + 1) * cell_;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Member& m = members_[i];
+    if (!m.ref) continue;
+    if (!FiniteBox(m.bounds)) {
+      oversized_.push_back(static_cast<int>(i));
+      grid_oversized_[i] = true;
+      continue;
+    }
+    int64_t lo[3], hi[3];
+    double count = 1;
+    for (int a = 0; a < 3; ++a) {
+      lo[a] = QueryCell(m.bounds.min[a], cell_);
+      hi[a] = QueryCell(m.bounds.max[a], cell_);
+      count *= static_cast<double>(hi[a] - lo[a] + 1);
+    }
+    grid_lo_[i] = {lo[0], lo[1], lo[2]};
+    grid_hi_[i] = {hi[0], hi[1], hi[2]};
+    if (count > static_cast<double>(kMaxQueryCellsPerBox)) {
+      oversized_.push_back(static_cast<int>(i));
+      grid_oversized_[i] = true;
+      continue;
+    }
+    for (int64_t x = lo[0]; x <= hi[0]; ++x)
+      for (int64_t y = lo[1]; y <= hi[1]; ++y)
+        for (int64_t z = lo[2]; z <= hi[2]; ++z)
+          cells_.emplace_back(QueryCellKey(x, y, z), static_cast<int>(i));
+  }
+  std::sort(cells_.begin(), cells_.end());
+}
+
+template <class Visit>
+void PhysicsWorld::VisitCells(const Aabb& box, Visit&& visit) const {
+  int64_t lo[3], hi[3];
+  double count = 1;
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = QueryCell(std::max(box.min[a], grid_bounds_.min[a]), cell_);
+    hi[a] = QueryCell(std::min(box.max[a], grid_bounds_.max[a]), cell_);
+    if (hi[a] < lo[a]) return;
+    count *= static_cast<double>(hi[a] - lo[a] + 1);
+  }
+  if (count > static_cast<double>(cells_.size())) {
+    // A box wider than the grid is filled: every member is a candidate.
+    for (const auto& [key, index] : cells_) visit(index);
+    return;
+  }
+  for (int64_t x = lo[0]; x <= hi[0]; ++x)
+    for (int64_t y = lo[1]; y <= hi[1]; ++y)
+      for (int64_t z = lo[2]; z <= hi[2]; ++z) {
+        const uint64_t key = QueryCellKey(x, y, z);
+        auto it = std::lower_bound(cells_.begin(), cells_.end(), std::pair<uint64_t, int>{key, -1});
+        for (; it != cells_.end() && it->first == key; ++it) visit(it->second);
+      }
+}
+
+// Walks the cells the ray passes within maxDistance (clipped to the grid); false when the walk
+// would be too long, so the caller tests everything instead.
+template <class Visit>
+bool PhysicsWorld::VisitRayCells(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
+                                 Visit&& visit) const {
+  if (cells_.empty()) return true;
+  // The part of the ray inside the grid's bounds.
+  float enter = 0, leave = maxDistance;
+  for (int a = 0; a < 3; ++a) {
+    if (std::abs(dir[a]) < 1e-12f) {
+      if (origin[a] < grid_bounds_.min[a] || origin[a] > grid_bounds_.max[a]) return true;
+      continue;
+    }
+    float t1 = (grid_bounds_.min[a] - origin[a]) / dir[a];
+    float t2 = (grid_bounds_.max[a] - origin[a]) / dir[a];
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    leave = std::min(leave, t2);
+    if (enter > leave) return true;
+  }
+  const glm::vec3 start = origin + dir * enter;
+  int64_t cell[3], step[3];
+  float next[3], delta[3];
+  for (int a = 0; a < 3; ++a) {
+    cell[a] = QueryCell(start[a], cell_);
+    if (dir[a] > 0) {
+      step[a] = 1;
+      next[a] = enter + ((static_cast<float>(cell[a] + 1) * cell_) - start[a]) / dir[a];
+      delta[a] = cell_ / dir[a];
+    } else if (dir[a] < 0) {
+      step[a] = -1;
+      next[a] = enter + ((static_cast<float>(cell[a]) * cell_) - start[a]) / dir[a];
+      delta[a] = -cell_ / dir[a];
+    } else {
+      step[a] = 0;
+      next[a] = kInfinity;
+      delta[a] = kInfinity;
+    }
+  }
+  const float span = (leave - enter) / cell_;
+  if (!(span < static_cast<float>(kMaxRayCells) / 3.0f)) return false;
+  for (int walked = 0; walked < kMaxRayCells; ++walked) {
+    const uint64_t key = QueryCellKey(cell[0], cell[1], cell[2]);
+    auto it = std::lower_bound(cells_.begin(), cells_.end(), std::pair<uint64_t, int>{key, -1});
+    for (; it != cells_.end() && it->first == key; ++it) visit(it->second);
+    int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
+    if (next[axis] > leave) break;
+    cell[axis] += step[axis];
+    next[axis] += delta[axis];
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- queries
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, uint32_t layerMask,
                                                 QueryTriggers triggers) const {
@@ -79,10 +335,29 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   float length2 = glm::dot(direction, direction);
   if (!(length2 > 0) || !(maxDistance >= 0)) return hits;
   glm::vec3 dir = direction / std::sqrt(length2);
-  for (const auto& m : members_) {
+  Refresh();
+  if (++query_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    query_mark_ = 1;
+  }
+  candidates_.clear();
+  auto take = [this](int index) {
+    if (seen_[static_cast<size_t>(index)] == query_mark_) return;
+    seen_[static_cast<size_t>(index)] = query_mark_;
+    candidates_.push_back(index);
+  };
+  for (int index : oversized_) take(index);
+  for (int index : loose_) take(index);
+  const bool finite_origin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+  if (!finite_origin || !VisitRayCells(origin, dir, maxDistance, take)) {
+    for (size_t i = 0; i < members_.size(); ++i) take(static_cast<int>(i));
+  }
+  // In the order the colliders joined, so equal distances keep that order.
+  std::sort(candidates_.begin(), candidates_.end());
+  for (int index : candidates_) {
+    const Member& m = members_[static_cast<size_t>(index)];
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
-    if (auto hit = RayShape(m.collider->WorldShape(), origin, dir, maxDistance);
-        hit && std::isfinite(hit->distance)) {
+    if (auto hit = RayShape(m.shape, origin, dir, maxDistance); hit && std::isfinite(hit->distance)) {
       hits.push_back({m.collider, origin + dir * hit->distance, hit->normal, hit->distance});
     }
   }
@@ -97,19 +372,37 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   if (!(radius >= 0)) return found;
   ColliderShape probe = ColliderShape::Sphere(center, radius);
   Aabb probe_bounds = probe.Bounds();
-  for (const auto& m : members_) {
+  Refresh();
+  if (++query_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    query_mark_ = 1;
+  }
+  candidates_.clear();
+  auto take = [this](int index) {
+    if (seen_[static_cast<size_t>(index)] == query_mark_) return;
+    seen_[static_cast<size_t>(index)] = query_mark_;
+    candidates_.push_back(index);
+  };
+  for (int index : oversized_) take(index);
+  for (int index : loose_) take(index);
+  if (FiniteBox(probe_bounds)) VisitCells(probe_bounds, take);
+  else
+    for (size_t i = 0; i < members_.size(); ++i) take(static_cast<int>(i));
+  std::sort(candidates_.begin(), candidates_.end());
+  for (int index : candidates_) {
+    const Member& m = members_[static_cast<size_t>(index)];
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
-    ColliderShape shape = m.collider->WorldShape();
-    if (shape.Bounds().Overlaps(probe_bounds) && ShapesOverlap(probe, shape)) found.push_back(m.collider);
+    if (m.bounds.Overlaps(probe_bounds) && ShapesOverlap(probe, m.shape)) found.push_back(m.collider);
   }
   return found;
 }
 
+// ---------------------------------------------------------------- contacts
+
 // Trigger contact (true), solid contact (false), or none.
-std::optional<bool> PhysicsWorld::ContactKind(const Collider& a, const Collider& b) {
+std::optional<bool> PhysicsWorld::ContactKind(const Collider& a, const Collider& b, const Rigidbody* ra,
+                                              const Rigidbody* rb) {
   if (&a.gameObject() == &b.gameObject()) return std::nullopt;
-  Rigidbody* ra = a.attachedRigidbody();
-  Rigidbody* rb = b.attachedRigidbody();
   if (ra != nullptr && ra == rb) return std::nullopt;
   if (a.isTrigger || b.isTrigger) return true;
   if (ra != nullptr || rb != nullptr) return false;
@@ -117,6 +410,11 @@ std::optional<bool> PhysicsWorld::ContactKind(const Collider& a, const Collider&
 }
 
 void PhysicsWorld::Step() {
+  if (dynamics_) dynamics_->Step(Time::kFixedDeltaTime);
+  Contacts();
+}
+
+void PhysicsWorld::Contacts() {
   // Removed colliders keep their memory until the end of the frame: end their contacts now,
   // while the other side can still be told who left.
   std::vector<Collider*> removed;
@@ -124,74 +422,137 @@ void PhysicsWorld::Step() {
     if (!m.ref) removed.push_back(m.collider);
   }
   for (Collider* c : removed) Remove(*c);
-  std::vector<Member> live = members_;
-  std::vector<ColliderShape> shapes;
-  std::vector<Aabb> bounds;
-  shapes.reserve(live.size());
-  bounds.reserve(live.size());
-  for (const auto& m : live) {
-    shapes.push_back(m.collider->WorldShape());
-    bounds.push_back(shapes.back().Bounds());
-  }
 
-  std::map<Key, ContactState> now;
-  for (auto [i, j] : broad_phase_.Pairs(bounds)) {
-    Collider& a = *live[static_cast<size_t>(i)].collider;
-    Collider& b = *live[static_cast<size_t>(j)].collider;
-    auto kind = ContactKind(a, b);
-    if (!kind || !ShapesOverlap(shapes[static_cast<size_t>(i)], shapes[static_cast<size_t>(j)])) continue;
-    bool a_first = a.world_sequence_ < b.world_sequence_;
+  // Fresh shapes for every member (fields may have changed too), which also serve the queries.
+  const uint64_t stamp = Transform::Edits();
+  member_bodies_.clear();
+  for (Member& m : members_) {
+    m.shape = m.collider->WorldShape();
+    m.bounds = m.shape.Bounds();
+    m.stamp = stamp == 0 ? 1 : stamp;
+    member_bodies_.push_back(m.collider->attachedRigidbody());
+  }
+  members_changed_ = false;
+  RebuildGrid();
+  grid_edits_ = stamp;
+  grid_valid_ = true;
+
+  FindPairs();
+  now_.clear();
+  for (auto [i, j] : pairs_) {
+    const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
+    Collider& a = *members_[ui].collider;
+    Collider& b = *members_[uj].collider;
+    auto kind = ContactKind(a, b, member_bodies_[ui], member_bodies_[uj]);
+    if (!kind || !ShapesOverlap(members_[ui].shape, members_[uj].shape)) continue;
+    const bool a_first = a.world_sequence_ < b.world_sequence_;
     Collider& first = a_first ? a : b;
     Collider& second = a_first ? b : a;
-    now.emplace(Key{first.world_sequence_, second.world_sequence_}, ContactState{&first, &second, *kind});
+    Rigidbody* first_body = a_first ? member_bodies_[ui] : member_bodies_[uj];
+    Rigidbody* second_body = a_first ? member_bodies_[uj] : member_bodies_[ui];
+    now_.push_back(
+        {first.world_sequence_, second.world_sequence_, &first, &second, first_body, second_body, *kind});
   }
+  auto by_key = [](const ContactState& x, const ContactState& y) {
+    return x.first != y.first ? x.first < y.first : x.second < y.second;
+  };
+  std::sort(now_.begin(), now_.end(), by_key);
 
-  std::vector<Delivery> deliveries;
-  for (const auto& [key, state] : contacts_) {
-    auto after = now.find(key);
-    if (after == now.end() || after->second.trigger != state.trigger) {
-      deliveries.push_back({Event::Exit, state.a, state.b, state.trigger});
-    }
+  // Both lists in key order: one merge finds what ended, what lasts and what is new.
+  deliveries_.clear();
+  size_t p = 0;
+  for (const ContactState& state : contacts_) {
+    while (p < now_.size() && by_key(now_[p], state)) ++p;
+    const bool lasts = p < now_.size() && !by_key(state, now_[p]) && now_[p].trigger == state.trigger;
+    if (!lasts)
+      deliveries_.push_back({Event::Exit, state.a, state.b, state.body_a, state.body_b, state.trigger});
   }
-  for (const auto& [key, state] : now) {
-    auto before = contacts_.find(key);
-    bool same = before != contacts_.end() && before->second.trigger == state.trigger;
-    deliveries.push_back({same ? Event::Stay : Event::Enter, state.a, state.b, state.trigger});
+  size_t q = 0;
+  for (const ContactState& state : now_) {
+    while (q < contacts_.size() && by_key(contacts_[q], state)) ++q;
+    const bool same =
+        q < contacts_.size() && !by_key(state, contacts_[q]) && contacts_[q].trigger == state.trigger;
+    deliveries_.push_back(
+        {same ? Event::Stay : Event::Enter, state.a, state.b, state.body_a, state.body_b, state.trigger});
   }
-  contacts_ = std::move(now);
-  Dispatch(deliveries);
+  contacts_.swap(now_);
+  Dispatch();
 }
 
-void PhysicsWorld::Dispatch(const std::vector<Delivery>& deliveries) {
+void PhysicsWorld::Dispatch() {
+  // Handlers may start another step's worth of work; the list is taken so a nested step (a test
+  // stepping the world from a handler) cannot change it underneath.
+  std::vector<Delivery> deliveries;
+  deliveries.swap(deliveries_);
   for (const auto& d : deliveries) {
-    Collider* a = d.a.Get();
-    Collider* b = d.b.Get();
-    if (a == nullptr || b == nullptr) continue;
+    // Memory lasts to the end of the frame; removed ones read as not alive.
+    if (!d.a->IsAlive() || !d.b->IsAlive()) continue;
     // A collider that left the world during this dispatch has had its exit already.
-    if (d.event != Event::Exit && (!a->InWorld() || !b->InWorld())) continue;
-    Tell(d.event, *a, *b, d.trigger);
-    if (d.a && d.b) Tell(d.event, *b, *a, d.trigger);
+    if (d.event != Event::Exit && (!d.a->InWorld() || !d.b->InWorld())) continue;
+    Tell(d.event, *d.a, *d.b, d.trigger, d.body_a);
+    if (d.a->IsAlive() && d.b->IsAlive()) Tell(d.event, *d.b, *d.a, d.trigger, d.body_b);
   }
+  deliveries.clear();
+  if (deliveries_.empty()) deliveries_.swap(deliveries);  // keeps the buffer for the next step
+}
+
+void PhysicsWorld::TellObject(Event event, GameObject& object, const Contact& contact) {
+  // By index and up to the count at the start: a handler may add components, and removed ones
+  // stay in the list until the end of the frame.
+  const auto& components = object.AllComponents();
+  const size_t count = components.size();
+  for (size_t i = 0; i < count && i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (!c->IsAlive() || !c->HandlesContacts()) continue;
+    switch (event) {
+      case Event::Enter: c->OnContactEnter(contact); break;
+      case Event::Stay: c->OnContactStay(contact); break;
+      case Event::Exit: c->OnContactExit(contact); break;
+    }
+  }
+}
+
+void PhysicsWorld::Tell(Event event, Collider& self, Collider& other, bool trigger, Rigidbody* body) {
+  Contact contact{&other.gameObject(), &other, trigger};
+  GameObject& own = self.gameObject();
+  TellObject(event, own, contact);
+  if (body != nullptr && body->IsAlive() && &body->gameObject() != &own)
+    TellObject(event, body->gameObject(), contact);
 }
 
 void PhysicsWorld::Tell(Event event, Collider& self, Collider& other, bool trigger) {
-  std::vector<GameObject*> receivers{&self.gameObject()};
-  if (Rigidbody* body = self.attachedRigidbody();
-      body != nullptr && &body->gameObject() != &self.gameObject()) {
-    receivers.push_back(&body->gameObject());
-  }
-  Contact contact{&other.gameObject(), &other, trigger};
-  for (GameObject* object : receivers) {
-    std::vector<Ref<Component>> components;
-    for (const auto& c : object->AllComponents()) components.emplace_back(c.get());
-    for (const auto& ref : components) {
-      Component* c = ref.Get();
-      if (c == nullptr) continue;
-      switch (event) {
-        case Event::Enter: c->OnContactEnter(contact); break;
-        case Event::Stay: c->OnContactStay(contact); break;
-        case Event::Exit: c->OnContactExit(contact); break;
+  Tell(event, self, other, trigger, self.attachedRigidbody());
+}
+
+void PhysicsWorld::FindPairs() {
+  // Pairs of members sharing a cell of the grid, each reported only in the first cell both
+  // share; members too large for the grid are paired with everything their bounds touch.
+  pairs_.clear();
+  for (size_t s = 0; s < cells_.size();) {
+    size_t e = s;
+    while (e < cells_.size() && cells_[e].first == cells_[s].first) ++e;
+    for (size_t p = s; p < e; ++p) {
+      for (size_t q = p + 1; q < e; ++q) {
+        const int i = cells_[p].second, j = cells_[q].second;
+        const auto &li = grid_lo_[static_cast<size_t>(i)], &lj = grid_lo_[static_cast<size_t>(j)];
+        if (QueryCellKey(std::max(li[0], lj[0]), std::max(li[1], lj[1]), std::max(li[2], lj[2])) !=
+            cells_[s].first)
+          continue;
+        if (members_[static_cast<size_t>(i)].bounds.Overlaps(members_[static_cast<size_t>(j)].bounds))
+          pairs_.emplace_back(std::min(i, j), std::max(i, j));
       }
+    }
+    s = e;
+  }
+  for (int i : oversized_) {
+    const Member& a = members_[static_cast<size_t>(i)];
+    if (!FiniteBox(a.bounds)) continue;  // in no pair
+    for (size_t uj = 0; uj < members_.size(); ++uj) {
+      const int j = static_cast<int>(uj);
+      const Member& b = members_[uj];
+      if (j == i || !b.ref || !FiniteBox(b.bounds)) continue;
+      if (grid_oversized_[uj] && j < i) continue;  // that pair came from j's turn
+      if (a.bounds.Overlaps(b.bounds)) pairs_.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
 }
