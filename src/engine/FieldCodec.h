@@ -13,6 +13,7 @@
 
 #include "engine/Json.h"
 #include "engine/Ref.h"
+#include "engine/resources/ResourceKind.h"
 
 namespace engine {
 
@@ -187,6 +188,35 @@ template <class V>
 bool ReadRecordMember(const Json& j, std::string_view key, V& field, ReferenceResolver& r) {
   auto it = j.find(key);
   return it == j.end() || FieldCodec<V>::Read(*it, field, r);
+}
+
+// The resources a document value names when it is read into a field of type V: a codec that
+// reads a path declares its kind (`static constexpr ResourceKind kResource`), one whose values
+// hold paths inside says so itself (`static void CollectResources(const Json&, ResourceUses&)`),
+// and arrays name what their elements name. The bundle packer follows them.
+template <class V>
+struct IsVectorField : std::false_type {};
+template <class V>
+struct IsVectorField<std::vector<V>> : std::true_type {};
+
+template <class V>
+void CollectResources(const Json& j, ResourceUses& out) {
+  if constexpr (requires { FieldCodec<V>::kResource; }) {
+    if (j.is_string()) out.push_back({FieldCodec<V>::kResource, j.get<std::string>()});
+  } else if constexpr (requires(const Json& x, ResourceUses& o) { FieldCodec<V>::CollectResources(x, o); }) {
+    FieldCodec<V>::CollectResources(j, out);
+  } else if constexpr (IsVectorField<V>::value) {
+    if (j.is_array())
+      for (const auto& e : j) CollectResources<typename V::value_type>(e, out);
+  }
+}
+
+// Every text in `j` (a text, or arrays of texts) as a path of `kind`: for fields kept as plain
+// texts that name a resource.
+inline void CollectNamedResources(const Json& j, ResourceKind kind, ResourceUses& out) {
+  if (j.is_string()) out.push_back({kind, j.get<std::string>()});
+  else if (j.is_array())
+    for (const auto& e : j) CollectNamedResources(e, kind, out);
 }
 
 }  // namespace engine

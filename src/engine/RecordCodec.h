@@ -28,11 +28,18 @@ template <class R, class V>
 struct RecordMember {
   std::string_view name;
   V R::*field;
+  bool names_resource = false;  // a plain text (or texts) naming a resource of `kind`
+  ResourceKind kind = ResourceKind::Template;
 };
 
 template <class R, class V>
 constexpr RecordMember<R, V> Member(std::string_view name, V R::*field) {
   return {name, field};
+}
+// A member kept as a plain text that names a resource, for the bundle packer.
+template <class R, class V>
+constexpr RecordMember<R, V> Member(std::string_view name, V R::*field, ResourceKind kind) {
+  return {name, field, true, kind};
 }
 
 template <class R>
@@ -50,6 +57,21 @@ struct FieldCodec<R, std::enable_if_t<ListedRecord<R>>> {
                    R::Members());
     if (ok) out = std::move(read);
     return ok;
+  }
+  static void CollectResources(const Json& j, ResourceUses& out) {
+    if (!j.is_object()) return;
+    std::apply(
+        [&](const auto&... m) {
+          auto one = [&](const auto& member) {
+            using V = std::remove_cvref_t<decltype(std::declval<R&>().*(member.field))>;
+            auto it = j.find(std::string(member.name));
+            if (it == j.end()) return;
+            if (member.names_resource) CollectNamedResources(*it, member.kind, out);
+            else ::engine::CollectResources<V>(*it, out);
+          };
+          (one(m), ...);
+        },
+        R::Members());
   }
   static Json Write(const R& value, ReferenceResolver& r) {
     Json j = Json::object();

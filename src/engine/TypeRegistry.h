@@ -45,6 +45,8 @@ struct FieldInfo {
   std::function<bool(Component&, const Json&, ReferenceResolver&)> read;
   std::function<Json(const Component&, ReferenceResolver&)> write;
   bool count = false;  // a size or count: refused above kMaxCount
+  // Adds the resources a document value of the field names (see CollectResources).
+  std::function<void(const Json&, ResourceUses&)> resources;
 };
 
 struct MethodInfo {
@@ -65,7 +67,16 @@ class TypeDescription {
     info.write = [member](const Component& c, ReferenceResolver& r) {
       return FieldCodec<V>::Write(static_cast<const C&>(c).*member, r);
     };
+    info.resources = &CollectResources<V>;
     Replace(fields_, std::move(info));
+  }
+  // A described field kept as a plain text (or texts) that names a resource of `kind`, so the
+  // bundle packer carries it: call after Field.
+  void Names(std::string_view field, ResourceKind kind) {
+    for (auto& f : fields_) {
+      if (f.name == field)
+        f.resources = [kind](const Json& j, ResourceUses& out) { CollectNamedResources(j, kind, out); };
+    }
   }
 
   // A size or count the game makes or walks that many things by (places, spawns, loot units):

@@ -24,5 +24,9 @@ struct DataSound {
 template <>
 struct engine::FieldCodec<DataSound> {
   static bool Read(const Json& j, DataSound& out, ReferenceResolver& r);
+  static void CollectResources(const Json& j, ResourceUses& out) {
+    if (j.is_object() && j.contains("clipResource"))
+      CollectNamedResources(j["clipResource"], ResourceKind::Clip, out);
+  }
   static Json Write(const DataSound& sound, ReferenceResolver& r);
 };

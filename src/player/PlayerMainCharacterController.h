@@ -391,6 +391,10 @@ struct engine::FieldCodec<PlayerMainCharacterController::Instrument> {
 template <>
 struct engine::FieldCodec<PlayerMainCharacterController::Vehicle> {
   static bool Read(const Json& j, PlayerMainCharacterController::Vehicle& out, ReferenceResolver& r);
+  static void CollectResources(const Json& j, ResourceUses& out) {
+    if (j.is_object() && j.contains("TransportPrefab"))
+      CollectNamedResources(j["TransportPrefab"], ResourceKind::Template, out);
+  }
   static Json Write(const PlayerMainCharacterController::Vehicle& vehicle, ReferenceResolver& r);
 };
 
@@ -398,5 +402,10 @@ struct engine::FieldCodec<PlayerMainCharacterController::Vehicle> {
 template <>
 struct engine::FieldCodec<PlayerMainCharacterController::AudioContainer> {
   static bool Read(const Json& j, PlayerMainCharacterController::AudioContainer& out, ReferenceResolver& r);
+  // Every member names a clip.
+  static void CollectResources(const Json& j, ResourceUses& out) {
+    if (!j.is_object()) return;
+    for (auto it = j.begin(); it != j.end(); ++it) CollectNamedResources(*it, ResourceKind::Clip, out);
+  }
   static Json Write(const PlayerMainCharacterController::AudioContainer& audio, ReferenceResolver& r);
 };

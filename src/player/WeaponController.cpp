@@ -27,13 +27,17 @@ constexpr float kPoseSeconds = 0.2f;
 
 void WeaponController::Describe(engine::TypeDescription& t) {
   t.Field("HitSoundResources", &WeaponController::HitSoundResources);
+  t.Names("HitSoundResources", engine::ResourceKind::Clip);
   t.Field("timeBeginFadeHitSound", &WeaponController::timeBeginFadeHitSound);
   t.Field("HitSoundAtEnemyResources", &WeaponController::HitSoundAtEnemyResources);
+  t.Names("HitSoundAtEnemyResources", engine::ResourceKind::Clip);
   t.Field("HitSoundVolume", &WeaponController::HitSoundVolume);
   t.Field("HitEffectGO", &WeaponController::HitEffectGO);
   t.Field("FallingSleeveResources", &WeaponController::FallingSleeveResources);
+  t.Names("FallingSleeveResources", engine::ResourceKind::Clip);
   t.Field("playOnScene", &WeaponController::playOnScene);
   t.Field("SweepSoundResources", &WeaponController::SweepSoundResources);
+  t.Names("SweepSoundResources", engine::ResourceKind::Clip);
   t.Field("SweepSoundVolume", &WeaponController::SweepSoundVolume);
   t.Field("WeaponTransform", &WeaponController::WeaponTransform);
   t.Field("RelaxPosition", &WeaponController::RelaxPosition);

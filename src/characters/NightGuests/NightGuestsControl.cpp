@@ -33,6 +33,7 @@ void NightGuestsControl::Describe(engine::TypeDescription& t) {
   t.Field("levelPlayer", &NightGuestsControl::levelPlayer);
   t.Field("startSpawnBool", &NightGuestsControl::startSpawnBool);
   t.Field("typeOfEnemies", &NightGuestsControl::typeOfEnemies);
+  t.Names("typeOfEnemies", engine::ResourceKind::Template);
   t.Field("destroyPoints", &NightGuestsControl::destroyPoints);
 }
 

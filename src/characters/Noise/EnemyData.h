@@ -16,7 +16,7 @@ struct EnemyData {
   // In documents: {"amount": 4, "enemy": "Enemy/Zombie_new"}.
   static constexpr auto Members() {
     return std::tuple{engine::Member("amount", &EnemyData::amount),
-                      engine::Member("enemy", &EnemyData::enemy)};
+                      engine::Member("enemy", &EnemyData::enemy, engine::ResourceKind::Template)};
   }
 };
 

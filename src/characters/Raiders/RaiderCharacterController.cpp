@@ -28,6 +28,7 @@ void PutOnLayer(engine::GameObject& object, int32_t layer) {
 void RaiderCharacterController::Describe(engine::TypeDescription& t) {
   SurvivorCharacterController::Describe(t);
   t.Field("WrekingWeaponPrefab", &RaiderCharacterController::WrekingWeaponPrefab);
+  t.Names("WrekingWeaponPrefab", engine::ResourceKind::Template);
   t.Method("Hit", &RaiderCharacterController::Hit);
 }
 

@@ -19,9 +19,10 @@ struct BotPrefab {
   // In documents: {"difficulty": 2, "prefab": "Bots/Survivor", "levelMin": 1, "levelMax": 10,
   // "spawnDelay": 20}; missing members keep the defaults.
   static constexpr auto Members() {
-    return std::tuple{
-        engine::Member("difficulty", &BotPrefab::difficulty), engine::Member("prefab", &BotPrefab::prefab),
-        engine::Member("levelMin", &BotPrefab::levelMin), engine::Member("levelMax", &BotPrefab::levelMax),
-        engine::Member("spawnDelay", &BotPrefab::spawnDelay)};
+    return std::tuple{engine::Member("difficulty", &BotPrefab::difficulty),
+                      engine::Member("prefab", &BotPrefab::prefab, engine::ResourceKind::Template),
+                      engine::Member("levelMin", &BotPrefab::levelMin),
+                      engine::Member("levelMax", &BotPrefab::levelMax),
+                      engine::Member("spawnDelay", &BotPrefab::spawnDelay)};
   }
 };

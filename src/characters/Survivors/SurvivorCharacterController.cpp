@@ -78,6 +78,7 @@ void PutOnLayer(engine::GameObject& object, int32_t layer) {
 void SurvivorCharacterController::Describe(engine::TypeDescription& t) {
   EnemyCharacterController::Describe(t);
   t.Field("SurvivorVariant", &SurvivorCharacterController::SurvivorVariant);
+  t.Names("SurvivorVariant", engine::ResourceKind::Template);
   t.Field("HeadItems", &SurvivorCharacterController::HeadItems);
   t.Field("BodyItems", &SurvivorCharacterController::BodyItems);
   t.Field("LegsItems", &SurvivorCharacterController::LegsItems);

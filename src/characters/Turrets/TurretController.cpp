@@ -20,7 +20,9 @@ void TurretController::Describe(engine::TypeDescription& t) {
   t.Field("TurretHead", &TurretController::TurretHead);
   t.Field("ShootEffectPosition", &TurretController::ShootEffectPosition);
   t.Field("TurretBullet", &TurretController::TurretBullet);
+  t.Names("TurretBullet", engine::ResourceKind::Template);
   t.Field("TurretShootEffect", &TurretController::TurretShootEffect);
+  t.Names("TurretShootEffect", engine::ResourceKind::Template);
   t.Field("TurretAudioSource", &TurretController::TurretAudioSource);
   t.Field("TurretShootSound", &TurretController::TurretShootSound);
   t.Field("TurretDeadSound", &TurretController::TurretDeadSound);

@@ -25,6 +25,7 @@ void TurretDefenseController::Describe(engine::TypeDescription& t) {
   t.Field("TurretHead", &TurretDefenseController::TurretHead);
   t.Field("ShootEffectPosition", &TurretDefenseController::ShootEffectPosition);
   t.Field("TurretShootEffect", &TurretDefenseController::TurretShootEffect);
+  t.Names("TurretShootEffect", engine::ResourceKind::Template);
   t.Field("TurretAudioSource", &TurretDefenseController::TurretAudioSource);
   t.Field("TurretShootSound", &TurretDefenseController::TurretShootSound);
   t.Field("TurretDeadSound", &TurretDefenseController::TurretDeadSound);

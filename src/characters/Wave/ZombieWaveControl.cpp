@@ -27,6 +27,7 @@ bool PlayerDead() {
 
 void ZombieWaveControl::Describe(engine::TypeDescription& t) {
   t.Field("TypeOfEnemies", &ZombieWaveControl::TypeOfEnemies);
+  t.Names("TypeOfEnemies", engine::ResourceKind::Template);
   t.Field("numbersOfEmemies", &ZombieWaveControl::numbersOfEmemies);
   t.Count("countZombiesForSpawn", &ZombieWaveControl::countZombiesForSpawn);
   t.Field("spawnerPoints", &ZombieWaveControl::spawnerPoints);

@@ -99,6 +99,7 @@ void CraftingWindowBase::Describe(engine::TypeDescription& t) {
   t.Field("_window", &CraftingWindowBase::_window);
   t.Field("blueprintItemResultContainer", &CraftingWindowBase::blueprintItemResultContainer);
   t.Field("blueprintItemResultTemplate", &CraftingWindowBase::blueprintItemResultTemplate);
+  t.Names("blueprintItemResultTemplate", engine::ResourceKind::Template);
   t.Field("blueprintTitle", &CraftingWindowBase::blueprintTitle);
   t.Field("blueprintDescription", &CraftingWindowBase::blueprintDescription);
   t.Field("blueprintCraftingProgress", &CraftingWindowBase::blueprintCraftingProgress);

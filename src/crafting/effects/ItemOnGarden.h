@@ -22,7 +22,7 @@ struct ItemOnGarden {
   static constexpr auto Members() {
     return std::tuple{engine::Member("name", &ItemOnGarden::name),
                       engine::Member("inventoryItem", &ItemOnGarden::inventoryItem),
-                      engine::Member("Growthing", &ItemOnGarden::Growthing),
-                      engine::Member("Ripe", &ItemOnGarden::Ripe)};
+                      engine::Member("Growthing", &ItemOnGarden::Growthing, engine::ResourceKind::Template),
+                      engine::Member("Ripe", &ItemOnGarden::Ripe, engine::ResourceKind::Template)};
   }
 };

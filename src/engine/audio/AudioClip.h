@@ -18,6 +18,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 // In documents: the clip's resource path (loaded through the current engine's resources), or null.
 template <>
 struct FieldCodec<AudioClipPtr> {
+  static constexpr ResourceKind kResource = ResourceKind::Clip;
   static bool Read(const Json& j, AudioClipPtr& out, ReferenceResolver& r);
   static Json Write(const AudioClipPtr& clip, ReferenceResolver& r);
 };

@@ -51,6 +51,7 @@ class AudioMixer {
 // In documents a mixer is its name (made or loaded by the engine's audio on first use), or null.
 template <>
 struct FieldCodec<AudioMixer*> {
+  static constexpr ResourceKind kResource = ResourceKind::Mixer;
   static bool Read(const Json& j, AudioMixer*& out, ReferenceResolver& r);
   static Json Write(AudioMixer* const& mixer, ReferenceResolver& r);
 };

@@ -15,6 +15,7 @@ std::optional<std::vector<BundleEntry>> ReadChecked(const std::filesystem::path&
   auto entries = BundleFile::ReadFile(file, error);
   if (!entries) return std::nullopt;
   for (const auto& e : *entries) {
+    if (e.kind == BundleEntryKind::Resource) continue;  // kept as read; the loaders check what they use
     std::string problem = e.kind == BundleEntryKind::Scene ? ValidateSceneDocument(e.document)
                                                            : ValidateTemplateDocument(e.document);
     if (!problem.empty()) {

@@ -92,7 +92,8 @@ std::optional<std::vector<BundleEntry>> BundleFile::Read(std::string_view bytes,
       return std::nullopt;
     }
     auto kind = static_cast<BundleEntryKind>(static_cast<uint8_t>(kind_byte[0]));
-    if (kind != BundleEntryKind::Scene && kind != BundleEntryKind::Template) {
+    if (kind != BundleEntryKind::Scene && kind != BundleEntryKind::Template &&
+        kind != BundleEntryKind::Resource) {
       error = where + ": unknown kind";
       return std::nullopt;
     }

@@ -1,14 +1,19 @@
 #pragma once
-// Our asset bundle file: scene and template documents packed into one file.
+// Our asset bundle file: scene and template documents, and the other resources they name,
+// packed into one file.
 //
 // Layout (integers are unsigned 32-bit little-endian):
 //   offset 0   8 bytes  magic "VLBUNDLE"
 //          8   u32      format version, 1
 //         12   u32      entry count N
 //         16   N entries, each:
-//                u8     kind: 1 scene, 2 template
+//                u8     kind: 1 scene, 2 template, 3 other resource
 //                u32    name length L, then L bytes of UTF-8 name
-//                       (scenes: "scenes/<scene name>.json"; templates: the resource path)
+//                       (scenes: "scenes/<scene name>.json"; templates: the resource path;
+//                       other resources: the resource path with its file ending, such as
+//                       "Enemies/Zombie.controller.json")
+//                       (a resource file that is not JSON is kept as {"text": ...} when it is
+//                       UTF-8 text, else {"hex": ...})
 //                u32    document length D, then D bytes: the document as compact UTF-8 JSON
 //                u32    CRC-32 (IEEE 802.3, as zlib computes it) of the D document bytes
 // Nothing may follow the last entry. Readers refuse a wrong magic or version, lengths that run
@@ -26,7 +31,7 @@
 
 namespace engine {
 
-enum class BundleEntryKind : uint8_t { Scene = 1, Template = 2 };
+enum class BundleEntryKind : uint8_t { Scene = 1, Template = 2, Resource = 3 };
 
 struct BundleEntry {
   BundleEntryKind kind = BundleEntryKind::Scene;

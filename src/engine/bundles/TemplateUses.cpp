@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "engine/Templates.h"
+#include "engine/TypeRegistry.h"
 #include "engine/bundles/SceneValidation.h"
 #include "engine/resources/DocumentText.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -28,6 +30,25 @@ bool TemplateUses::Collect(const Json& document, const std::string& file) {
 
 bool TemplateUses::Walk(const Json& entry, const std::string& file, const std::string& where) {
   if (!entry.is_object()) return true;
+  if (auto components = entry.find("components"); components != entry.end() && components->is_array()) {
+    for (size_t i = 0; i < components->size(); ++i) {
+      const Json& c = (*components)[i];
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string() || !c.contains("fields")) continue;
+      if (!Fields(c["type"].get<std::string>(), c["fields"], file,
+                  where + ".components[" + std::to_string(i) + "]"))
+        return false;
+    }
+  }
+  if (auto overrides = entry.find("overrides"); overrides != entry.end() && overrides->is_array()) {
+    for (size_t i = 0; i < overrides->size(); ++i) {
+      const Json& o = (*overrides)[i];
+      if (!o.is_object() || !o.contains("component") || !o["component"].is_string() || !o.contains("fields"))
+        continue;
+      if (!Fields(o["component"].get<std::string>(), o["fields"], file,
+                  where + ".overrides[" + std::to_string(i) + "]"))
+        return false;
+    }
+  }
   if (auto path = entry.find("template"); path != entry.end() && path->is_string())
     return Visit(ResourcePath(path->get<std::string>()), file, where);
   if (auto children = entry.find("children"); children != entry.end() && children->is_array()) {
@@ -36,6 +57,72 @@ bool TemplateUses::Walk(const Json& entry, const std::string& file, const std::s
     }
   }
   return true;
+}
+
+bool TemplateUses::Fields(const std::string& type, const Json& fields, const std::string& file,
+                          const std::string& where) {
+  const TypeInfo* info = TypeRegistry::Global().Find(type);
+  if (info == nullptr || !fields.is_object()) return true;
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const FieldInfo* field = info->description.FindField(it.key());
+    if (field == nullptr || !field->resources) continue;
+    ResourceUses uses;
+    field->resources(it.value(), uses);
+    for (const ResourceUse& use : uses) {
+      if (use.path.empty()) continue;  // an empty path names nothing
+      if (!AddResource(use, file, where + ": " + type + "." + it.key())) return false;
+    }
+  }
+  return true;
+}
+
+bool TemplateUses::AddResource(const ResourceUse& use, const std::string& file, const std::string& where) {
+  const std::string path = ResourcePath(use.path);
+  if (use.kind == ResourceKind::Template) return Visit(path, file, where);
+  if (!IsSafeRelativePath(path)) return Fail(file, where, "a resource must be named by a resource path");
+  for (std::string_view suffix : Resources::Suffixes(use.kind)) {
+    const std::string name = path + std::string(suffix);
+    if (done_.count(name) != 0) return true;
+    std::ifstream in(resources_ / name, std::ios::binary);
+    if (!in) continue;
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
+    Json document;
+    if (suffix.ends_with(".json")) {
+      document = Json::parse(bytes, nullptr, false);
+      if (document.is_discarded()) return Fail((resources_ / name).string(), "", "not valid JSON");
+    } else {
+      // Kept as text when it is UTF-8, else as hexadecimal digits.
+      Json text = bytes;
+      bool utf8 = true;
+      try {
+        (void)text.dump();
+      } catch (const Json::type_error&) {
+        utf8 = false;
+      }
+      if (utf8) {
+        document = Json{{"text", bytes}};
+      } else {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::string hex;
+        hex.reserve(bytes.size() * 2);
+        for (unsigned char b : bytes) {
+          hex.push_back(kDigits[b >> 4]);
+          hex.push_back(kDigits[b & 15]);
+        }
+        document = Json{{"hex", hex}};
+      }
+    }
+    done_.insert(name);
+    entries_.push_back({BundleEntryKind::Resource, name, std::move(document)});
+    return true;
+  }
+  static constexpr const char* kKinds[] = {"template", "text", "sprite", "clip", "animator definition",
+                                           "mixer"};
+  return Fail(
+      file, where,
+      std::string("no ") + kKinds[static_cast<size_t>(use.kind)] + " at resource path '" + use.path + "'");
 }
 
 bool TemplateUses::Visit(const std::string& path, const std::string& file, const std::string& where) {

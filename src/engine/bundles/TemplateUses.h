@@ -1,7 +1,10 @@
 #pragma once
-// The templates a bundle must carry: those its documents place, read from the content's template
-// files, with every template those place in turn. Each is taken once, after the templates it
-// places.
+// What a bundle must carry: the templates its documents place, read from the content's template
+// files, with every template those place in turn (each taken once, after the templates it
+// places), and every resource a field of their components names, as the type descriptions
+// declare it (sprites, clips, animator definitions, mixers, texts, and templates named by a
+// field, inside arrays and records too). A field of a type the registry does not know names
+// nothing.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "engine/Json.h"
 #include "engine/bundles/BundleFile.h"
+#include "engine/resources/ResourceKind.h"
 
 namespace engine {
 
@@ -27,7 +31,9 @@ class TemplateUses {
 
  private:
   bool Walk(const Json& entry, const std::string& file, const std::string& where);
+  bool Fields(const std::string& type, const Json& fields, const std::string& file, const std::string& where);
   bool Visit(const std::string& path, const std::string& file, const std::string& where);
+  bool AddResource(const ResourceUse& use, const std::string& file, const std::string& where);
   bool Fail(const std::string& file, const std::string& where, const std::string& what);
 
   std::filesystem::path resources_;

@@ -24,6 +24,10 @@ using MaterialPtr = std::shared_ptr<Material>;
 template <>
 struct FieldCodec<MaterialPtr> {
   static bool Read(const Json& j, MaterialPtr& out, ReferenceResolver& r);
+  static void CollectResources(const Json& j, ResourceUses& out) {
+    if (auto texture = j.is_object() ? j.find("texture") : j.end(); j.is_object() && texture != j.end())
+      CollectNamedResources(*texture, ResourceKind::Sprite, out);
+  }
   static Json Write(const MaterialPtr& m, ReferenceResolver& r);
 };
 

@@ -179,7 +179,10 @@ void Resources::CompleteRequests() {
       case ResourceKind::Template: request->found_ = HasTemplate(path); break;
       case ResourceKind::Text:
       case ResourceKind::AnimatorController:
-        request->text_ = ReadText(request->kind_ == ResourceKind::Text ? path : path + ".controller");
+      case ResourceKind::Mixer:
+        request->text_ = ReadText(request->kind_ == ResourceKind::Text                 ? path
+                                  : request->kind_ == ResourceKind::AnimatorController ? path + ".controller"
+                                                                                       : path + ".mixer");
         request->found_ = request->text_ != nullptr;
         break;
       case ResourceKind::Sprite:
@@ -197,6 +200,18 @@ void Resources::CompleteRequests() {
   }
 }
 
+std::vector<std::string_view> Resources::Suffixes(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Template: return {".json"};
+    case ResourceKind::Text: return {kTextSuffixes.begin(), kTextSuffixes.end()};
+    case ResourceKind::Sprite: return {".png", ".sprite.json"};
+    case ResourceKind::Clip: return {".wav", ".clip.json"};
+    case ResourceKind::AnimatorController: return {".controller.json"};
+    case ResourceKind::Mixer: return {".mixer.json"};
+  }
+  return {};
+}
+
 std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKind kind) const {
   std::string folder = ResourcePath(rawFolder);
   while (!folder.empty() && folder.back() == '/') folder.pop_back();
@@ -208,23 +223,10 @@ std::vector<std::string> Resources::List(std::string_view rawFolder, ResourceKin
         names.insert(path.substr(prefix.size()));
     }
   };
-  std::vector<std::string_view> suffixes;
-  switch (kind) {
-    case ResourceKind::Template: suffixes = {".json"}; break;
-    case ResourceKind::Text:
-      suffixes.assign(kTextSuffixes.begin(), kTextSuffixes.end());
-      take_registered(texts_);
-      break;
-    case ResourceKind::Sprite:
-      suffixes = {".png", ".sprite.json"};
-      take_registered(sprites_);
-      break;
-    case ResourceKind::Clip:
-      suffixes = {".wav", ".clip.json"};
-      take_registered(clips_);
-      break;
-    case ResourceKind::AnimatorController: suffixes = {".controller.json"}; break;
-  }
+  const std::vector<std::string_view> suffixes = Suffixes(kind);
+  if (kind == ResourceKind::Text) take_registered(texts_);
+  if (kind == ResourceKind::Sprite) take_registered(sprites_);
+  if (kind == ResourceKind::Clip) take_registered(clips_);
   const std::filesystem::path& root = ContentRoot();
   if (!root.empty() && (folder.empty() || IsSafeRelativePath(folder))) {
     std::error_code error;

@@ -60,6 +60,8 @@ class Resources : public EngineModule {
   void UnloadUnusedAssets() { ++unload_requests_; }
   int32_t UnloadRequests() const { return unload_requests_; }
 
+  // The file endings a resource of this kind may have, in the order they are tried.
+  static std::vector<std::string_view> Suffixes(ResourceKind kind);
   // Names (last path parts) of the resources of this kind directly inside `folder`, sorted.
   std::vector<std::string> List(std::string_view folder, ResourceKind kind) const;
   int32_t Count(std::string_view folder, ResourceKind kind) const {

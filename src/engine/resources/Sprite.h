@@ -29,6 +29,7 @@ std::shared_ptr<const std::string> RuntimePicture(const std::string& path);
 // or null.
 template <>
 struct FieldCodec<SpritePtr> {
+  static constexpr ResourceKind kResource = ResourceKind::Sprite;
   static bool Read(const Json& j, SpritePtr& out, ReferenceResolver& r);
   static Json Write(const SpritePtr& sprite, ReferenceResolver& r);
 };

@@ -15,6 +15,7 @@ void AudioCraftingEffect::Describe(engine::TypeDescription& t) {
   t.Field("distanceSound", &AudioCraftingEffect::distanceSound);
   t.Field("volume", &AudioCraftingEffect::volume);
   t.Field("clipResource", &AudioCraftingEffect::clipResource);
+  t.Names("clipResource", engine::ResourceKind::Clip);
 }
 
 float AudioCraftingEffect::GetDistanceToPlayer() const {

@@ -54,6 +54,7 @@ void ItemCollectionBase::Describe(engine::TypeDescription& t) {
   t.Field("manuallyDefineCollection", &ItemCollectionBase::manuallyDefineCollection);
   t.Field("container", &ItemCollectionBase::container);
   t.Field("itemButtonPrefab", &ItemCollectionBase::itemButtonPrefab);
+  t.Names("itemButtonPrefab", engine::ResourceKind::Template);
 }
 
 void ItemCollectionBase::OnCreate() {

@@ -13,9 +13,11 @@ void CuttingObject::Describe(engine::TypeDescription& t) {
   t.Field("Exp", &CuttingObject::Exp);
   t.Field("InteractionDistance", &CuttingObject::InteractionDistance);
   t.Field("ObjectReplace", &CuttingObject::ObjectReplace);
+  t.Names("ObjectReplace", engine::ResourceKind::Template);
   t.Field("ObjectDestroy", &CuttingObject::ObjectDestroy);
   t.Field("TimeObjectDestroy", &CuttingObject::TimeObjectDestroy);
   t.Field("ParticleObject", &CuttingObject::ParticleObject);
+  t.Names("ParticleObject", engine::ResourceKind::Template);
   t.Field("ParticleDuration", &CuttingObject::ParticleDuration);
   t.Field("SoundHit", &CuttingObject::SoundHit);
   t.Field("SoundDestruct", &CuttingObject::SoundDestruct);

@@ -16,7 +16,9 @@ void MiningObject::Describe(engine::TypeDescription& t) {
   t.Field("HitCount", &MiningObject::HitCount);
   t.Field("Exp", &MiningObject::Exp);
   t.Field("ObjectReplace", &MiningObject::ObjectReplace);
+  t.Names("ObjectReplace", engine::ResourceKind::Template);
   t.Field("ParticleObject", &MiningObject::ParticleObject);
+  t.Names("ParticleObject", engine::ResourceKind::Template);
   t.Field("ParticleDuration", &MiningObject::ParticleDuration);
   t.Field("SoundHit", &MiningObject::SoundHit);
   t.Field("SoundDestruct", &MiningObject::SoundDestruct);

@@ -13,9 +13,11 @@ void PineTreeObject::Describe(engine::TypeDescription& t) {
   t.Field("HitCount", &PineTreeObject::HitCount);
   t.Field("Exp", &PineTreeObject::Exp);
   t.Field("ObjectReplace", &PineTreeObject::ObjectReplace);
+  t.Names("ObjectReplace", engine::ResourceKind::Template);
   t.Field("ObjectDestroy", &PineTreeObject::ObjectDestroy);
   t.Field("TimeObjectDestroy", &PineTreeObject::TimeObjectDestroy);
   t.Field("ParticleObject", &PineTreeObject::ParticleObject);
+  t.Names("ParticleObject", engine::ResourceKind::Template);
   t.Field("ParticleDuration", &PineTreeObject::ParticleDuration);
   t.Field("SoundHit", &PineTreeObject::SoundHit);
   t.Field("SoundDestruct", &PineTreeObject::SoundDestruct);

@@ -38,7 +38,9 @@ void StoneMineObject::Describe(engine::TypeDescription& t) {
   t.Field("HitCount", &StoneMineObject::HitCount);
   t.Field("Exp", &StoneMineObject::Exp);
   t.Field("ObjectReplace", &StoneMineObject::ObjectReplace);
+  t.Names("ObjectReplace", engine::ResourceKind::Template);
   t.Field("ParticleObject", &StoneMineObject::ParticleObject);
+  t.Names("ParticleObject", engine::ResourceKind::Template);
   t.Field("ParticleDuration", &StoneMineObject::ParticleDuration);
   t.Field("SoundHit", &StoneMineObject::SoundHit);
   t.Field("SoundDestruct", &StoneMineObject::SoundDestruct);

@@ -33,6 +33,7 @@ bool DeathPopupShown() {
 
 void LocationRaiderManager::Describe(engine::TypeDescription& t) {
   t.Field("RaiderTemplate", &LocationRaiderManager::RaiderTemplate);
+  t.Names("RaiderTemplate", engine::ResourceKind::Template);
   t.Field("SpawnPoints", &LocationRaiderManager::SpawnPoints);
 }
 

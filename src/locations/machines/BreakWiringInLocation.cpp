@@ -16,6 +16,7 @@ void BreakWiringInLocation::Describe(engine::TypeDescription& t) {
   t.Field("roomNameContains", &BreakWiringInLocation::roomNameContains);
   t.Field("cableNameContains", &BreakWiringInLocation::cableNameContains);
   t.Field("lightningWiringTemplate", &BreakWiringInLocation::lightningWiringTemplate);
+  t.Names("lightningWiringTemplate", engine::ResourceKind::Template);
 }
 
 void BreakWiringInLocation::OnCreate() {

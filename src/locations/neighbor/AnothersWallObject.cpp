@@ -42,6 +42,7 @@ void AnothersWallObject::Describe(engine::TypeDescription& t) {
   t.Field("Noise", &AnothersWallObject::Noise);
   t.Field("ParticleDuration", &AnothersWallObject::ParticleDuration);
   t.Field("ParticleObject", &AnothersWallObject::ParticleObject);
+  t.Names("ParticleObject", engine::ResourceKind::Template);
   t.Field("RoofObjects", &AnothersWallObject::RoofObjects);
   t.Field("SoundHit", &AnothersWallObject::SoundHit);
   t.Field("_uniqueName", &AnothersWallObject::_uniqueName);

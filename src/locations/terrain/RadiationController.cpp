@@ -8,6 +8,7 @@ ENGINE_REGISTER(RadiationController);
 
 void RadiationController::Describe(engine::TypeDescription& t) {
   t.Field("radiationTemplate", &RadiationController::radiationTemplate);
+  t.Names("radiationTemplate", engine::ResourceKind::Template);
 }
 
 void RadiationController::OnBegin() {

@@ -49,6 +49,7 @@ void SaverLoaderSurvivorDeathAppearance::Describe(engine::TypeDescription& t) {
   SaverLoaderObjectBase::Describe(t);
   t.Field("SCC", &SaverLoaderSurvivorDeathAppearance::SCC);
   t.Field("SurvivorVariant", &SaverLoaderSurvivorDeathAppearance::SurvivorVariant);
+  t.Names("SurvivorVariant", engine::ResourceKind::Template);
 }
 
 std::string SaverLoaderSurvivorDeathAppearance::SavedDataJson() {

@@ -7,12 +7,16 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/GameObject.h"
+#include "engine/RecordCodec.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/bundles/AssetBundles.h"
 #include "engine/bundles/BundleBuilder.h"
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/SceneValidation.h"
+#include "engine/resources/Sprite.h"
 #include "support/BundleSplice.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
@@ -39,6 +43,29 @@ class QuietLog {
   ~QuietLog() { engine::SetDiagnosticsSink({}); }
   std::vector<std::string> lines;
 };
+
+// A component whose fields name resources every way a type can declare it: a sprite by its
+// type, a template kept as a plain text, and clips inside an array of records.
+struct BundleTestCall {
+  std::string clip;
+  static constexpr auto Members() {
+    return std::tuple{engine::Member("clip", &BundleTestCall::clip, engine::ResourceKind::Clip)};
+  }
+};
+struct BundleTestPoster : engine::Component {
+  static void Describe(engine::TypeDescription& t) {
+    t.Field("picture", &BundleTestPoster::picture);
+    t.Field("spawn", &BundleTestPoster::spawn);
+    t.Names("spawn", engine::ResourceKind::Template);
+    t.Field("calls", &BundleTestPoster::calls);
+    t.Field("sounds", &BundleTestPoster::sounds);
+  }
+  engine::SpritePtr picture;
+  std::string spawn;
+  std::vector<BundleTestCall> calls;
+  std::vector<engine::AudioClipPtr> sounds;
+};
+ENGINE_REGISTER_AS(BundleTestPoster, "BundleTestPoster");
 
 class AssetBundlesTest : public EngineFixture {
  protected:
@@ -90,6 +117,43 @@ TEST_F(AssetBundlesTest, content_scenes_are_packed_into_their_bundles_and_listed
   EXPECT_EQ(engine::BundleFile::SceneNameOf(scenes->GetAllScenePaths()[1]),
             "\xD0\xA1"
             "arAccident");
+}
+
+TEST_F(AssetBundlesTest, the_packer_carries_every_resource_a_field_names_once) {
+  WriteText(temp / "content/scenes/Camp.json", R"({"objects": [
+      {"name": "Board", "components": [{"type": "BundleTestPoster", "fields": {
+          "picture": "UI/poster", "spawn": "Props/Crow", "sounds": ["Sounds/Caw", "Sounds/Caw"],
+          "calls": [{"clip": "Sounds/Bell"}, {"clip": "Sounds/Caw"}]}}]},
+      {"template": "Props/Crow", "overrides": [{"component": "BundleTestPoster", "fields": {"picture": "UI/crow"}}]}]})");
+  WriteText(temp / "content/resources/Props/Crow.json",
+            R"({"object": {"name": "Crow", "components": [{"type": "BundleTestPoster", "fields": {
+                "picture": "UI/crow", "sounds": [null]}}]}})");
+  WriteText(temp / "content/resources/UI/poster.sprite.json", R"({"width": 4, "height": 2})");
+  WriteText(temp / "content/resources/UI/crow.sprite.json", R"({"width": 1, "height": 1})");
+  WriteText(temp / "content/resources/Sounds/Caw.clip.json", R"({"length": 0.5})");
+  WriteText(temp / "content/resources/Sounds/Bell.clip.json", R"({"length": 2})");
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+  ASSERT_TRUE(built.ok) << built.error;
+  std::string error;
+  auto entries = engine::BundleFile::ReadFile(temp / "bundles/scenes", error);
+  ASSERT_TRUE(entries) << error;
+  std::vector<std::string> packed;
+  for (const auto& e : *entries) {
+    if (e.kind != engine::BundleEntryKind::Scene) packed.push_back(e.name);
+  }
+  EXPECT_THAT(packed,
+              ::testing::UnorderedElementsAre("UI/poster.sprite.json", "Props/Crow", "UI/crow.sprite.json",
+                                              "Sounds/Caw.clip.json", "Sounds/Bell.clip.json"));
+}
+
+TEST_F(AssetBundlesTest, a_named_resource_without_a_file_stops_the_packing_naming_the_field) {
+  WriteText(temp / "content/scenes/Camp.json", R"({"objects": [{"name": "Board", "children": [
+      {"name": "Frame", "components": [{"type": "BundleTestPoster", "fields": {"calls": [{"clip": "Sounds/Gone"}]}}]}]}]})");
+  auto built = engine::BuildContentBundles(temp / "content", temp / "bundles");
+  EXPECT_FALSE(built.ok);
+  EXPECT_THAT(built.error,
+              HasSubstr("Camp.json: objects[0].children[0].components[0]: BundleTestPoster.calls: "
+                        "no clip at resource path 'Sounds/Gone'"));
 }
 
 TEST_F(AssetBundlesTest, a_bundle_scene_loads_with_activation_held_back_and_its_objects_outlive_the_unload) {
