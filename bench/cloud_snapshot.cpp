@@ -95,7 +95,7 @@ BENCHMARK(Compress2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
-                              {{"whole encode / compress2 level 9", "Encode", "Compress2", 1.2},
+                              {{"snapshot encode / zlib-9 alone, 2,000 keys", "Encode", "Compress2", 1.1},
                                {"capture / compress2", "Capture", "Compress2"},
                                {"XML / compress2", "Xml", "Compress2"},
                                {"zlib stage / compress2", "ZlibStage", "Compress2"},

@@ -158,11 +158,14 @@ void CatchUp(benchmark::State& state) {
     state.SkipWithError("the catch-up crafted too little");
   state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(cycles));
 }
-BENCHMARK(CatchUp)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+// A workshop made for every catch-up: a fixed count, or the set-up would run thousands of times
+// to fill the measured time.
+BENCHMARK(CatchUp)->Arg(100)->Arg(10000)->Iterations(bench::Iterations(10))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(
-      argc, argv, {{"catch-up, 10,000 cycles / 100 cycles", "CatchUp/10000", "CatchUp/100", 150}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"catch-up, 10,000 cycles / 100 cycles", "CatchUp/10000/iterations:10",
+                                "CatchUp/100/iterations:10", 150}});
 }

@@ -149,12 +149,15 @@ void FirstRead(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kStations);
 }
-BENCHMARK(FirstRead)->Unit(benchmark::kMicrosecond);
+// A camp made and removed for every read: a fixed count, or the set-up would run thousands of
+// times to fill the measured time.
+BENCHMARK(FirstRead)->Iterations(bench::Iterations(50))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"0.75 s of 50 station effects / one pass", "Period", "OnePass", 0},
-                               {"first read of 50 records / one pass", "FirstRead", "OnePass", 0}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"0.75 s of 50 station effects / one pass", "Period", "OnePass", 0},
+       {"first read of 50 records / one pass", "FirstRead/iterations:50", "OnePass", 0}});
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/FrameDrawer.h"
 #include "frontend/SdlPtr.h"
+#include "support/Ratios.h"
 
 namespace {
 
@@ -139,4 +140,4 @@ BENCHMARK(DrawLocation)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {}); }

@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
   return bench::RunWithRatios(
       argc, argv,
       {{"frame loop / packed loop, 1,000 objects", "FrameLoop/1000", "PackedLoop/1000"},
-       {"frame loop / packed loop, 10,000 objects", "FrameLoop/10000", "PackedLoop/10000", 1.3},
-       {"frame loop / packed loop, 100,000 objects", "FrameLoop/100000", "PackedLoop/100000"}});
+       {"frame loop, engine / packed one-pass loop, 10,000 objects", "FrameLoop/10000", "PackedLoop/10000",
+        1.15},
+       {"frame loop, engine / packed one-pass loop, 100,000 objects", "FrameLoop/100000", "PackedLoop/100000",
+        1.5}});
 }

@@ -74,7 +74,7 @@ struct HomeWave {
     // Blows at the walls cost the zombies health: they must outlast the measurement.
     for (auto* zombie : engine.FindObjectsOfType<InheritorCharController>()) zombie->Health(1'000'000);
     // The wave is on its way before the measured frames.
-    for (int i = 0; i < 600; ++i) Frame();
+    for (int i = 0, warm = bench::Smoke() ? 5 : 600; i < warm; ++i) Frame();
   }
   void Frame() {
     manager->SaveHP(100, false);
@@ -96,18 +96,22 @@ void HomeWaveFrame(benchmark::State& state) {
 // The same 300 frames after the warm-up in every run: later, zombies that marched far past the
 // base start to go, and a faster run would measure a thinner wave.
 BENCHMARK(HomeWaveFrame)
-    ->Args({40, 4})
     ->Args({10, 4})
+    ->Args({40, 4})
+    ->Args({160, 4})
     ->Args({40, 0})
-    ->Iterations(300)
+    ->Iterations(bench::Iterations(300))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"a frame with 40 wave zombies / with 10 (four turrets)",
-                                "HomeWaveFrame/40/4/iterations:300", "HomeWaveFrame/10/4/iterations:300"},
-                               {"a frame with 40 wave zombies and four turrets / without turrets",
-                                "HomeWaveFrame/40/4/iterations:300", "HomeWaveFrame/40/0/iterations:300"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"a frame with 40 wave zombies / with 10 (four turrets)", "HomeWaveFrame/40/4/iterations:300",
+        "HomeWaveFrame/10/4/iterations:300"},
+       {"home wave frame per zombie, 160 zombies / 10 zombies", "HomeWaveFrame/160/4/iterations:300",
+        "HomeWaveFrame/10/4/iterations:300", 1.3, 10.0 / 160.0},
+       {"a frame with 40 wave zombies and four turrets / without turrets",
+        "HomeWaveFrame/40/4/iterations:300", "HomeWaveFrame/40/0/iterations:300"}});
 }

@@ -6,6 +6,7 @@
 #include "locations/InteractionType.h"
 #include "player/PlayerMainCharacterController.h"
 #include "support/BenchLocation.h"
+#include "support/Ratios.h"
 
 namespace {
 
@@ -45,4 +46,4 @@ BENCHMARK(FrameInAutoMode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {}); }

@@ -6,6 +6,7 @@
 
 #include "player/PlayerMainCharacterController.h"
 #include "support/BenchLocation.h"
+#include "support/Ratios.h"
 
 namespace {
 
@@ -44,4 +45,4 @@ BENCHMARK(TargetSearchAtAutoRanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {}); }

@@ -170,6 +170,6 @@ BENCHMARK(BareSqliteOfTwoThousand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
-                              {{"flush of 2,000 changed keys / bare SQLite loop", "FlushOfTwoThousandChanged",
-                                "BareSqliteOfTwoThousand", 1.2}});
+                              {{"store flush / bare SQLite with the same pragmas, 2,000 keys",
+                                "FlushOfTwoThousandChanged", "BareSqliteOfTwoThousand", 1.15}});
 }

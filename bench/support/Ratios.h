@@ -3,12 +3,18 @@
 // otherwise), shows the medians and then prints the ratios between pairs of them, so a
 // measurement and its reference come from one run of one process.
 //
+// With VORLANE_BENCH_TABLE naming a file, each ratio is also appended to it as one line of
+// tab-separated fields (row, figure, ratio, goal, met) for scripts/bench. With VORLANE_BENCH_SMOKE
+// set the program runs once, briefly (scripts/test checks that every benchmark still runs):
+// Smoke() lets a benchmark shorten what it does outside the timed loop too.
+//
 //   int main(int argc, char** argv) {
 //     return bench::RunWithRatios(argc, argv, {{"10,000 keys / 100 keys", "Read/10000", "Read/100", 1.5}});
 //   }
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,8 +26,17 @@ struct Ratio {
   std::string label;
   std::string numerator;  // benchmark names as shown, without the "_median" suffix
   std::string denominator;
-  double goal = 0;  // the ratio should stay at or below this; 0 when there is none
+  double goal = 0;   // the ratio should stay at or below this; 0 when there is none
+  double scale = 1;  // the ratio is numerator / denominator times this (per-item ratios)
 };
+
+inline bool Smoke() {
+  const char* smoke = std::getenv("VORLANE_BENCH_SMOKE");
+  return smoke != nullptr && *smoke != '\0' && std::string_view(smoke) != "0";
+}
+
+// Fixed iteration counts shrink to a few in a smoke run.
+inline benchmark::IterationCount Iterations(benchmark::IterationCount count) { return Smoke() ? 2 : count; }
 
 class MedianRecorder : public benchmark::ConsoleReporter {
  public:
@@ -57,7 +72,12 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   }
   std::string repetitions = "--benchmark_repetitions=5";
   std::string aggregatesOnly = "--benchmark_display_aggregates_only=true";
-  if (!repetitionsGiven) {
+  std::string once = "--benchmark_repetitions=1";
+  std::string brief = "--benchmark_min_time=0";
+  if (Smoke()) {
+    args.push_back(once.data());
+    args.push_back(brief.data());
+  } else if (!repetitionsGiven) {
     args.push_back(repetitions.data());
     args.push_back(aggregatesOnly.data());
   }
@@ -68,11 +88,21 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   benchmark::RunSpecifiedBenchmarks(&recorder);
   benchmark::Shutdown();
   if (!ratios.empty()) std::printf("\nratios of medians:\n");
+  FILE* table = nullptr;
+  if (const char* path = std::getenv("VORLANE_BENCH_TABLE"); path != nullptr && *path != '\0' && !Smoke())
+    table = std::fopen(path, "a");
   for (const Ratio& ratio : ratios) {
     auto top = recorder.medians.find(ratio.numerator);
     auto bottom = recorder.medians.find(ratio.denominator);
     if (top == recorder.medians.end() || bottom == recorder.medians.end() || bottom->second <= 0) continue;
-    const double value = top->second / bottom->second;
+    const double value = top->second / bottom->second * ratio.scale;
+    if (table != nullptr && ratio.goal > 0) {
+      std::fprintf(table, "%s\t%.1f us / %.1f us\t%.2f\t%.2f\t%s\n", ratio.label.c_str(), top->second / 1e3,
+                   bottom->second / 1e3, value, ratio.goal, value <= ratio.goal ? "met" : "NOT met");
+    } else if (table != nullptr) {
+      std::fprintf(table, "%s\t%.1f us / %.1f us\t%.2f\t-\t-\n", ratio.label.c_str(), top->second / 1e3,
+                   bottom->second / 1e3, value);
+    }
     if (ratio.goal > 0) {
       std::printf("  %-58s %6.2f  (goal at most %.2f: %s)\n", ratio.label.c_str(), value, ratio.goal,
                   value <= ratio.goal ? "met" : "NOT met");
@@ -80,6 +110,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
       std::printf("  %-58s %6.2f\n", ratio.label.c_str(), value);
     }
   }
+  if (table != nullptr) std::fclose(table);
   return 0;
 }
 
