@@ -204,7 +204,7 @@ std::vector<std::string_view> Resources::Suffixes(ResourceKind kind) {
   switch (kind) {
     case ResourceKind::Template: return {".json"};
     case ResourceKind::Text: return {kTextSuffixes.begin(), kTextSuffixes.end()};
-    case ResourceKind::Sprite: return {".png", ".sprite.json"};
+    case ResourceKind::Sprite: return {".png", ".svg", ".sprite.json"};
     case ResourceKind::Clip: return {".wav", ".clip.json"};
     case ResourceKind::AnimatorController: return {".controller.json"};
     case ResourceKind::Mixer: return {".mixer.json"};
