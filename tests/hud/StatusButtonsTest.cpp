@@ -257,6 +257,7 @@ TEST_F(StatusButtonsTest, the_window_buttons_toggle_blueprints_show_the_bag_and_
 
 TEST_F(StatusButtonsTest, leaving_the_building_mode_resets_the_service_and_closes_its_windows_in_order) {
   auto* building = engine.CreateObject("Building")->AddComponent<BuildingAssistant>();
+  building->gridCont = engine.CreateObject("Grid");
   engine.CreateObject("Broker")->AddComponent<UIAssistant>();
   Status& status = Build();
   building->isBuildingMode = true;
@@ -278,7 +279,7 @@ TEST_F(StatusButtonsTest, leaving_the_building_mode_resets_the_service_and_close
   status.OpenSettingsWnd();  // building mode is on: it is left first
   EXPECT_FALSE(building->isBuildingMode);
   EXPECT_FALSE(building->currentBuildingType.has_value());
-  EXPECT_FALSE(building->gridShown);
+  EXPECT_FALSE(building->gridCont->ActiveSelf());
   EXPECT_EQ(heard, (std::vector<std::string>{"UNCHECK_ALL_INVENTORY_ITEM_TOGGLE", "UPDATE_BUILDING_HINT ''",
                                              "CLOSE_MANAGE_BUILDING_WND", "CLOSE_MANAGE_FURNITURE_WND",
                                              "CLOSE_CONFIRM_BUILDING_WND", "CLOSE_MANAGE_BUILDING_WND",

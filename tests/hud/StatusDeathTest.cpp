@@ -179,6 +179,7 @@ TEST_F(StatusDeathTest, the_popup_silences_the_music_ends_building_mode_and_move
   ASSERT_NE(hud, nullptr);
   engine::GameObject* home = engine.CreateObject("Home");
   auto* building = home->AddComponent<BuildingAssistant>();
+  building->gridCont = engine.CreateObject("Grid");
   home->AddComponent<UIAssistant>();
   building->isBuildingMode = true;
   building->ShowGrid();
@@ -197,7 +198,7 @@ TEST_F(StatusDeathTest, the_popup_silences_the_music_ends_building_mode_and_move
   EXPECT_FLOAT_EQ(music->volume, 0);
   EXPECT_EQ(PopupText("HelpTextReanimate"), "Revives left: 4");
   EXPECT_FALSE(building->isBuildingMode);
-  EXPECT_FALSE(building->gridShown);
+  EXPECT_FALSE(building->gridCont->ActiveSelf());
   EXPECT_TRUE(engine::math::Equal(rig.object->transform().Position(), {-5, 0, 2}));
   EXPECT_TRUE(rig.agent->Enabled()) << "the agent is back on after the move";
 }

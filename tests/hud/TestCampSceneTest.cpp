@@ -359,12 +359,13 @@ TEST_F(TestCampSceneTest, a_death_in_the_camp_a_revival_a_second_death_and_the_w
   EXPECT_FALSE(router->UI->ActiveSelf()) << "the HUD root hides";
   EXPECT_TRUE(router->buildingWnd->ActiveSelf());
   EXPECT_TRUE(building->isBuildingMode);
-  EXPECT_TRUE(building->gridShown);
+  ASSERT_TRUE(building->gridCont);
+  EXPECT_TRUE(building->gridCont->ActiveSelf()) << "the grid shows";
   EXPECT_FALSE(camera->isFollowTarget) << "the camera is in building mode";
   EXPECT_TRUE(camera->isCanUseClick);
   Press(home->SettingsBtn);
   EXPECT_FALSE(building->isBuildingMode);
-  EXPECT_FALSE(building->gridShown);
+  EXPECT_FALSE(building->gridCont->ActiveSelf());
   EXPECT_FALSE(router->buildingWnd->ActiveSelf());
   EXPECT_FALSE(camera->isCanUseClick);
   EXPECT_TRUE(FramesUntil([&] { return camera->isFollowTarget; }, 30, kCampFrame))

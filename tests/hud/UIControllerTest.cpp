@@ -61,6 +61,8 @@ class UIControllerTest : public vorlane::testing::EngineFixture {
     ASSERT_TRUE(engine.Scenes().LoadScene(scene));
     engine::GameObject* home = engine.CreateObject("Home");
     building = home->AddComponent<BuildingAssistant>();
+    building->gridCont = engine.CreateObject("Grid");
+    building->gridCont->SetActive(false);
     home->AddComponent<UIAssistant>();
     camera = engine.CreateObject("Main Camera")->AddComponent<CameraController>();
     analytics = engine.CreateObject("Analytics")->AddComponent<RecordingBuildingAnalytics>();
@@ -202,7 +204,8 @@ TEST_F(UIControllerTest, the_building_button_enters_building_mode_at_home) {
   ASSERT_TRUE(router->buldingBtn->gameObject().ActiveSelf()) << "shown in the home";
   bool rootHiddenFirst = false;
   std::vector<std::string> hints;
-  auto hide = Messenger().AddListener<>(UIEvent::HIDE_UI, [&] { rootHiddenFirst = !building->gridShown; });
+  auto hide = Messenger().AddListener<>(UIEvent::HIDE_UI,
+                                        [&] { rootHiddenFirst = !building->gridCont->ActiveSelf(); });
   auto hint = Messenger().AddListener<std::string>(UIEvent::UPDATE_BUILDING_HINT,
                                                    [&](const std::string& h) { hints.push_back(h); });
   engine::GameObject* other = Window("Other", true);
@@ -218,7 +221,7 @@ TEST_F(UIControllerTest, the_building_button_enters_building_mode_at_home) {
   EXPECT_TRUE(router->buildingWnd->ActiveSelf());
   EXPECT_TRUE(other->ActiveSelf()) << "nothing else closes";
   EXPECT_TRUE(building->isBuildingMode);
-  EXPECT_TRUE(building->gridShown);
+  EXPECT_TRUE(building->gridCont->ActiveSelf());
   EXPECT_TRUE(camera->isCanUseClick);
   EXPECT_FALSE(camera->isFollowTarget);
   EXPECT_EQ(analytics->opened, 1);

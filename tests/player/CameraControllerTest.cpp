@@ -14,6 +14,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -51,9 +52,12 @@ class CameraControllerTest : public EngineFixture {
   void BuildingScene() {
     service = engine::GameObject::Create("BuildingManager")->AddComponent<BuildingAssistant>();
     service->isBuildingMode = true;
+    // One cell 40 units wide round the origin.
     engine::GameObject* floor = engine::GameObject::Create("Grid");
-    floor->AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
-    floor->AddComponent<CellController>();
+    floor->transform().LocalScale({40, 1, 40});
+    floor->AddComponent<engine::BoxCollider>();
+    floor->AddComponent<engine::Renderer>();
+    floor->AddComponent<CellController>()->cell = gridCell;
     engine::GameObject* wall = engine::GameObject::Create("Wall");
     wall->transform().Position({3, 0.5f, 0});
     wall->AddComponent<engine::BoxCollider>()->size = {1, 2, 1};
@@ -65,12 +69,6 @@ class CameraControllerTest : public EngineFixture {
     controller->transform().Position({0, 10, 0});
     // Nearly straight down, clear of the Euler angles' pole.
     controller->transform().EulerAngles({89, 0, 0});
-  }
-
-  // Where the camera's ray through the screen point meets the floor's top.
-  glm::vec3 FloorPoint(const engine::Ray& ray) {
-    float t = (0.5f - ray.origin.y) / ray.direction.y;
-    return ray.GetPoint(t);
   }
 
   glm::vec2 ScreenOf(const glm::vec3& world) { return glm::vec2(camera->WorldToScreenPoint(world)); }
@@ -91,6 +89,7 @@ class CameraControllerTest : public EngineFixture {
   engine::Camera* camera = nullptr;
   CameraController* controller = nullptr;
   BuildingAssistant* service = nullptr;
+  std::shared_ptr<Cell> gridCell = std::make_shared<Cell>(0.0f, 0.0f, 0.0f, 1, 1);
   BuildingController* built = nullptr;
 };
 
@@ -129,11 +128,11 @@ TEST_P(CameraTapTest, a_tap_selects_a_built_object_without_a_blueprint_and_a_cel
   glm::vec2 at = c.onWall ? ScreenOf({3, 1.5f, 0}) : ScreenOf({-4, 0.5f, 2});
   Swipe(at, at + glm::vec2(5, 0));  // 5 pixels are still a tap
   EXPECT_EQ(service->selectedBuilding.Get() != nullptr, c.buildingSelected);
-  EXPECT_EQ(service->hasCurrentCell, c.cellSelected);
+  EXPECT_EQ(service->currentCell != nullptr, c.cellSelected);
   if (c.cellSelected) {
-    EXPECT_THAT(service->currentCellPoint, Near(FloorPoint(camera->ScreenPointToRay(at + glm::vec2(5, 0)))));
-    EXPECT_FALSE(service->currentCellAutoSelected);
-    EXPECT_FALSE(service->currentCellFirstTimeAutoSelected);
+    EXPECT_EQ(service->currentCell, gridCell) << "the shared grid cell";
+    EXPECT_EQ(service->currentCell->position, Cell::Positions::Left) << "west of the centre, near the middle";
+    EXPECT_FLOAT_EQ(service->currentCell->deltaX, 20);
   }
 }
 
@@ -284,11 +283,9 @@ TEST_F(CameraControllerTest, the_vehicle_view_returns_shows_the_interface_and_fo
 TEST_F(CameraControllerTest, the_central_cell_is_the_one_60_percent_up_the_view) {
   BuildingScene();
   controller->SetCentralCell();
-  ASSERT_TRUE(service->hasCurrentCell);
-  EXPECT_TRUE(service->currentCellAutoSelected);
-  EXPECT_TRUE(service->currentCellFirstTimeAutoSelected);
-  EXPECT_THAT(service->currentCellPoint, Near(FloorPoint(camera->ViewportPointToRay({0.5f, 0.6f}))));
-  EXPECT_GT(service->currentCellPoint.z, 0.0f) << "above the middle of a view looking down is north";
+  ASSERT_EQ(service->currentCell, gridCell);
+  EXPECT_EQ(service->currentCell->position, Cell::Positions::Top)
+      << "above the middle of a view looking down is north";
 }
 
 class SmoothMouseTest : public EngineFixture {};

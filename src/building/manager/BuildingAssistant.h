@@ -1,44 +1,75 @@
 #pragma once
-// The home base's building service, present in the home scene only. So far the building mode's
-// state the player, the camera and the HUD read, the selections a tap makes, and leaving or
-// starting a placement; the grid's drawing, placement and the saved base come with base building.
+// The home base's building service, one per home scene. It owns the grid of cells the player
+// builds on and their cell objects, the saved building and its built objects, the placement
+// state of building mode (blueprint, current cell, mode, tab) and the base's stored flags. Its
+// creation step loads the building, lays the grid and draws the base; the windows, the camera's
+// taps, the HUD and the home's raid drive the rest.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "building/file/BuildedItemObject.h"
 #include "building/file/BuildingCollection.h"
 #include "building/file/BuildingItem.h"
 #include "building/grid/Cell.h"
 #include "building/windows/BuildingInventoryType.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
+#include "engine/render/Material.h"
+#include "platform/time/DateTime.h"
 
 namespace Velkin::Pallimor {
 class CraftingBlueprint;
 }
+namespace engine {
+class NavMeshSurface;
+}
 class BuildingController;
 class BuildingItem;
+class ExitLocationPopupController;
 
 class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
  public:
+  enum class BuildingModes : int32_t { None = 0, Create = 1, Update = 2 };
+  using Category = std::optional<BuildingInventoryType::BuildingInventoryTypes>;
+
+  // Layers every engine of the game has.
+  static constexpr int32_t kBuildingLayer = 8;
+  static constexpr int32_t kNavmeshWalkableLayer = 9;
+
   static void Describe(engine::TypeDescription& t);
+  // Claims the instance when none is live, loads the building (wiping it on a new install), ends
+  // any placement, lays the grid with its cell objects and draws the base.
   void OnCreate() override;
   void OnRemove() override;
 
-  // Makes the grid cell at this point the current cell.
-  void InitCell(const glm::vec3& cellPoint, bool isAutoSelect, bool isFirstTimeAutoSelectCell);
+  // The grid: cells laid from the world origin over the map plane's size, and their objects.
+  void DrawGrid();
+  void RemoveGrid();
+  void ShowGrid();
+  void HideGrid();
+
+  // Makes the cell current and prepares the preview on it; no cell ends the placement.
+  void InitCell(const std::shared_ptr<Cell>& cell, bool isAutoSelectCell, bool isFirstTimeAutoSelectCell);
+  // The same on the current cell; nothing without one.
+  void InitCell(bool isAutoSelectCell, bool isFirstTimeAutoSelectCell);
+  // Ends the current placement: a move in progress goes back where it stood, no blueprint, cell
+  // or preview, built objects on their resting layers, the item toggles off and the empty hint.
+  void ResetCurrentBuildingItem();
+  // Destroys the placement preview, when there is one.
+  void RemovePreparedBuildingItem();
+
   // Makes the built object the selected one.
   void SelectBuilding(BuildingController& building);
   // Restores the normal look of every built item.
   void ShowAllBuildigs();
-  // Leaves the current placement: no blueprint, item toggles of the building window off, the
-  // empty hint.
-  void ResetCurrentBuildingItem();
   // Closes the manage windows and drops the selection.
   void HideSelectedIndicator();
-  void ShowGrid();
-  void HideGrid();
   // Opens the building window for placing the blueprint (the furniture category for a furniture
   // blueprint) and starts placing it; nothing without a blueprint.
   void AutoBuildFurniture(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
@@ -49,14 +80,24 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // placed object shows its destroying model (trigger "destroy"), else its destroyed model, or
   // without either goes. Needs no building service in the scene.
   static void BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage);
-  // The stored bool "isRaiderAttackPassed": the raiders took the base without a fight, so its next
-  // start opens the closed rooms.
+
+  // Stored flags of the base.
+  static bool IsRoofOn();
+  // The last creation of the home scene; a text that does not read as a date reads as now.
+  static platform::DateTime DateLastVisit();
+  static void DateLastVisit(const platform::DateTime& value);
+  static bool IsZombieWavePassed();
+  static void IsZombieWavePassed(bool value);
+  // The raiders took the base without a fight, so its next start opens the closed rooms.
   static bool IsRaiderAttackPassed();
   static void IsRaiderAttackPassed(bool value);
+
   // The built items of the saved building; empty when nothing is built.
   static std::vector<std::shared_ptr<BuildingItem>> GetAllBuldings();
   // Shows the home exit's popup, when the scene has one.
   void ShowBuildingExitLocationPopup();
+  // Empties the building and its file and marks the install as initialised.
+  void ResetBuildingData();
   // Removes every built object from the scene; the saved building stays.
   void ResetBuildingContainer();
   // Breaches the closed rooms of a pending raid; so far nothing, the pending flag stays for base
@@ -65,22 +106,71 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // Redraws the base from the saved building; so far nothing is drawn.
   void DrawBuildedItems() {}
 
-  bool isBuildingMode = false;
-  std::optional<BuildingInventoryType::BuildingInventoryTypes> currentBuildingType;
-  std::optional<BuildingInventoryType::BuildingInventoryTypes> autoBuildingType;
-  bool gridShown = false;
+  // Navigation: a rebuild of the home's surface, not waited for, and its main floor.
+  void UpdateNavMesh();
+  void ShowMainNavFloor();
+  void HideMainNavFloor();
+  // Roofs show by themselves; the building window's call has nothing to do.
+  void ShowRoofs() {}
+  std::vector<std::shared_ptr<BuildedItemObject>>& GetBuildedItemsGO() { return buildedItemsGO; }
+
+  // Every built item's object and its active descendants on the layer.
+  void ChangeBuildedItemsLayer(std::string_view layerName);
+  // The same for furniture, assembled furniture and vehicles only.
+  void ChangeBuildedFurnitureLayer(std::string_view layerName);
+
+  // Set in the scene.
+  engine::Ref<engine::GameObject> mapP;
+  engine::Ref<engine::GameObject> gridCont;
+  engine::Ref<engine::GameObject> buildingsCont;
+  engine::Ref<engine::NavMeshSurface> navMeshSurface;
+  engine::Ref<engine::GameObject> vehiclesLocationPoints;
+  // Template path of one cell object: a renderer whose box is the cell's size, a CellController.
+  std::string cellTemplate;
+  std::string roofShingleTemplate;
+  engine::Ref<engine::GameObject> roofShingleCont;
+  engine::MaterialPtr prepareActiveDrawMaterial;
+  engine::MaterialPtr prepareNotActiveDrawMaterial;
+  engine::MaterialPtr hiddenDrawMaterial;
+  engine::MaterialPtr markMaterial;
+  engine::Ref<engine::GameObject> mainNavFloor;
+  engine::Ref<engine::GameObject> selectIndicator;
+  engine::Ref<engine::GameObject> buildingHint;
+  engine::Ref<ExitLocationPopupController> exitLocationPopup;
+
+  // State.
+  Category autoBuildingType;
+  Category currentBuildingType;
   // The blueprint chosen for placing, or none: a tap then picks a cell, else a built object.
   std::shared_ptr<Velkin::Pallimor::CraftingBlueprint> currentBlueprint;
-
-  // What the last selections chose.
-  bool hasCurrentCell = false;
-  glm::vec3 currentCellPoint{0, 0, 0};
-  bool currentCellAutoSelected = false;
-  bool currentCellFirstTimeAutoSelected = false;
-  engine::Ref<BuildingController> selectedBuilding;
-
+  bool isBuildingMode = false;
+  BuildingModes currentBuildingMode = BuildingModes::None;
+  std::shared_ptr<Cell> currentCell;
   // Every grid cell, ascending rows, within a row ascending columns; the cell objects share them.
   std::vector<std::shared_ptr<Cell>> grid;
+  engine::Ref<engine::GameObject> preparedBuildingItemGO;
   // The saved building, as the home scene changes it.
   BuildingCollection buildingCollection;
+  std::vector<std::shared_ptr<BuildedItemObject>> buildedItemsGO;
+  std::shared_ptr<BuildedItemObject> currentBuildedItemObject;
+  engine::Ref<BuildingController> selectedBuilding;
+  float currRotationPrepareBuilding = 0;
+  float cellWidth = 1;
+  float cellHeight = 1;
+  float cellOffsetX = 0.5f;
+  float cellOffsetZ = 0.5f;
+  int32_t startJ = 1;
+  int32_t startI = 1;
+  int32_t lastJ = 0;
+  int32_t lastI = 0;
+  // Half the cell template's size along x and z; every built item gets them.
+  float deltaX = 1;
+  float deltaZ = 1;
+
+ private:
+  // The cell template's renderer box and its own height; false without a template or renderer.
+  bool CellTemplateShape(glm::vec3& size, float& height) const;
+  void FIllGrid();
+  static void ChangeBuildedItemLayer(engine::GameObject& object, int32_t layer);
+  int32_t LayerNumber(std::string_view layerName) const;
 };

@@ -4,12 +4,33 @@
 
 namespace engine {
 
-Layers::Layers() {
-  names_[0] = "Default";
-  names_[1] = "TransparentFX";
-  names_[2] = "Ignore Raycast";
-  names_[4] = "Water";
-  names_[5] = "UI";
+namespace {
+
+std::array<std::string, 32> BuiltInLayerNames() {
+  std::array<std::string, 32> names;
+  names[0] = "Default";
+  names[1] = "TransparentFX";
+  names[2] = "Ignore Raycast";
+  names[4] = "Water";
+  names[5] = "UI";
+  return names;
+}
+
+// Made on first use, so a game's static initialiser can name layers before any engine exists.
+std::array<std::string, 32>& EveryEngineLayerNames() {
+  static std::array<std::string, 32> names = BuiltInLayerNames();
+  return names;
+}
+
+}  // namespace
+
+Layers::Layers() : names_(EveryEngineLayerNames()) {}
+
+bool Layers::DefineForEveryEngine(int32_t layer, std::string name) {
+  auto& names = EveryEngineLayerNames();
+  if (layer < 0 || layer >= static_cast<int32_t>(names.size()) || name.empty()) return false;
+  names[static_cast<size_t>(layer)] = std::move(name);
+  return true;
 }
 
 int32_t Layers::NameToLayer(std::string_view name) const {

@@ -1,8 +1,10 @@
 #pragma once
 // Something drawn for an object (a mesh). Headless it only keeps what it is told: enabled,
-// the material, the layer it is seen on.
+// the material, the layer it is seen on. Its mesh is the unit cube of its object, the box the
+// front end draws.
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -10,6 +12,9 @@ namespace engine {
 class Renderer : public Component {
  public:
   static void Describe(TypeDescription& t);
+
+  // The world box round the object's unit cube as its placement, turn and scale put it.
+  engine::Bounds Bounds() const;
 
   // Shared with every renderer that was given the same material.
   const MaterialPtr& SharedMaterial() const { return shared_material_; }

@@ -40,3 +40,14 @@ TEST(LayersTest, out_of_range_layers_are_refused_and_select_nothing) {
 }
 
 }  // namespace
+
+TEST(LayersTest, a_layer_named_for_every_engine_is_in_each_new_set_and_not_in_earlier_ones) {
+  engine::Layers earlier;
+  ASSERT_TRUE(engine::Layers::DefineForEveryEngine(30, "EveryEngineProbe"));
+  EXPECT_FALSE(engine::Layers::DefineForEveryEngine(32, "Beyond"));
+  EXPECT_FALSE(engine::Layers::DefineForEveryEngine(29, ""));
+  engine::Layers later;
+  EXPECT_EQ(later.NameToLayer("EveryEngineProbe"), 30);
+  EXPECT_EQ(later.NameToLayer("Default"), 0);
+  EXPECT_EQ(earlier.NameToLayer("EveryEngineProbe"), -1);
+}
