@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -67,6 +68,7 @@ struct Folders {
   fs::path data;
   fs::path content;
   std::string script;             // empty: the shipped start-up script
+  std::string goTo;               // a scene the program switches to once the first is up (--goto)
   bool held = false;              // the program runs held to file permissions, even as root
   std::shared_ptr<void> holding;  // kept busy while the program runs (a lock on the store)
 };
@@ -101,6 +103,10 @@ std::vector<std::string> Command(const Folders& f, const std::string& script) {
         std::string("--content"), f.content.string(), std::string("--bundle-url"),
         "file://" + std::string(VORLANE_BUNDLE_DIR) + "/", std::string("--script"), script})
     command.push_back(word);
+  if (!f.goTo.empty()) {
+    command.push_back("--goto");
+    command.push_back(f.goTo);
+  }
   return command;
 }
 
@@ -115,7 +121,7 @@ class BadFileTest : public ::testing::TestWithParam<BadFile> {
     if (*GetParam().bad) fs::permissions(folders.data / GetParam().bad, fs::perms::owner_all, ignored);
   }
   platform::fakes::PlatformTempFolder folder;
-  Folders folders{folder / "data", fs::path(VORLANE_SOURCE_DIR) / "content", "", false, nullptr};
+  Folders folders{folder / "data", fs::path(VORLANE_SOURCE_DIR) / "content", "", "", false, nullptr};
 };
 
 TEST_P(BadFileTest, the_program_answers_the_bad_file_as_the_table_says) {
@@ -474,6 +480,86 @@ const BadFile kContentRows[] = {
            << output;
      }},
 };
+
+// The home's kit with a carpentry table beside the player's place, as a scene of the content copy
+// (the home itself comes from the bundle); the program goes there at once.
+constexpr const char* kTableScene = "TestHomeTable";
+void HomeWithATable(Folders& f) {
+  OwnContent(f);
+  engine::Json home = engine::Json::parse(ReadBytes(f.content / "scenes/Level01.json"));
+  home["bundle"] = "none";
+  engine::Json& objects = home["objects"];
+  for (auto object = objects.begin(); object != objects.end(); ++object) {
+    if (object->value("id", std::string()) != "windows") continue;
+    (*object)["overrides"] = engine::Json::parse(R"([{"component": "Velkin.Pallimor.InventoryManager",
+        "fields": {"craftingLayout": {"ref": "stationWindow"}}}])");
+    // The station window, in the item windows' group, so the manager's field finds it.
+    objects.insert(object, engine::Json::parse(R"({"id": "stationWindow", "template": "UI/CraftingLayout",
+        "parent": "windows", "priority": -1})"));
+    break;
+  }
+  engine::Json table =
+      engine::Json::parse(ReadBytes(f.content / "resources/Stations/CarpentryTable.json"))["object"];
+  table["position"] = {1.5, 0, 0};
+  for (engine::Json& component : table["components"]) {
+    if (component["type"] == "Tessaro.Inventory.CraftingLayout")
+      component["fields"]["_uniqueName"] = "Carpentry 1";
+  }
+  // The hand button works at benches; the station templates leave that to what places them.
+  table["components"].push_back(engine::Json::parse(
+      R"({"type": "CraftObject", "fields": {"ObjectName": "CarpentryTable", "MaximumInteractionDistance": 2, "interactionType": 3}})"));
+  objects.push_back(table);
+  WriteBytes(f.content / "scenes" / (std::string(kTableScene) + ".json"), home.dump());
+}
+
+constexpr int kOakLogsId = 55;
+constexpr int kOakBoardId = 54;
+
+// The sum of the amounts of item `id` in a stored grid.
+int StoredAmount(const Folders& f, const std::string& key, int id) {
+  int amount = 0;
+  const std::string prefix = "ID=" + std::to_string(id) + "&";
+  for (const std::string& entry : StoredEntries(f, key)) {
+    if (entry.rfind(prefix, 0) != 0) continue;
+    const size_t at = entry.find("&amount=");
+    if (at != std::string::npos) amount += std::stoi(entry.substr(at + 8));
+  }
+  return amount;
+}
+
+const BadFile kStationRows[] = {
+    {"stored_crafting_start_of_minus_2_31",
+     [](Folders& f) {
+       HomeWithATable(f);
+       f.goTo = kTableScene;
+       f.script = std::string("until-scene ") + kTableScene +
+                  " 60\n"
+                  "seconds 1\n"
+                  "hold Canvas/UI/InteractionButton 3\n"
+                  "seconds 1\n";
+       fs::create_directories(f.data);
+       platform::Log log([](platform::LogLevel, std::string_view) {});
+       platform::SqlitePreferenceStore store(f.data / kStore, log);
+       // A cycle begun at the first second a 32-bit stamp tells, in December 1901, with ten logs
+       // laid in the table's grid.
+       store.SetInt("Carpentry 1_Dat", std::numeric_limits<int32_t>::min());
+       store.SetString("Carpentry_1_ItemsCollection",
+                       "ID=" + std::to_string(kOakLogsId) + "&index=0&amount=10&durability=0");
+       ASSERT_TRUE(store.Flush());
+     },
+     0, "vorlane: shows ItemWindows/CraftingLayout/Grid", false, "", "", std::chrono::seconds(120),
+     [](const Folders& f, const std::string& output) {
+       // 124 years of two-minute cycles: every log is crafted into two boards at once and the
+       // table goes idle, its stored start back to none.
+       EXPECT_NE(output.find(std::string("vorlane: scene ") + kTableScene), std::string::npos) << output;
+       EXPECT_EQ(vorlane::testing::StoredText(f.data / kStore, "Carpentry 1_Dat"), "0") << output;
+       EXPECT_EQ(StoredAmount(f, "Carpentry_1_ItemsCollection", kOakLogsId), 0) << output;
+       EXPECT_EQ(StoredAmount(f, "Carpentry_1_RewardItemsCollection", kOakBoardId), 20) << output;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stations, BadFileTest, ::testing::ValuesIn(kStationRows),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Content, BadFileTest, ::testing::ValuesIn(kContentRows),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
