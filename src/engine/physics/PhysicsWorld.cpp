@@ -318,6 +318,27 @@ bool PhysicsWorld::VisitRayCells(const glm::vec3& origin, const glm::vec3& dir, 
   return true;
 }
 
+template <class Walk>
+const std::vector<int>& PhysicsWorld::Candidates(Walk&& walk) const {
+  Refresh();
+  if (++query_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    query_mark_ = 1;
+  }
+  candidates_.clear();
+  auto take = [this](int index) {
+    if (seen_[static_cast<size_t>(index)] == query_mark_) return;
+    seen_[static_cast<size_t>(index)] = query_mark_;
+    candidates_.push_back(index);
+  };
+  for (int index : oversized_) take(index);
+  for (int index : loose_) take(index);
+  if (!walk(take))
+    for (size_t i = 0; i < members_.size(); ++i) take(static_cast<int>(i));
+  std::sort(candidates_.begin(), candidates_.end());
+  return candidates_;
+}
+
 // ---------------------------------------------------------------- queries
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -335,26 +356,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   float length2 = glm::dot(direction, direction);
   if (!(length2 > 0) || !(maxDistance >= 0)) return hits;
   glm::vec3 dir = direction / std::sqrt(length2);
-  Refresh();
-  if (++query_mark_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    query_mark_ = 1;
-  }
-  candidates_.clear();
-  auto take = [this](int index) {
-    if (seen_[static_cast<size_t>(index)] == query_mark_) return;
-    seen_[static_cast<size_t>(index)] = query_mark_;
-    candidates_.push_back(index);
-  };
-  for (int index : oversized_) take(index);
-  for (int index : loose_) take(index);
   const bool finite_origin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
-  if (!finite_origin || !VisitRayCells(origin, dir, maxDistance, take)) {
-    for (size_t i = 0; i < members_.size(); ++i) take(static_cast<int>(i));
-  }
   // In the order the colliders joined, so equal distances keep that order.
-  std::sort(candidates_.begin(), candidates_.end());
-  for (int index : candidates_) {
+  for (int index : Candidates([&](const auto& take) {
+         return finite_origin && VisitRayCells(origin, dir, maxDistance, take);
+       })) {
     const Member& m = members_[static_cast<size_t>(index)];
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
     if (auto hit = RayShape(m.shape, origin, dir, maxDistance); hit && std::isfinite(hit->distance)) {
@@ -372,24 +378,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   if (!(radius >= 0)) return found;
   ColliderShape probe = ColliderShape::Sphere(center, radius);
   Aabb probe_bounds = probe.Bounds();
-  Refresh();
-  if (++query_mark_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    query_mark_ = 1;
-  }
-  candidates_.clear();
-  auto take = [this](int index) {
-    if (seen_[static_cast<size_t>(index)] == query_mark_) return;
-    seen_[static_cast<size_t>(index)] = query_mark_;
-    candidates_.push_back(index);
-  };
-  for (int index : oversized_) take(index);
-  for (int index : loose_) take(index);
-  if (FiniteBox(probe_bounds)) VisitCells(probe_bounds, take);
-  else
-    for (size_t i = 0; i < members_.size(); ++i) take(static_cast<int>(i));
-  std::sort(candidates_.begin(), candidates_.end());
-  for (int index : candidates_) {
+  for (int index : Candidates([&](const auto& take) {
+         if (!FiniteBox(probe_bounds)) return false;
+         VisitCells(probe_bounds, take);
+         return true;
+       })) {
     const Member& m = members_[static_cast<size_t>(index)];
     if (!m.ref || !Eligible(*m.collider, layerMask, triggers)) continue;
     if (m.bounds.Overlaps(probe_bounds) && ShapesOverlap(probe, m.shape)) found.push_back(m.collider);

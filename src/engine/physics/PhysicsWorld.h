@@ -132,6 +132,10 @@ class PhysicsWorld : public EngineModule {
   void VisitCells(const Aabb& box, Visit&& visit) const;
   template <class Visit>
   bool VisitRayCells(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, Visit&& visit) const;
+  // The members a query tests, each once, in the order they joined: those the grid does not
+  // hold, and those `walk` hands to its visitor, or every member when `walk` returns false.
+  template <class Walk>
+  const std::vector<int>& Candidates(Walk&& walk) const;
 
   Layers layers_;
   bool queries_hit_triggers_ = true;
