@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "hud/UIEvent.h"
 #include "inventory/database/CraftingBlueprint.h"
+#include "inventory/database/ItemManager.h"
 #include "platform/Services.h"
 #include "platform/events/Messenger.h"
 #include "player/CameraController.h"
@@ -28,6 +29,7 @@
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlatformTestServices.h"
+#include "support/building/BuiltParts.h"
 
 namespace vorlane::testing {
 namespace {
@@ -63,6 +65,14 @@ class CameraControllerTest : public EngineFixture {
     wall->AddComponent<engine::BoxCollider>()->size = {1, 2, 1};
     built = wall->AddComponent<BuildingController>();
     built->buildingItem = std::make_shared<BuildingItem>();
+    built->buildingItem->blueprintName = "Wall";
+    built->buildingItem->durability = 100;
+    // A wall, selected on the Building tab.
+    auto db = std::make_shared<Velkin::Pallimor::ItemDatabase>();
+    AddBuildingBlueprint(*db, "Wall", true);
+    engine::GameObject::Create("Items")->AddComponent<Velkin::Pallimor::ItemManager>()->database = db;
+    service->currentBuildingType = BuildingInventoryType::BuildingInventoryTypes::Building;
+    service->buildedItemsGO.push_back(std::make_shared<BuildedItemObject>(built->buildingItem, wall));
     Frames(1);
     controller->target = nullptr;
     controller->isFollowTarget = false;
@@ -127,7 +137,7 @@ TEST_P(CameraTapTest, a_tap_selects_a_built_object_without_a_blueprint_and_a_cel
   if (c.blueprintChosen) service->currentBlueprint = std::make_shared<Velkin::Pallimor::CraftingBlueprint>();
   glm::vec2 at = c.onWall ? ScreenOf({3, 1.5f, 0}) : ScreenOf({-4, 0.5f, 2});
   Swipe(at, at + glm::vec2(5, 0));  // 5 pixels are still a tap
-  EXPECT_EQ(service->selectedBuilding.Get() != nullptr, c.buildingSelected);
+  EXPECT_EQ(service->currentBuildedItemObject != nullptr, c.buildingSelected);
   EXPECT_EQ(service->currentCell != nullptr, c.cellSelected);
   if (c.cellSelected) {
     EXPECT_EQ(service->currentCell, gridCell) << "the shared grid cell";
@@ -149,7 +159,7 @@ TEST_F(CameraControllerTest, a_drag_over_5_pixels_pans_and_its_release_selects_n
   BuildingScene();
   glm::vec2 at = ScreenOf({3, 1.5f, 0});
   Swipe(at, at + glm::vec2(6, 0));
-  EXPECT_FALSE(service->selectedBuilding);
+  EXPECT_FALSE(service->currentBuildedItemObject);
   EXPECT_THAT(controller->transform().Position(), Near(glm::vec3(-0.06f, 10, 0)));
   EXPECT_FALSE(controller->isDraging);
 }
@@ -207,7 +217,7 @@ TEST_F(CameraControllerTest, touches_outside_building_mode_are_ignored) {
   service->isBuildingMode = false;
   Swipe(ScreenOf({3, 1.5f, 0}), ScreenOf({3, 1.5f, 0}));
   EXPECT_FALSE(controller->isMouseDown);
-  EXPECT_FALSE(service->selectedBuilding);
+  EXPECT_FALSE(service->currentBuildedItemObject);
 }
 
 TEST_F(CameraControllerTest, building_mode_rises_and_tilts_in_a_0_5_s_glide_and_normal_mode_glides_back) {

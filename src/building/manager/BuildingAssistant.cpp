@@ -1,12 +1,16 @@
 #include "building/manager/BuildingAssistant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "building/file/BuildingCollection.h"
 #include "building/grid/CellController.h"
 #include "building/objects/BuildingController.h"
+#include "building/objects/SelectItemController.h"
+#include "building/windows/BuildingEvent.h"
 #include "building/windows/UIAssistant.h"
+#include "crafting/CraftingLayoutTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
@@ -20,13 +24,17 @@
 #include "inventory/database/CraftingBlueprint.h"
 #include "inventory/framework/InventoryManager.h"
 #include "inventory/items/InventoryItemBase.h"
+#include "inventory/saving/ObjectSaverLoader.h"
+#include "inventory/triggers/BoxTrigger.h"
 #include "locations/exits/ExitLocationPopupController.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/culture/DateTimeText.h"
 #include "platform/events/Messenger.h"
+#include "player/CameraController.h"
 #include "startup/prefs/GP_PlayerPrefs.h"
 #include "startup/prefs/PlayerPrefsX.h"
+#include "worldmap/MapMarker.h"
 
 ENGINE_REGISTER(BuildingAssistant);
 
@@ -36,6 +44,23 @@ namespace {
 [[maybe_unused]] const bool kBuildingLayersDefined =
     engine::Layers::DefineForEveryEngine(BuildingAssistant::kBuildingLayer, "Building") &&
     engine::Layers::DefineForEveryEngine(BuildingAssistant::kNavmeshWalkableLayer, "NavmeshWalkableCollider");
+
+// The name of the blueprint's first result item, which names its object's template.
+std::string BuiltItemName(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint) {
+  if (!blueprint || blueprint->resultItems.empty() || !blueprint->resultItems.front().item) return {};
+  return blueprint->resultItems.front().item->name();
+}
+
+std::string BuiltItemTemplate(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint) {
+  const std::string name = BuiltItemName(blueprint);
+  return name.empty() ? std::string() : "Building/" + name;
+}
+
+void BuildingHint(const std::string& text) {
+  if (platform::Installed())
+    platform::Current().Messenger().Broadcast(platform::MessengerMode::DontRequireListener,
+                                              UIEvent::UPDATE_BUILDING_HINT, text);
+}
 
 void BuildingLog(platform::LogLevel level, const std::string& line) {
   if (platform::Installed()) platform::Current().Log().Write(level, line);
@@ -194,8 +219,6 @@ void BuildingAssistant::InitCell(bool isAutoSelectCell, [[maybe_unused]] bool is
   if (currentCell) InitCell(currentCell, isAutoSelectCell, false);
 }
 
-void BuildingAssistant::SelectBuilding(BuildingController& building) { selectedBuilding = &building; }
-
 void BuildingAssistant::ShowAllBuildigs() {
   // Built items keep their own materials until the base's drawing exists; nothing to restore.
 }
@@ -220,9 +243,7 @@ void BuildingAssistant::ResetCurrentBuildingItem() {
   ChangeBuildedFurnitureLayer(currentBuildingType == BuildingInventoryType::BuildingInventoryTypes::Building
                                   ? "Building"
                                   : "Default");
-  if (platform::Installed())
-    platform::Current().Messenger().Broadcast(platform::MessengerMode::DontRequireListener,
-                                              UIEvent::UPDATE_BUILDING_HINT, std::string());
+  BuildingHint(std::string());
 }
 
 void BuildingAssistant::RemovePreparedBuildingItem() {
@@ -230,12 +251,190 @@ void BuildingAssistant::RemovePreparedBuildingItem() {
   preparedBuildingItemGO = nullptr;
 }
 
+void BuildingAssistant::SelectBuildedItem(const std::shared_ptr<BuildingItem>& item,
+                                          const glm::vec3& position, const glm::vec3& size) {
+  if (!item) return;
+  const std::string key = item->Key();
+  const auto found = std::find_if(buildedItemsGO.begin(), buildedItemsGO.end(), [&](const auto& built) {
+    return built && built->buildingItem && built->buildingItem->Key() == key;
+  });
+  if (found == buildedItemsGO.end()) return;
+  currentBuildedItemObject = *found;
+  BuildingHint(std::string());
+  UIAssistant* broker = UIAssistant::Instance();
+  const auto blueprint = currentBuildedItemObject->buildingItem->BuildingInventoryItem();
+  if (currentBuildingType == BuildingInventoryType::BuildingInventoryTypes::Building) {
+    if (broker != nullptr) broker->OpenManageBuildingWnd();
+    if (platform::Installed())
+      platform::Current().Messenger().Broadcast(platform::MessengerMode::RequireListener,
+                                                BuildingEvent::UPDATE_BUILDING_IMPROVE_INF);
+    const auto next = GetNextLevelBuildingBleprint(blueprint);
+    BuildingHint(next ? next->hintLocalize() : std::string());
+  } else if (currentBuildingType == BuildingInventoryType::BuildingInventoryTypes::Furniture) {
+    // Closed and opened again, so the window refills for this item.
+    if (broker != nullptr) {
+      broker->CloseManageFurnitureWnd();
+      broker->OpenManageFurnitureWnd();
+    }
+    BuildingHint(blueprint ? blueprint->hintLocalize() : std::string());
+  }
+  ShowSelectedIndicator(position, size);
+  engine::GameObject* object = currentBuildedItemObject->buildingItemGO.Get();
+  if (CameraController* camera = CameraController::Instance(); camera != nullptr && object != nullptr)
+    camera->MoveCameraToPosition(object->transform().Position());
+}
+
+void BuildingAssistant::ShowSelectedIndicator(const glm::vec3& position, const glm::vec3& size) {
+  engine::GameObject* frame = selectIndicator.Get();
+  if (frame == nullptr) return;
+  frame->SetActive(true);
+  const glm::vec3 local = frame->transform().LocalPosition();
+  frame->transform().LocalPosition({position.x, local.y, position.z});
+  frame->transform().LocalRotation(glm::quat(1, 0, 0, 0));
+  if (auto* area = frame->GetComponent<SelectItemController>()) area->ChangeArea(size);
+}
+
 void BuildingAssistant::HideSelectedIndicator() {
   if (UIAssistant* broker = UIAssistant::Instance()) {
     broker->CloseManageBuildingWnd();
     broker->CloseManageFurnitureWnd();
   }
-  selectedBuilding = nullptr;
+  engine::GameObject* frame = selectIndicator.Get();
+  if (frame == nullptr) return;
+  frame->SetActive(false);
+  const glm::vec3 local = frame->transform().LocalPosition();
+  frame->transform().LocalPosition({0, local.y, 0});
+}
+
+std::shared_ptr<Velkin::Pallimor::CraftingBlueprint> BuildingAssistant::GetNextLevelBuildingBleprint(
+    const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint) {
+  if (!blueprint) return nullptr;
+  for (const auto& candidate : Velkin::Pallimor::InventoryManager::GetBuildingBlueprints()) {
+    if (candidate->level == blueprint->level + 1 && candidate->improveName == blueprint->improveName)
+      return candidate;
+  }
+  return nullptr;
+}
+
+engine::GameObject* BuildingAssistant::CreateHiddenBuildingItem(
+    const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint) {
+  if (currentBuildingMode == BuildingModes::Update && currentBuildedItemObject)
+    return currentBuildedItemObject->buildingItemGO.Get();
+  const std::string path = BuiltItemTemplate(blueprint);
+  if (path.empty() || !engine().Templates().Exists(path)) {
+    BuildingLog(platform::LogLevel::Error,
+                "Building: no template \"" + path + "\" to draw a built item with");
+    return nullptr;
+  }
+  engine::GameObject* object = engine().Templates().Instantiate(path);
+  if (object != nullptr) object->SetActive(false);
+  return object;
+}
+
+engine::GameObject* BuildingAssistant::DrawPlaceBuildingItem(
+    const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint, const Cell& cell,
+    float rotateAngle) {
+  if (!blueprint) return nullptr;
+  engine::GameObject* object = CreateHiddenBuildingItem(blueprint);
+  if (object == nullptr) return nullptr;
+  object->Name(BuiltItemName(blueprint) + "_" + std::to_string(cell.mapJ) + "," + std::to_string(cell.mapI) +
+               "_" + std::string(Cell::PositionName(cell.position)));
+  if (blueprint->constructionType == ConstructionTypes::VehicleCompleted) {
+    engine::GameObject* point =
+        vehiclesLocationPoints ? vehiclesLocationPoints->FindChild(blueprint->assembledName) : nullptr;
+    if (point == nullptr) {
+      BuildingLog(platform::LogLevel::Error, "Building: no vehicle point \"" + blueprint->assembledName +
+                                                 "\"; the vehicle is not drawn");
+      if (currentBuildingMode != BuildingModes::Update) engine::Remove(object);
+      return nullptr;
+    }
+    object->SetActive(true);
+    object->SetParent(point, false);
+    object->transform().LocalPosition({0, 0, 0});
+    object->transform().LocalRotation(glm::quat(1, 0, 0, 0));
+    return object;
+  }
+  if (currentBuildingMode != BuildingModes::Update && buildingsCont)
+    object->SetParent(buildingsCont.Get(), false);
+  glm::vec3 position{cell.posX, 0, cell.posZ};
+  glm::quat rotation(1, 0, 0, 0);
+  if (blueprint->constructionType == ConstructionTypes::Construction) {
+    position += cell.DeltaPosition();
+    rotation = engine::math::FromEuler(cell.DeltaRotation());
+  }
+  object->transform().LocalPosition(position);
+  object->transform().LocalRotation(rotation);
+  if (blueprint->isRotate) {
+    engine::GameObject* pivot = object->FindChild("RotatePoint");
+    const glm::vec3 at = pivot != nullptr ? pivot->transform().Position() : object->transform().Position();
+    object->transform().RotateAround(at, engine::math::kUp, rotateAngle);
+  }
+  object->SetActive(true);
+  return object;
+}
+
+void BuildingAssistant::DrawBuildedItems() {
+  std::vector<std::shared_ptr<BuildedItemObject>> ruinsWithoutModel;
+  // A copy: drawing changes nothing in the list, the removals after it do.
+  const std::vector<std::shared_ptr<BuildingItem>> items = buildingCollection.buildingItems;
+  for (const auto& item : items) {
+    if (!item) continue;
+    item->DeltaX(deltaX);
+    item->DeltaZ(deltaZ);
+    const auto blueprint = item->BuildingInventoryItem();
+    if (!blueprint) {
+      if (missingBlueprints_.insert(item->blueprintName).second)
+        BuildingLog(platform::LogLevel::Error, "Building: no blueprint \"" + item->blueprintName +
+                                                   "\"; its items stay in the building file undrawn");
+      continue;
+    }
+    engine::GameObject* object = DrawPlaceBuildingItem(blueprint, item->CellItem(), item->rotateAngle);
+    if (object == nullptr) continue;
+    auto* controller = object->GetComponentInChildren<BuildingController>();
+    if (controller != nullptr) controller->buildingItem = item;
+    const bool ruin = blueprint->isCanBeRuined && item->durability <= 0;
+    const bool ruinModel = controller != nullptr && controller->destroyedModel;
+    if (ruin && ruinModel) {
+      if (auto* marker = object->GetComponentInChildren<MapMarker>()) marker->hide();
+      if (controller->buildingModel) controller->buildingModel->SetActive(false);
+      controller->destroyedModel->SetActive(true);
+    }
+    auto built = std::make_shared<BuildedItemObject>(item, object);
+    buildedItemsGO.push_back(built);
+    if (auto* box = object->GetComponent<Velkin::Pallimor::BoxTrigger>()) {
+      box->uniqueName(item->uniqueName);
+    } else if (auto* station = object->GetComponent<Velkin::Pallimor::CraftingLayoutTrigger>()) {
+      station->uniqueName = item->uniqueName;
+    }
+    if (auto* saver = object->GetComponent<Tessaro::Inventory::ObjectSaverLoader>())
+      saver->LoadBuiltObject(item->uniqueName);
+    if (ruin && !ruinModel) ruinsWithoutModel.push_back(built);
+  }
+  for (const auto& built : ruinsWithoutModel) RemoveBuildedItemObject(built, true);
+  ShowMainNavFloor();
+  SetNavmeshWalkableLayer();
+  UpdateNavMesh();
+}
+
+void BuildingAssistant::RemoveBuildedItemObject(const std::shared_ptr<BuildedItemObject>& built,
+                                                [[maybe_unused]] bool isRemoveRoofCell) {
+  if (!built) return;
+  std::erase(buildedItemsGO, built);
+  std::erase(buildingCollection.buildingItems, built->buildingItem);
+  buildingCollection.Save();
+  if (engine::GameObject* object = built->buildingItemGO.Get()) engine::Remove(object);
+  // A wall's side leaves the roof branches with roofs.
+}
+
+void BuildingAssistant::RemoveBuildedItemObject(const std::shared_ptr<BuildingItem>& item) {
+  if (!item) return;
+  const std::string key = item->Key();
+  for (const auto& built : buildedItemsGO) {
+    if (built && built->buildingItem && built->buildingItem->Key() == key) {
+      RemoveBuildedItemObject(std::shared_ptr<BuildedItemObject>(built), true);
+      return;
+    }
+  }
 }
 
 void BuildingAssistant::UpdateNavMesh() {
@@ -267,6 +466,15 @@ void BuildingAssistant::ChangeBuildedItemsLayer(std::string_view layerName) {
   for (const auto& built : buildedItemsGO) {
     if (engine::GameObject* object = built ? built->buildingItemGO.Get() : nullptr)
       ChangeBuildedItemLayer(*object, layer);
+  }
+}
+
+void BuildingAssistant::SetNavmeshWalkableLayer() {
+  for (const auto& built : buildedItemsGO) {
+    engine::GameObject* object = built ? built->buildingItemGO.Get() : nullptr;
+    auto* controller = object != nullptr ? object->GetComponentInChildren<BuildingController>() : nullptr;
+    if (controller != nullptr && controller->isNavmeshWalkableCollider)
+      ChangeBuildedItemLayer(controller->gameObject(), kNavmeshWalkableLayer);
   }
 }
 
@@ -339,10 +547,7 @@ std::vector<std::shared_ptr<BuildingItem>> BuildingAssistant::GetAllBuldings() {
 }
 
 void BuildingAssistant::ShowBuildingExitLocationPopup() {
-  for (ExitLocationPopupController* popup : engine::FindObjectsOfType<ExitLocationPopupController>(true)) {
-    popup->OnShow();
-    return;
-  }
+  if (ExitLocationPopupController* popup = exitLocationPopup.Get()) popup->OnShow();
 }
 
 void BuildingAssistant::ResetBuildingData() {
@@ -359,8 +564,11 @@ void BuildingAssistant::ResetBuildingData() {
 }
 
 void BuildingAssistant::ResetBuildingContainer() {
-  for (BuildingController* building : engine::FindObjectsOfType<BuildingController>(true))
-    engine::Remove(&building->gameObject());
+  if (buildingsCont) {
+    const std::vector<engine::GameObject*> built = buildingsCont->Children();
+    for (engine::GameObject* child : built) engine::Remove(child);
+  }
+  buildedItemsGO.clear();
 }
 
 void BuildingAssistant::BringDamageBuilding(const std::shared_ptr<BuildingItem>& buildingItem, float damage) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +65,20 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   // Destroys the placement preview, when there is one.
   void RemovePreparedBuildingItem();
 
-  // Makes the built object the selected one.
-  void SelectBuilding(BuildingController& building);
+  // Selects the built item of equal key: its tab's manage window opens with the hint of what it
+  // becomes, the frame shows at the position with the size and the camera glides to it.
+  void SelectBuildedItem(const std::shared_ptr<BuildingItem>& item, const glm::vec3& position,
+                         const glm::vec3& size);
+  // The frame at the position's x and z (its own height kept), unturned, fitted to the size.
+  void ShowSelectedIndicator(const glm::vec3& position, const glm::vec3& size);
   // Restores the normal look of every built item.
   void ShowAllBuildigs();
-  // Closes the manage windows and drops the selection.
+  // Closes the manage windows and hides the frame at x = z = 0; the selection stays.
   void HideSelectedIndicator();
+  // The blueprint of the same construction one level up (same improveName), first in the
+  // database's order; none for none.
+  static std::shared_ptr<Velkin::Pallimor::CraftingBlueprint> GetNextLevelBuildingBleprint(
+      const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
   // Opens the building window for placing the blueprint (the furniture category for a furniture
   // blueprint) and starts placing it; nothing without a blueprint.
   void AutoBuildFurniture(const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
@@ -98,13 +107,31 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   void ShowBuildingExitLocationPopup();
   // Empties the building and its file and marks the install as initialised.
   void ResetBuildingData();
-  // Removes every built object from the scene; the saved building stays.
+  // Removes every built object under the buildings' container; the saved building stays.
   void ResetBuildingContainer();
   // Breaches the closed rooms of a pending raid; so far nothing, the pending flag stays for base
   // building to act on.
   void RunRaiderAttack() {}
-  // Redraws the base from the saved building; so far nothing is drawn.
-  void DrawBuildedItems() {}
+  // Draws every saved item on its cell in the file's order (a ruin with its ruin model, one
+  // without any leaving the file), gives containers and stations their saved names and
+  // contents, then shows the main floor, sets the walkable layer and rebuilds the navigation.
+  // An item whose blueprint is gone is skipped and kept.
+  void DrawBuildedItems();
+  // A hidden object for the blueprint: the moved item's own while moving, else a new copy of
+  // "Building/<name of its first result item>"; none without a template.
+  engine::GameObject* CreateHiddenBuildingItem(
+      const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint);
+  // The blueprint's object shown on the cell ("{item}_{row},{column}_{side}") under the
+  // buildings' container, a wall on its side, turned about its "RotatePoint" when it turns; an
+  // assembled vehicle at its vehicle point instead. None when it cannot be made.
+  engine::GameObject* DrawPlaceBuildingItem(
+      const std::shared_ptr<Velkin::Pallimor::CraftingBlueprint>& blueprint, const Cell& cell,
+      float rotateAngle);
+  // Takes the built item out of the scene's list and the building (saved), and destroys its
+  // object.
+  void RemoveBuildedItemObject(const std::shared_ptr<BuildedItemObject>& built, bool isRemoveRoofCell);
+  // The same for the built item of equal key; nothing when none has it.
+  void RemoveBuildedItemObject(const std::shared_ptr<BuildingItem>& item);
 
   // Navigation: a rebuild of the home's surface, not waited for, and its main floor.
   void UpdateNavMesh();
@@ -118,6 +145,9 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   void ChangeBuildedItemsLayer(std::string_view layerName);
   // The same for furniture, assembled furniture and vehicles only.
   void ChangeBuildedFurnitureLayer(std::string_view layerName);
+  // "NavmeshWalkableCollider" for the walkable built objects' controllers and their active
+  // descendants.
+  void SetNavmeshWalkableLayer();
 
   // Set in the scene.
   engine::Ref<engine::GameObject> mapP;
@@ -153,7 +183,6 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   BuildingCollection buildingCollection;
   std::vector<std::shared_ptr<BuildedItemObject>> buildedItemsGO;
   std::shared_ptr<BuildedItemObject> currentBuildedItemObject;
-  engine::Ref<BuildingController> selectedBuilding;
   float currRotationPrepareBuilding = 0;
   float cellWidth = 1;
   float cellHeight = 1;
@@ -173,4 +202,7 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   void FIllGrid();
   static void ChangeBuildedItemLayer(engine::GameObject& object, int32_t layer);
   int32_t LayerNumber(std::string_view layerName) const;
+
+  // Blueprint names gone from the database, each logged once.
+  std::set<std::string> missingBlueprints_;
 };

@@ -37,9 +37,10 @@ class LocationExitTest : public vorlane::testing::EngineFixture {
     player = e.CreateObject("Player");
     player->Tag("Player");
     hand = e.CreateObject("Hand", player);
-    e.CreateObject("Building")->AddComponent<BuildingAssistant>();
+    auto* building = e.CreateObject("Building")->AddComponent<BuildingAssistant>();
     popupObject = e.CreateObject("ExitPopup");
     popup = popupObject->AddComponent<ExitLocationPopupController>();
+    building->exitLocationPopup = popup;
     popup->closeBtn = e.CreateObject("Close", popupObject)->AddComponent<engine::Button>();
     popupObject->SetActive(false);
     engine::GameObject* o = e.CreateObject("Exit");
