@@ -56,8 +56,9 @@ std::vector<std::shared_ptr<InventoryItemBase>> Mixed(
   return items;
 }
 
+// Fresh collections in a fresh engine; the services (a data folder and its store) are made once
+// per benchmark, outside the runs.
 struct InventoryScene {
-  bench::BenchServices services;
   engine::Engine engine;
   std::vector<ItemCollectionPriority<ItemCollectionBase*>> collections;
   explicit InventoryScene(uint32_t slots) {
@@ -71,9 +72,16 @@ struct InventoryScene {
     }
     engine.Step(0);
   }
+  // The manager's list outlives the engine (it hangs off the services).
+  ~InventoryScene() {
+    for (const auto& c : collections) InventoryManager::RemoveInventoryCollection(c.collection);
+  }
+  InventoryScene(const InventoryScene&) = delete;
+  InventoryScene& operator=(const InventoryScene&) = delete;
 };
 
 void ManagerAdd(benchmark::State& state) {
+  bench::BenchServices services;
   const auto kinds = Kinds();
   size_t added = 0;
   for (auto _ : state) {
@@ -89,9 +97,17 @@ void ManagerAdd(benchmark::State& state) {
   benchmark::DoNotOptimize(added);
   state.SetItemsProcessed(state.iterations() * kItems);
 }
-BENCHMARK(ManagerAdd)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+// A fixed count: each run builds its collections outside the timed part, and the default search
+// for an iteration count would build hundreds of them.
+BENCHMARK(ManagerAdd)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Iterations(bench::Iterations(50))
+    ->Unit(benchmark::kMillisecond);
 
 void PlannerAdd(benchmark::State& state) {
+  bench::BenchServices services;
   const auto kinds = Kinds();
   size_t added = 0;
   for (auto _ : state) {
@@ -112,7 +128,12 @@ void PlannerAdd(benchmark::State& state) {
   benchmark::DoNotOptimize(added);
   state.SetItemsProcessed(state.iterations() * kItems);
 }
-BENCHMARK(PlannerAdd)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlannerAdd)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Iterations(bench::Iterations(50))
+    ->Unit(benchmark::kMillisecond);
 
 // A flat first fit: the collection of highest priority with room, then its first stack of the
 // same kind with room, else its first empty slot.
@@ -157,6 +178,7 @@ void FlatFirstFit(benchmark::State& state) {
 BENCHMARK(FlatFirstFit)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void PlanThousandRows(benchmark::State& state) {
+  bench::BenchServices services;
   const auto kinds = Kinds();
   InventoryScene scene(static_cast<uint32_t>(state.range(0)));
   std::vector<ItemAmountRow> rows;
@@ -177,9 +199,12 @@ BENCHMARK(PlanThousandRows)->Arg(40)->Arg(4000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return bench::RunWithRatios(
       argc, argv,
-      {{"manager add, 400 slots / 40 slots", "ManagerAdd/400", "ManagerAdd/40", 3},
-       {"manager add, 4,000 slots / 40 slots", "ManagerAdd/4000", "ManagerAdd/40", 3},
-       {"planner add, 4,000 slots / 40 slots", "PlannerAdd/4000", "PlannerAdd/40", 3},
-       {"manager add / flat first fit, 40 slots", "ManagerAdd/40", "FlatFirstFit/40"},
-       {"manager add / flat first fit, 4,000 slots", "ManagerAdd/4000", "FlatFirstFit/4000"}});
+      {{"manager add, 400 slots / 40 slots", "ManagerAdd/400/iterations:50", "ManagerAdd/40/iterations:50",
+        3},
+       {"manager add, 4,000 slots / 40 slots", "ManagerAdd/4000/iterations:50", "ManagerAdd/40/iterations:50",
+        3},
+       {"planner add, 4,000 slots / 40 slots", "PlannerAdd/4000/iterations:50", "PlannerAdd/40/iterations:50",
+        3},
+       {"manager add / flat first fit, 40 slots", "ManagerAdd/40/iterations:50", "FlatFirstFit/40"},
+       {"manager add / flat first fit, 4,000 slots", "ManagerAdd/4000/iterations:50", "FlatFirstFit/4000"}});
 }
