@@ -27,8 +27,10 @@ namespace engine::detail {
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;  // a power of two: a place finds its chunk by masking
-constexpr std::size_t kHeaderBytes = 4096;
-constexpr std::size_t kGranule = 32;
+constexpr std::size_t kHeaderBytes = 8192;
+// The alignment operator new owes; any coarser would leave gaps between small components, and a
+// step over them would read more memory than they fill.
+constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 2048;  // larger components come from the system one by one
 constexpr std::size_t kClasses = kLargest / kGranule;
 constexpr std::size_t kMostSlots = (kChunkBytes - kHeaderBytes) / kGranule;
