@@ -26,6 +26,12 @@ uint64_t QueryCellKey(int64_t x, int64_t y, int64_t z) {
   return (part(x) << 42) | (part(y) << 21) | part(z);
 }
 
+constexpr uint32_t kNoCell = 0xFFFFFFFFu;
+
+size_t CellSlot(uint64_t key, size_t mask) {
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 bool FiniteBox(const Aabb& b) {
   for (int a = 0; a < 3; ++a) {
     if (!std::isfinite(b.min[a]) || !std::isfinite(b.max[a])) return false;
@@ -239,6 +245,34 @@ void PhysicsWorld::RebuildGrid() const {
           cells_.emplace_back(QueryCellKey(x, y, z), static_cast<int>(i));
   }
   std::sort(cells_.begin(), cells_.end());
+  cell_starts_.clear();  // made by the first query that needs it (a step alone never does)
+}
+
+void PhysicsWorld::IndexCells() const {
+  size_t distinct = 0;
+  for (size_t i = 0; i < cells_.size(); ++i) distinct += i == 0 || cells_[i].first != cells_[i - 1].first;
+  size_t slots = 16;
+  while (slots < 2 * distinct) slots *= 2;
+  cell_starts_.assign(slots, kNoCell);
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (i > 0 && cells_[i].first == cells_[i - 1].first) continue;
+    size_t slot = CellSlot(cells_[i].first, slots - 1);
+    while (cell_starts_[slot] != kNoCell) slot = (slot + 1) & (slots - 1);
+    cell_starts_[slot] = static_cast<uint32_t>(i);
+  }
+}
+
+template <class Visit>
+void PhysicsWorld::VisitCell(uint64_t key, Visit&& visit) const {
+  if (cell_starts_.empty()) IndexCells();
+  const size_t mask = cell_starts_.size() - 1;
+  for (size_t slot = CellSlot(key, mask);; slot = (slot + 1) & mask) {
+    const uint32_t start = cell_starts_[slot];
+    if (start == kNoCell) return;
+    if (cells_[start].first != key) continue;
+    for (size_t i = start; i < cells_.size() && cells_[i].first == key; ++i) visit(cells_[i].second);
+    return;
+  }
 }
 
 template <class Visit>
@@ -259,9 +293,7 @@ void PhysicsWorld::VisitCells(const Aabb& box, Visit&& visit) const {
   for (int64_t x = lo[0]; x <= hi[0]; ++x)
     for (int64_t y = lo[1]; y <= hi[1]; ++y)
       for (int64_t z = lo[2]; z <= hi[2]; ++z) {
-        const uint64_t key = QueryCellKey(x, y, z);
-        auto it = std::lower_bound(cells_.begin(), cells_.end(), std::pair<uint64_t, int>{key, -1});
-        for (; it != cells_.end() && it->first == key; ++it) visit(it->second);
+        VisitCell(QueryCellKey(x, y, z), visit);
       }
 }
 
@@ -307,9 +339,7 @@ bool PhysicsWorld::VisitRayCells(const glm::vec3& origin, const glm::vec3& dir, 
   const float span = (leave - enter) / cell_;
   if (!(span < static_cast<float>(kMaxRayCells) / 3.0f)) return false;
   for (int walked = 0; walked < kMaxRayCells; ++walked) {
-    const uint64_t key = QueryCellKey(cell[0], cell[1], cell[2]);
-    auto it = std::lower_bound(cells_.begin(), cells_.end(), std::pair<uint64_t, int>{key, -1});
-    for (; it != cells_.end() && it->first == key; ++it) visit(it->second);
+    VisitCell(QueryCellKey(cell[0], cell[1], cell[2]), visit);
     int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
     if (next[axis] > leave) break;
     cell[axis] += step[axis];

@@ -132,6 +132,10 @@ class PhysicsWorld : public EngineModule {
   void VisitCells(const Aabb& box, Visit&& visit) const;
   template <class Visit>
   bool VisitRayCells(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, Visit&& visit) const;
+  void IndexCells() const;
+  // The members in the cell of `key`.
+  template <class Visit>
+  void VisitCell(uint64_t key, Visit&& visit) const;
   // The members a query tests, each once, in the order they joined: those the grid does not
   // hold, and those `walk` hands to its visitor, or every member when `walk` returns false.
   template <class Walk>
@@ -155,6 +159,9 @@ class PhysicsWorld : public EngineModule {
   mutable float cell_ = 1;
   mutable Aabb grid_bounds_;
   mutable std::vector<std::pair<uint64_t, int>> cells_;
+  // Where each cell's run in cells_ starts, by the key's hash (open addressing, at most half
+  // full), so a query finds a cell without a search through all of them.
+  mutable std::vector<uint32_t> cell_starts_;
   mutable std::vector<int> oversized_;
   mutable std::vector<std::array<int64_t, 3>> grid_lo_;  // each member's lowest and highest cell
   mutable std::vector<std::array<int64_t, 3>> grid_hi_;
