@@ -145,6 +145,19 @@ TEST_F(Level01BuildingSceneTest, the_grid_shows_in_building_mode_and_a_tap_on_a_
   ASSERT_TRUE(FramesUntil([&] { return camera->isCanUseClick && !camera->isFollowTarget; }, 100, kFrame));
   Frames(15, kFrame);  // the glide into building mode
 
+  // The shown cells under the home's tree (on the line between two of them) and iron mine are
+  // taken; their neighbours are free.
+  auto taken = [&](int j, int i) {
+    engine::GameObject* o =
+        building->gridCont->FindChild("cell_" + std::to_string(j) + "," + std::to_string(i));
+    return o != nullptr && o->GetComponent<CellController>()->cell->isPlacedSomeResource;
+  };
+  EXPECT_TRUE(taken(6, 10));
+  EXPECT_TRUE(taken(6, 11));
+  EXPECT_FALSE(taken(6, 12));
+  EXPECT_TRUE(taken(13, 13));
+  EXPECT_FALSE(taken(12, 13));
+
   // With a blueprint chosen (as placing will), a tap a little east of the cell's centre reaches
   // its controller through the camera's ray and picks the right side.
   building->currentBlueprint = std::make_shared<Velkin::Pallimor::CraftingBlueprint>();

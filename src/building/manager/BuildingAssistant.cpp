@@ -220,7 +220,77 @@ void BuildingAssistant::InitCell(bool isAutoSelectCell, [[maybe_unused]] bool is
 }
 
 void BuildingAssistant::ShowAllBuildigs() {
-  // Built items keep their own materials until the base's drawing exists; nothing to restore.
+  for (const auto& built : buildedItemsGO) {
+    if (built) SetNormalMaterial(*built);
+  }
+}
+
+void BuildingAssistant::HideSomeBuildings() {
+  if (!currentBuildingType) return;
+  const bool buildingTab = *currentBuildingType == BuildingInventoryType::BuildingInventoryTypes::Building;
+  for (const auto& built : buildedItemsGO) {
+    const auto blueprint =
+        built && built->buildingItem ? built->buildingItem->BuildingInventoryItem() : nullptr;
+    if (!blueprint) continue;
+    const ConstructionTypes type = blueprint->constructionType;
+    const bool furniture =
+        type == ConstructionTypes::Furniture || type == ConstructionTypes::FurnitureCompleted;
+    const bool wall = type == ConstructionTypes::Construction;
+    if ((buildingTab && furniture) || (!buildingTab && wall)) {
+      SetHideMaterial(*built);
+    } else if (furniture || wall) {
+      SetNormalMaterial(*built);
+    }
+  }
+}
+
+void BuildingAssistant::SetNormalMaterial(BuildedItemObject& built) {
+  engine::GameObject* model = built.buildingItemModel.Get();
+  if (model == nullptr) return;
+  const std::vector<engine::Renderer*> renderers = BuildedItemObject::MeshRenderers(*model);
+  for (size_t i = 0; i < renderers.size() && i < built.defaultMaterials.size(); ++i)
+    renderers[i]->SharedMaterial(built.defaultMaterials[i]);
+}
+
+void BuildingAssistant::SetTexturedMaterial(BuildedItemObject& built, const engine::MaterialPtr& material) {
+  engine::GameObject* model = built.buildingItemModel.Get();
+  if (model == nullptr || !material) return;
+  for (engine::Renderer* renderer : BuildedItemObject::MeshRenderers(*model)) {
+    const engine::MaterialPtr& current = renderer->SharedMaterial();
+    const std::string texture = current ? current->mainTexture : std::string();
+    // A copy per renderer, so one texture does not reach the others.
+    renderer->material(std::make_shared<engine::Material>(*material));
+    renderer->material().mainTexture = texture;
+  }
+}
+
+void BuildingAssistant::SetHideMaterial(BuildedItemObject& built) {
+  SetTexturedMaterial(built, hiddenDrawMaterial);
+}
+
+void BuildingAssistant::SetMarkMaterial(BuildedItemObject& built) {
+  SetTexturedMaterial(built, markMaterial);
+}
+
+void BuildingAssistant::SetUnmarkMaterial(BuildedItemObject& built) { SetNormalMaterial(built); }
+
+void BuildingAssistant::SetRangeHandlerLayer(int32_t layer) {
+  for (const auto& built : buildedItemsGO) {
+    engine::GameObject* object = built ? built->buildingItemGO.Get() : nullptr;
+    auto* controller = object != nullptr ? object->GetComponentInChildren<BuildingController>() : nullptr;
+    if (controller != nullptr && controller->_RangeHandler) controller->_RangeHandler->Layer(layer);
+  }
+}
+
+void BuildingAssistant::AllBuildsSetBuildingControllerEnable(bool mode) {
+  for (const auto& built : buildedItemsGO) {
+    if (built) SetBuildingControllerEnable(built->buildingItemGO.Get(), mode);
+  }
+}
+
+void BuildingAssistant::SetBuildingControllerEnable(engine::GameObject* object, bool mode) {
+  if (object == nullptr) return;
+  if (auto* controller = object->GetComponentInChildren<BuildingController>()) controller->Enabled(mode);
 }
 
 void BuildingAssistant::ResetCurrentBuildingItem() {
@@ -458,6 +528,11 @@ void BuildingAssistant::ChangeBuildedItemLayer(engine::GameObject& object, int32
   for (engine::GameObject* child : object.Children()) {
     if (child->IsAlive() && child->ActiveSelf()) ChangeBuildedItemLayer(*child, layer);
   }
+}
+
+void BuildingAssistant::ChangeBuildedItemLayer(engine::GameObject& object, std::string_view layerName) {
+  const int32_t layer = LayerNumber(layerName);
+  if (layer >= 0) ChangeBuildedItemLayer(object, layer);
 }
 
 void BuildingAssistant::ChangeBuildedItemsLayer(std::string_view layerName) {

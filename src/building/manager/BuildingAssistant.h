@@ -71,8 +71,19 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
                          const glm::vec3& size);
   // The frame at the position's x and z (its own height kept), unturned, fitted to the size.
   void ShowSelectedIndicator(const glm::vec3& position, const glm::vec3& size);
-  // Restores the normal look of every built item.
+  // Materials: every built item's own again (leaving building mode); the hidden material on the
+  // category the open tab does not edit (walls on Furniture, furniture on Building; floors and
+  // vehicles never); the mark material and back (the developer window). Hidden and marked
+  // renderers keep their textures.
   void ShowAllBuildigs();
+  void HideSomeBuildings();
+  void SetMarkMaterial(BuildedItemObject& built);
+  void SetUnmarkMaterial(BuildedItemObject& built);
+  // The range object (alone, not its children) of every built item with one goes on the layer.
+  void SetRangeHandlerLayer(int32_t layer);
+  // Taps reach built objects only while their controllers are enabled.
+  void AllBuildsSetBuildingControllerEnable(bool mode);
+  static void SetBuildingControllerEnable(engine::GameObject* object, bool mode);
   // Closes the manage windows and hides the frame at x = z = 0; the selection stays.
   void HideSelectedIndicator();
   // The blueprint of the same construction one level up (same improveName), first in the
@@ -201,6 +212,11 @@ class BuildingAssistant : public engine::SingleInstance<BuildingAssistant> {
   bool CellTemplateShape(glm::vec3& size, float& height) const;
   void FIllGrid();
   static void ChangeBuildedItemLayer(engine::GameObject& object, int32_t layer);
+  void ChangeBuildedItemLayer(engine::GameObject& object, std::string_view layerName);
+  static void SetNormalMaterial(BuildedItemObject& built);
+  void SetHideMaterial(BuildedItemObject& built);
+  // The material given to each mesh renderer of the model, each keeping its own texture.
+  static void SetTexturedMaterial(BuildedItemObject& built, const engine::MaterialPtr& material);
   int32_t LayerNumber(std::string_view layerName) const;
 
   // Blueprint names gone from the database, each logged once.

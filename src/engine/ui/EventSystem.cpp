@@ -4,6 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -67,6 +71,15 @@ std::vector<RaycastResult> EventSystem::Raycast(const Canvas& canvas, const glm:
 GameObject* EventSystem::ObjectUnder(const glm::vec2& point) const {
   auto hits = RaycastAll(point);
   return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
+GameObject* EventSystem::WorldObjectUnder(const glm::vec2& point) const {
+  Camera* camera = Camera::Main();
+  if (camera == nullptr) return nullptr;
+  const Ray ray = camera->ScreenPointToRay(point);
+  const uint32_t seen = static_cast<uint32_t>(camera->cullingMask) & LayerMask::kDefaultRaycast;
+  auto hit = engine_.Module<PhysicsWorld>().Raycast(ray.origin, ray.direction, camera->farClipPlane, seen);
+  return hit && hit->collider != nullptr ? &hit->collider->gameObject() : nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
@@ -144,6 +157,10 @@ void EventSystem::PointerDown(const glm::vec2& position, int32_t pointerId, Poin
 
   GameObject* pressed =
       ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  if (current == nullptr) {
+    ExecuteHierarchy<IPointerDownHandler>(WorldObjectUnder(position),
+                                          [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  }
   if (pressed == nullptr) pressed = EventHandlerOf<IPointerClickHandler>(current);
   const float now = engine_.Time().UnscaledNow();
   if (pressed != nullptr && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds)

@@ -6,6 +6,10 @@
 //
 // A drag starts once the pointer has moved the drag threshold (in pixels) from where it was
 // pressed, unless the drag handler turned the threshold off in its potential-drag step.
+//
+// A press that no interface element takes goes into the world: the pointer-down handlers of the
+// first collider the main camera's ray meets (within its far plane, on the layers it sees), from
+// that collider's object upwards, take it.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -34,6 +38,9 @@ class EventSystem : public EngineModule {
   // The same limited to one canvas (and the canvases nested in it).
   std::vector<RaycastResult> Raycast(const Canvas& canvas, const glm::vec2& screenPoint) const;
   GameObject* ObjectUnder(const glm::vec2& screenPoint) const;
+  // The object of the first collider the main camera's ray through the point meets; null without
+  // a main camera or a hit.
+  GameObject* WorldObjectUnder(const glm::vec2& screenPoint) const;
   // Whether the pointer is over any user-interface object (the mouse when -1).
   bool IsPointerOverGameObject(int32_t pointerId = -1) const;
 

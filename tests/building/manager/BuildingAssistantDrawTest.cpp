@@ -76,6 +76,7 @@ class BuildingAssistantDrawTest : public EngineFixture {
     service->selectIndicator = engine.Templates().Instantiate("Building/SelectIndicator");
     service->selectIndicator->SetActive(false);
     service->cellTemplate = "Building/Cell";
+    service->vehiclesLocationPoints = vehiclesLocationPoints;
     object->SetActive(true);
     return service;
   }
@@ -85,6 +86,7 @@ class BuildingAssistantDrawTest : public EngineFixture {
   }
 
   platform::fakes::PlatformTestServices services;
+  engine::GameObject* vehiclesLocationPoints = nullptr;
 };
 
 TEST_F(BuildingAssistantDrawTest, each_item_stands_on_its_cell_named_after_it_and_a_wall_on_its_side) {
@@ -180,6 +182,36 @@ TEST_F(BuildingAssistantDrawTest,
   EXPECT_EQ(BuildingCollection::Load().buildingItems.size(), 2u);
   service->RemoveBuildedItemObject(Item("Wall1", 7, 7, Side::Left));
   EXPECT_EQ(service->buildedItemsGO.size(), 2u) << "no item has that key";
+}
+
+TEST_F(BuildingAssistantDrawTest, an_assembled_vehicle_stands_at_its_vehicle_point_whatever_its_cell) {
+  // No shipped blueprint is an assembled vehicle yet: the chest stands in for one.
+  const auto vehicle = Velkin::Pallimor::InventoryManager::GetBuildingBlueprint("Box");
+  ASSERT_TRUE(vehicle);
+  vehicle->constructionType = ConstructionTypes::VehicleCompleted;
+  vehicle->assembledName = "VehiclesCompleted_MotoCompleted";
+  engine::GameObject* points = engine::GameObject::Create("VehiclesLocationPoints");
+  engine::GameObject* spot = engine::GameObject::Create("VehiclesCompleted_MotoCompleted", points);
+  spot->transform().Position({26, 0, 4});
+  vehiclesLocationPoints = points;
+  BuildingAssistant* service = Home({Item("Box", 5, 5, Side::Right)});
+  ASSERT_EQ(service->buildedItemsGO.size(), 1u);
+  engine::GameObject* moto = service->buildedItemsGO[0]->buildingItemGO.Get();
+  ASSERT_NE(moto, nullptr);
+  EXPECT_EQ(moto->Parent(), spot);
+  EXPECT_FLOAT_EQ(moto->transform().Position().x, 26);
+  EXPECT_FLOAT_EQ(moto->transform().Position().z, 4);
+  EXPECT_TRUE(moto->ActiveSelf());
+}
+
+TEST_F(BuildingAssistantDrawTest, a_vehicle_without_its_point_is_not_drawn_and_stays_in_the_file) {
+  const auto vehicle = Velkin::Pallimor::InventoryManager::GetBuildingBlueprint("Box");
+  vehicle->constructionType = ConstructionTypes::VehicleCompleted;
+  vehicle->assembledName = "Nowhere";
+  BuildingAssistant* service = Home({Item("Box", 5, 5, Side::Right)});
+  EXPECT_TRUE(service->buildedItemsGO.empty());
+  EXPECT_EQ(service->buildingCollection.buildingItems.size(), 1u);
+  EXPECT_TRUE(services.LogLines().Contains("no vehicle point \"Nowhere\""));
 }
 
 struct SelectCase {
