@@ -4,6 +4,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/localisation/Translations.h"
+#include "platform/payments/DesktopPayments.h"
 #include "platform/social/DesktopAnalyticsSdk.h"
 #include "platform/social/DesktopAttributionSdk.h"
 #include "platform/social/DesktopSocialSdk.h"
@@ -43,6 +44,8 @@ Services::Services(Parts parts)
   if (!parts_.social)
     parts_.social =
         std::make_unique<DesktopSocialSdk>(*parts_.sink, parts_.settings.Get("socialProfile"), *parts_.log);
+  if (!parts_.payments)
+    parts_.payments = std::make_unique<DesktopPayments>(parts_.settings.Get("payments"), *parts_.log);
   clock_.Start();
   // The engine's localised texts hear of a new language only from the installed services.
   language_relay_ = parts_.localisation->OnLanguageChanged([this] {
@@ -55,6 +58,7 @@ Services::~Services() = default;
 void Services::Poll() {
   parts_.http->Poll();
   parts_.cloud->Poll();
+  parts_.payments->Poll();
 }
 
 void Install(std::unique_ptr<Services> services) {

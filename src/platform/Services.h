@@ -21,6 +21,7 @@
 #include "platform/l10n/Localisation.h"
 #include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
+#include "platform/payments/Payments.h"
 #include "platform/random/Random.h"
 #include "platform/settings/ServiceSettings.h"
 #include "platform/social/AnalyticsSdk.h"
@@ -58,6 +59,8 @@ class Services {
     std::unique_ptr<AnalyticsSdk> analytics;
     std::unique_ptr<AttributionSdk> attribution;
     std::unique_ptr<SocialSdk> social;
+    // Optional: the billing (default: the desktop stand-in, led by the setting `payments`).
+    std::unique_ptr<platform::Payments> payments;
   };
 
   // Throws std::invalid_argument when a part is missing. The tamper-resistant clock starts
@@ -83,6 +86,7 @@ class Services {
   AnalyticsSdk& Analytics() { return *parts_.analytics; }
   AttributionSdk& Attribution() { return *parts_.attribution; }
   SocialSdk& Social() { return *parts_.social; }
+  platform::Payments& Payments() { return *parts_.payments; }
   platform::Messenger& Messenger() { return messenger_; }
   EventManager& Events() { return events_; }
 
@@ -95,7 +99,8 @@ class Services {
     return *std::static_pointer_cast<T>(slot);
   }
 
-  // Once per frame: advances what runs in the background (HTTP transfers, cloud answers).
+  // Once per frame: advances what runs in the background (HTTP transfers, cloud and billing
+  // answers).
   void Poll();
 
  private:

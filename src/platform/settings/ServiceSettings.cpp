@@ -10,10 +10,11 @@
 
 namespace platform {
 namespace {
-constexpr std::array<std::string_view, 15> kKeys = {
+constexpr std::array<std::string_view, 16> kKeys = {
     "androidAppId",    "androidAppSecret", "iosAppId",      "iosAppSecret",   "attributionDevKey",
     "appId",           "adGameIdAndroid",  "adGameIdIos",   "gameServerHost", "remoteLogUrl",
     "socialPageFirst", "socialPageSecond", "analyticsSink", "socialProfile",  "tlsCaFile",
+    "payments",
 };
 constexpr std::array<std::string_view, 4> kSecretKeys = {"androidAppSecret", "iosAppSecret",
                                                          "attributionDevKey", "remoteLogUrl"};
