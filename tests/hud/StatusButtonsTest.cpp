@@ -217,7 +217,7 @@ TEST_F(StatusButtonsTest, the_store_button_makes_the_store_once_and_opens_it_on_
   GP_PlayerPrefs::SetInt("MailsCount", 1);
   status.OnStore();
   EXPECT_EQ(engine.FindObjectsOfType<Store>(true).size(), 1u) << "the store is made once";
-  EXPECT_EQ(shop->currentCategory, Store::kMailCategory);
+  EXPECT_EQ(shop->currentCategory, Store::MAIL_INDEX_TAB);
 }
 
 TEST_F(StatusButtonsTest, the_store_button_without_a_store_template_logs_and_does_nothing) {

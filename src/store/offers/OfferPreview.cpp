@@ -1,0 +1,3 @@
+#include "store/offers/OfferPreview.h"
+
+ENGINE_REGISTER(OfferPreview);
