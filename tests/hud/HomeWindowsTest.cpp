@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"bag", "Canvas/UI/BagButton", {"ItemWindows/InventoryWindow", "ItemWindows/CharacterWindow"}},
         {"journal", "Canvas/UI/RulesButton", {"Canvas/NotesWindow"}},
         {"quests", "Canvas/UI/QuestButton", {"Canvas/QuestList"}},
-        {"store", "Canvas/UI/ShopButton", {"StoreMain/Store"}},
+        {"store", "Canvas/UI/ShopButton", {"StoreMain/Store/StoreCanvas"}},
         {"blueprints", "Canvas/UI/BlueprintsButton", {"ItemWindows/CraftingStandardWindow"}},
         {"building", "Canvas/UI/BuildingButton", {"Canvas/BuildingWindow"}},
     }),
