@@ -292,8 +292,7 @@ void Store::FillItemsInfo(const StoreRows& pack, const std::vector<engine::Ref<I
       if (cursor < pack.size()) {
         const StoreItem& row = pack[cursor];
         slot->Show(row);
-        const float w = row.chanceBox;
-        const size_t bg = w == 20 ? 1 : w == 10 ? 2 : w == 5 ? 3 : 0;
+        const size_t bg = RarityBackground(row.chanceBox);
         if (bg != 0) {
           visible = true;
           if (slot->itemBG) slot->itemBG->sprite = background(bg);

@@ -18,26 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int kStoneAxe = 30, kStonePickaxe = 147, kLimestone = 29;
 
-class DayRoadTest : public ProgramFixture {
- protected:
-  // Whether the lines come in this order in the output; the first missing one otherwise.
-  static bool InOrder(const std::string& output, const std::vector<std::string>& lines,
-                      std::string& missing) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-      const size_t found = output.find(line + "\n", at);
-      if (found == std::string::npos) {
-        missing = line;
-        return false;
-      }
-      at = found + line.size();
-    }
-    return true;
-  }
-  static bool Holds(const std::string& stored, int id) {
-    return stored.find("ID=" + std::to_string(id) + "&") != std::string::npos;
-  }
-};
+class DayRoadTest : public ProgramFixture {};
 
 TEST_F(DayRoadTest, a_new_players_first_day_plays_from_the_home_to_a_revival) {
   ProgramRun run =

@@ -22,20 +22,6 @@ constexpr int kPickaxe = 147;
 
 class ForestRoadTest : public ProgramFixture {
  protected:
-  // Whether the lines come in this order in the output; the first missing one otherwise.
-  static bool InOrder(const std::string& output, const std::vector<std::string>& lines,
-                      std::string& missing) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-      const size_t found = output.find(line + "\n", at);
-      if (found == std::string::npos) {
-        missing = line;
-        return false;
-      }
-      at = found + line.size();
-    }
-    return true;
-  }
   // The ids held by a saved container's items.
   static std::vector<int> Ids(const engine::Json& record) {
     std::vector<int> ids;

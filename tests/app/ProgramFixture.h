@@ -47,6 +47,24 @@ class ProgramFixture : public ::testing::Test {
     return text.str();
   }
   std::filesystem::path Bundle(const std::string& name) const { return data / "AssetBundles" / name; }
+  // Whether the lines come in this order in the output; the first missing one otherwise.
+  static bool InOrder(const std::string& output, const std::vector<std::string>& lines,
+                      std::string& missing) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+      const size_t found = output.find(line + "\n", at);
+      if (found == std::string::npos) {
+        missing = line;
+        return false;
+      }
+      at = found + line.size();
+    }
+    return true;
+  }
+  // Whether a saved collection holds an item of this id.
+  static bool Holds(const std::string& stored, int id) {
+    return stored.find("ID=" + std::to_string(id) + "&") != std::string::npos;
+  }
 
   platform::fakes::PlatformTempFolder folder;
   std::filesystem::path data = folder / "data";

@@ -27,22 +27,6 @@ class StoreRoadTest : public ProgramFixture {
     fs::create_directories(data);
     std::ofstream(data / "services.json") << R"({"payments": "grant"})";
   }
-  static bool InOrder(const std::string& output, const std::vector<std::string>& lines,
-                      std::string& missing) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-      const size_t found = output.find(line + "\n", at);
-      if (found == std::string::npos) {
-        missing = line;
-        return false;
-      }
-      at = found + line.size();
-    }
-    return true;
-  }
-  static bool Holds(const std::string& stored, int id) {
-    return stored.find("ID=" + std::to_string(id) + "&") != std::string::npos;
-  }
 };
 
 TEST_F(StoreRoadTest, a_new_player_buys_gold_fuel_and_a_pack_and_takes_them_from_the_mail) {

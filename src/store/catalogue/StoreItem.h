@@ -1,6 +1,7 @@
 #pragma once
 // One contents row of a store pack: an item with a count and its draw weights. A plain record;
 // copies are field by field.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,11 @@ struct StoreItem {
   bool inBox = false;
   SecretItemGroup group = SecretItemGroup::none;
 };
+
+// The rarity background of a row's weight: 1 for 20, 2 for 10, 3 for 5, else 0 (plain).
+inline std::size_t RarityBackground(float chanceBox) {
+  return chanceBox == 20 ? 1 : chanceBox == 10 ? 2 : chanceBox == 5 ? 3 : 0;
+}
 
 // A pack's rows. Two packs may hold the same list, and with it the same draw marks.
 using StoreRows = std::vector<StoreItem>;

@@ -145,8 +145,7 @@ void PackOpen::Draw(size_t k) {
     row.inBox = true;
     if (count) count->text = row.number > 1 ? platform::culture::FormatInt(row.number) : "";
     // The rarity as the contents list marks it.
-    const float w = row.chanceBox;
-    const size_t bg = w == 20 ? 1 : w == 10 ? 2 : w == 5 ? 3 : 0;
+    const size_t bg = RarityBackground(row.chanceBox);
     if (background && bg < itemBG.size()) background->sprite = itemBG[bg];
     StoreMailBox::NewMailItem(static_cast<std::int32_t>(row.item), row.number, 0);
   }
