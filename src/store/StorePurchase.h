@@ -18,7 +18,7 @@ class StorePurchase : public engine::Component {
 
   enum class Grant { Gold, Pack, StaticPack };
   // Asks for `packKey`'s product; false when no pack or no kind is known.
-  static bool Buy(std::string_view packKey, Grant grant);
+  static bool Buy(std::string_view packKey, Grant kind);
   void Press();
 
   // "gold", "pack" or "static".

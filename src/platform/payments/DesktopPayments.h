@@ -14,7 +14,7 @@ class Log;
 
 class DesktopPayments final : public Payments {
  public:
-  DesktopPayments(std::string mode, Log& log) : grant_(mode == "grant"), log_(log) {}
+  DesktopPayments(const std::string& mode, Log& log) : grant_(mode == "grant"), log_(log) {}
   void Purchase(std::string_view productId, Answer answer) override;
   void Poll() override;
 
