@@ -26,6 +26,7 @@ const std::vector<Input>& Inputs() {
       {"crafting_effect_record", CraftingEffectRecord},
       {"social_profile", SocialProfile},
       {"login_reply", LoginReply},
+      {"received_calls", ReceivedCalls},
   };
   return inputs;
 }

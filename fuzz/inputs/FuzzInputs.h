@@ -40,5 +40,6 @@ void NeighborLayout(std::string_view bytes);
 void CraftingEffectRecord(std::string_view bytes);
 void SocialProfile(std::string_view bytes);
 void LoginReply(std::string_view bytes);
+void ReceivedCalls(std::string_view bytes);
 
 }  // namespace fuzz

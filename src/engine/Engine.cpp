@@ -31,6 +31,10 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return current_engine; }
 
+UseEngine::UseEngine(Engine& engine) : previous_(current_engine) { current_engine = &engine; }
+
+UseEngine::~UseEngine() { current_engine = previous_; }
+
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
@@ -397,6 +401,7 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::Step(float frameSeconds) {
+  UseEngine use(*this);
   if (frameSeconds < 0) frameSeconds = 0;
   in_frame_ = true;
   ++time_.frame_count_;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns every object, runs the frame loop, routines and delayed calls, and holds the
-// scene manager and the templates. One engine is current at a time (tests make a fresh one each).
+// scene manager and the templates. One engine is current at a time (tests make a fresh one each;
+// peers of one test switch with UseEngine).
 //
 // A frame (Step) runs, in order: frame-start hooks (polling), pending OnBegins, fixed physics
 // steps (OnPhysicsStep, the physics hook with contact events, routines waiting for a physics
@@ -252,6 +253,19 @@ T* Engine::FindModule() const {
   auto it = modules_.find(std::type_index(typeid(T)));
   return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
+
+// Makes `engine` current until the scope ends, for several engines in one process (the peers of
+// a test). Step makes its engine current while it runs.
+class UseEngine {
+ public:
+  explicit UseEngine(Engine& engine);
+  ~UseEngine();
+  UseEngine(const UseEngine&) = delete;
+  UseEngine& operator=(const UseEngine&) = delete;
+
+ private:
+  Engine* previous_;
+};
 
 // Shorthands on the current engine.
 void Remove(GameObject* object, float delaySeconds = 0);

@@ -22,6 +22,13 @@ const MethodInfo* TypeDescription::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+const RemoteInfo* TypeDescription::FindRemote(std::string_view name) const {
+  for (const auto& r : remotes_) {
+    if (r.name == name) return &r;
+  }
+  return nullptr;
+}
+
 TypeRegistry& TypeRegistry::Global() {
   static TypeRegistry registry;
   return registry;

@@ -30,6 +30,7 @@
 #include "engine/FieldCodec.h"
 #include "engine/Json.h"
 #include "engine/MethodArg.h"
+#include "engine/network/NetValue.h"
 
 namespace engine {
 
@@ -52,6 +53,18 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   std::function<void(Component&, const MethodArg&)> call;
+};
+
+// Which peer may make a call between peers; a receiver drops a call from any other.
+enum class RemoteSender { Anyone, Owner, OwnerOrServer, Server };
+
+// A method other peers call by name with typed arguments (see PeerNetwork).
+struct RemoteInfo {
+  std::string name;
+  std::vector<NetType> types;
+  RemoteSender sender = RemoteSender::Anyone;
+  // The arguments match `types` when this runs.
+  std::function<void(Component&, const NetArgs&)> call;
 };
 
 class TypeDescription {
@@ -116,11 +129,27 @@ class TypeDescription {
     AddMethod(std::move(name), std::move(call));
   }
 
+  // A method peers call by name (PeerNetwork::Call); its parameters are text, int32_t, float,
+  // bool, vector or rotation, and `sender` says who may call it.
+  template <class C, class R, class... P>
+  void Remote(std::string name, R (C::*method)(P...), RemoteSender sender = RemoteSender::Anyone) {
+    RemoteInfo info;
+    info.name = std::move(name);
+    info.types = {NetTypeOf<std::remove_cvref_t<P>>()...};
+    info.sender = sender;
+    info.call = [method](Component& c, const NetArgs& args) {
+      CallRemote(static_cast<C&>(c), method, args, std::index_sequence_for<P...>{});
+    };
+    Replace(remotes_, std::move(info));
+  }
+
   // Run order within each lifecycle step; lower runs first. Objects may override it.
   void Order(int order) { order_ = order; }
 
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   const std::vector<MethodInfo>& Methods() const { return methods_; }
+  const std::vector<RemoteInfo>& Remotes() const { return remotes_; }
+  const RemoteInfo* FindRemote(std::string_view name) const;
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   int DefaultOrder() const { return order_; }
@@ -139,9 +168,14 @@ class TypeDescription {
   void AddMethod(std::string name, std::function<void(Component&, const MethodArg&)> call) {
     Replace(methods_, MethodInfo{std::move(name), std::move(call)});
   }
+  template <class C, class R, class... P, size_t... I>
+  static void CallRemote(C& c, R (C::*method)(P...), const NetArgs& args, std::index_sequence<I...>) {
+    (c.*method)(std::get<std::remove_cvref_t<P>>(args[I])...);
+  }
 
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
+  std::vector<RemoteInfo> remotes_;
   int order_ = 0;
 };
 

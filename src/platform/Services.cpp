@@ -16,6 +16,25 @@ std::unique_ptr<Services>& Slot() {
   return installed;
 }
 
+// The set UseServices made current, over the installed one.
+Services*& Used() {
+  static Services* used = nullptr;
+  return used;
+}
+
+// The engine's diagnostics and translations go to whichever set is current when they come.
+void RouteEngine() {
+  if (Installed()) {
+    engine::SetDiagnosticsSink(
+        [](LogLevel level, std::string_view line) { Current().Log().Write(level, line); });
+    engine::SetTranslationSource(
+        [](std::string_view term) { return Current().Localisation().Translate(term); });
+  } else {
+    engine::SetDiagnosticsSink({});
+    engine::SetTranslationSource({});
+  }
+}
+
 Log& RequireLog(const Services::Parts& parts) {
   if (!parts.log) throw std::invalid_argument("platform services need a log");
   return *parts.log;
@@ -64,16 +83,7 @@ void Services::Poll() {
 void Install(std::unique_ptr<Services> services) {
   auto previous = std::move(Slot());
   Slot() = std::move(services);
-  if (Slot()) {
-    Log* log = &Slot()->Log();
-    engine::SetDiagnosticsSink([log](LogLevel level, std::string_view line) { log->Write(level, line); });
-    platform::Localisation* localisation = &Slot()->Localisation();
-    engine::SetTranslationSource(
-        [localisation](std::string_view term) { return localisation->Translate(term); });
-  } else {
-    engine::SetDiagnosticsSink({});
-    engine::SetTranslationSource({});
-  }
+  RouteEngine();
   previous.reset();
   // Texts shown from the old tables follow the new ones.
   engine::LanguageChanged().Emit();
@@ -81,11 +91,22 @@ void Install(std::unique_ptr<Services> services) {
 
 void Uninstall() { Install(nullptr); }
 
-bool Installed() { return Slot() != nullptr; }
+bool Installed() { return Used() != nullptr || Slot() != nullptr; }
 
 Services& Current() {
+  if (Used() != nullptr) return *Used();
   if (!Slot()) throw std::logic_error("no platform services installed");
   return *Slot();
+}
+
+UseServices::UseServices(Services& services) : previous_(Used()) {
+  Used() = &services;
+  RouteEngine();
+}
+
+UseServices::~UseServices() {
+  Used() = previous_;
+  RouteEngine();
 }
 
 void DevLog(std::string_view line) { Current().Log().Info(line); }

@@ -116,8 +116,22 @@ class Services {
 void Install(std::unique_ptr<Services> services);
 void Uninstall();
 bool Installed();
-// The installed set; calling it with none installed is a programming error (std::logic_error).
+// The current set (see UseServices), else the installed one; calling it with neither is a
+// programming error (std::logic_error).
 Services& Current();
+
+// Makes a set current until the scope ends, over the installed one: several engines of one
+// process (the peers of a test), each with its own services, switch while each steps.
+class UseServices {
+ public:
+  explicit UseServices(Services& services);
+  ~UseServices();
+  UseServices(const UseServices&) = delete;
+  UseServices& operator=(const UseServices&) = delete;
+
+ private:
+  Services* previous_;
+};
 
 // A developer line (info level) on the installed log.
 void DevLog(std::string_view line);
