@@ -120,18 +120,9 @@ NetworkIdentity* PeerNetwork::Find(int32_t viewId) const {
 }
 
 bool PeerNetwork::UsablePath(std::string_view path) {
-  if (path.empty() || path.size() > 256 || path.front() == '/') return false;
-  for (char c : path) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f) return false;
-  }
-  size_t start = 0;
-  while (start <= path.size()) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part == ".." || part == "." || part.empty()) return false;
-    start = end + 1;
-  }
-  return true;
+  if (path.size() > 256 || !IsSafeRelativePath(path)) return false;
+  return std::none_of(path.begin(), path.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 // ---------------------------------------------------------------- calls

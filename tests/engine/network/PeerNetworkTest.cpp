@@ -252,7 +252,7 @@ class PeerNetworkDropsTest : public PeerNetworkTest {
     for (const auto& event : rogue->Poll()) connection = event.connection;
     zombie = SceneObject(0, 5);
   }
-  void Send(engine::NetMessage m) {
+  void Send(const engine::NetMessage& m) {
     rogue->Send(connection, engine::Encode(m));
     peers.Frames(1);
   }
