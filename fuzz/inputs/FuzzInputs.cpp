@@ -27,6 +27,7 @@ const std::vector<Input>& Inputs() {
       {"social_profile", SocialProfile},
       {"login_reply", LoginReply},
       {"received_calls", ReceivedCalls},
+      {"equipment_text", EquipmentText},
   };
   return inputs;
 }

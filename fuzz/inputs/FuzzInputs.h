@@ -41,5 +41,6 @@ void CraftingEffectRecord(std::string_view bytes);
 void SocialProfile(std::string_view bytes);
 void LoginReply(std::string_view bytes);
 void ReceivedCalls(std::string_view bytes);
+void EquipmentText(std::string_view bytes);
 
 }  // namespace fuzz
