@@ -32,8 +32,9 @@ struct Arena {
     if (!engine.Scenes().LoadScene("KitArena")) return;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     for (int i = 0; i < count; ++i) {
+      const int row = i / side;
       const glm::vec3 at{-18.0f + 36.0f * static_cast<float>(i % side) / static_cast<float>(side), 0,
-                         -18.0f + 36.0f * static_cast<float>(i / side) / static_cast<float>(side)};
+                         -18.0f + 36.0f * static_cast<float>(row) / static_cast<float>(side)};
       auto* fighter = engine.Templates().Instantiate(i % 2 == 0 ? "Kit/Hero" : "Kit/Zombie", at,
                                                      glm::quat(1, 0, 0, 0), nullptr);
       if (fighter == nullptr) continue;

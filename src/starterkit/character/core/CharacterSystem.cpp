@@ -167,10 +167,8 @@ void CharacterSystem::Attack() {
 void CharacterSystem::Attacking(const glm::vec3& position, const glm::quat& rotation) {
   if (hited) return;
   const float now = engine().Time().Now();
-  if (attackStack <= 0) {
-    attackStack += 1;
-    attackStackTimeTemp = now;
-  } else if (now > attackStackTimeTemp + 0.2f && now < attackStackTimeTemp + 1.0f) {
+  // A press within 0.2 s of the last counted one is not counted.
+  if (attackStack <= 0 || (now > attackStackTimeTemp + 0.2f && now < attackStackTimeTemp + 1.0f)) {
     attackStack += 1;
     attackStackTimeTemp = now;
   }

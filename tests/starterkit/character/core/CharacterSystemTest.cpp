@@ -2,6 +2,8 @@
 // the hit freeze and death in state-machine mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "starterkit/character/core/CharacterMotor.h"
@@ -27,7 +29,7 @@ class CharacterSystemTest : public EngineFixture {
   }
   int32_t State() const { return animator->GetInteger("State"); }
   // Frames for `seconds` of game time.
-  void Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+  void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
   platform::fakes::PlatformTestServices services;
   engine::GameObject* hero = nullptr;
