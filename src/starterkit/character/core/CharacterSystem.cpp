@@ -81,7 +81,12 @@ void CharacterSystem::OnCreate() {
 }
 
 void CharacterSystem::OnBegin() {
-  if (Mecanim) animator = gameObject().GetComponent<engine::Animator>();
+  if (Mecanim) {
+    animator = gameObject().GetComponent<engine::Animator>();
+  } else if (auto* clips = gameObject().GetComponent<engine::Animation>()) {
+    clipList = clips;
+    if (clips->GetClip(PoseIdle) != nullptr) clips->CrossFade(PoseIdle);
+  }
   attacking = false;
   speedMoveMult = 1;
   if (DontDestroy) engine().KeepAcrossScenes(gameObject());
@@ -205,6 +210,15 @@ void CharacterSystem::fightAnimation() {
     State(kAttacking);
     return;
   }
+  engine::Animation* clips = clipList.Get();
+  if (clips == nullptr) return;
+  const AttackAnimation& attack = AttackAnimations[*ComboIndex(static_cast<size_t>(attackStep))];
+  const bool named = clips->GetClip(attack.AttackName) != nullptr;
+  const bool moving = !attack.Motion.empty() && clips->GetClip(attack.Motion) != nullptr;
+  if (!named && !moving) return;
+  clips->clip = !attack.Motion.empty() ? attack.Motion : attack.AttackName;
+  if (engine::AnimationState* state = clips->State(clips->clip)) state->blendMode = attack.BlendMode;
+  clips->Play(engine::PlayMode::StopSameLayer);
 }
 
 void CharacterSystem::resetCombo() {
@@ -215,7 +229,12 @@ void CharacterSystem::resetCombo() {
 
 void CharacterSystem::GotHit(float time) {
   if (IsHero) return;
-  if (Mecanim) State(kHit);
+  if (Mecanim) {
+    State(kHit);
+  } else if (engine::Animation* clips = clipList.Get();
+             clips != nullptr && clips->GetClip(PoseHit) != nullptr) {
+    clips->Play(PoseHit, engine::PlayMode::StopAll);
+  }
   frozetime = engine().Time().DeltaTime() * time;
   hited = true;
 }
@@ -229,11 +248,18 @@ void CharacterSystem::AnimationMove(float magnitude) {
         attacking = false;
         if (engine::Animator* a = animator.Get()) a->speed = m;
       }
-    } else {
+    } else if (engine::Animation* clips = clipList.Get()) {
+      if (engine::AnimationState* run = clips->State(PoseRun)) {
+        run->speed = m;
+        clips->CrossFade(PoseRun);
+      }
       attacking = false;
     }
-  } else if (Mecanim && State() != kAttacking) {
-    State(kIdle);
+  } else if (Mecanim) {
+    if (State() != kAttacking) State(kIdle);
+  } else if (engine::Animation* clips = clipList.Get();
+             clips != nullptr && clips->GetClip(PoseIdle) != nullptr) {
+    clips->CrossFade(PoseIdle);
   }
 }
 
@@ -241,13 +267,47 @@ void CharacterSystem::OnLevelFinishedLoading() {
   if (!DontDestroy) engine().Remove(&gameObject());
 }
 
-void CharacterSystem::EndOfAttackChain() {
+void CharacterSystem::EndOfAttackChain(bool stopClips) {
   if (attackStack >= 2) {
     fightAnimation();
-  } else if (attackStep >= static_cast<int32_t>(comboList.size())) {
+    return;
+  }
+  if (stopClips) {
+    if (engine::Animation* clips = clipList.Get()) clips->Stop();
+  }
+  if (attackStep >= static_cast<int32_t>(comboList.size())) {
     attackStep = 0;
     attackStack = 0;
     attacking = false;
+  }
+}
+
+void CharacterSystem::ClipListAttackStep() {
+  engine::Animation* clips = clipList.Get();
+  if (clips == nullptr || attackStep >= static_cast<int32_t>(comboList.size())) return;
+  const auto index = ComboIndex(static_cast<size_t>(attackStep));
+  if (!index) return;
+  const AttackAnimation& attack = AttackAnimations[*index];
+  if (clips->GetClip(attack.AttackName) == nullptr && attack.Motion.empty()) return;
+  const std::string& name = !attack.Motion.empty() ? attack.Motion : attack.AttackName;
+  engine::AnimationState* state = clips->State(name);
+  const bool isDefault =
+      clips->clip == attack.AttackName || (!attack.Motion.empty() && clips->clip == attack.Motion);
+  if (state == nullptr || !isDefault || !clips->IsPlaying(name)) return;
+  state->layer = 2;
+  state->speed = speedAttack + SpeedAttack;
+  attacking = true;
+  if (state->time >= attack.AttackTime && !diddamaged) {
+    diddamaged = true;
+    if (CharacterAttack* hit = characterAttack.Get()) hit->DoAttack();
+  }
+  if (state->NormalizedTime() >= 0.9f) {
+    diddamaged = false;
+    attacking = false;
+    attackStep += 1;
+    state->NormalizedTime(0);
+    EndOfAttackChain(true);
+    if (CharacterAttack* hit = characterAttack.Get()) hit->StartDamage();
   }
 }
 
@@ -279,12 +339,14 @@ void CharacterSystem::OnFrame() {
           diddamaged = false;
           attacking = false;
           attackStep += 1;
-          EndOfAttackChain();
+          EndOfAttackChain(false);
           if (CharacterAttack* attack = characterAttack.Get()) attack->StartDamage();
         }
       }
     }
   }
+
+  if (!Mecanim) ClipListAttackStep();
 
   const float ease = std::clamp(engine().Time().DeltaTime() * 100, 0.0f, 1.0f);
   speedMoveMult = speedMoveMult + (1 - speedMoveMult) * ease;
@@ -294,7 +356,12 @@ void CharacterSystem::OnFrame() {
       frozetime -= engine().Time().DeltaTime();
     } else {
       hited = false;
-      if (Mecanim) State(kIdle);
+      if (Mecanim) {
+        State(kIdle);
+      } else if (engine::Animation* clips = clipList.Get();
+                 clips != nullptr && clips->GetClip(PoseIdle) != nullptr) {
+        clips->Play(PoseIdle);
+      }
     }
   }
 

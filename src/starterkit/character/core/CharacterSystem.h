@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "starterkit/character/core/AttackAnimation.h"
 
@@ -69,6 +70,7 @@ class CharacterSystem : public engine::Component {
   bool Mecanim = false;
   bool IsDead = false;
   engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Animation> clipList;  // clip-list mode
   bool DontDestroy = true;
   glm::vec3 direction{0.0f};
   float magnitudeTemp = 0;
@@ -97,7 +99,8 @@ class CharacterSystem : public engine::Component {
 
  private:
   void TurnToward(const glm::vec3& d);
-  void EndOfAttackChain();
+  void EndOfAttackChain(bool stopClips);
+  void ClipListAttackStep();
   int32_t State() const;
   void State(int32_t value);
   bool combo_fault_logged_ = false;
