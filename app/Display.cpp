@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "InteractionMark.h"
 #include "frontend/Picture.h"
 #include "frontend/Window.h"
 
@@ -12,6 +13,7 @@ Display::~Display() = default;
 
 bool Display::OpenWindow(std::string& error) {
   window_ = frontend::Window::Open(engine_, "Vorlane", error);
+  if (window_ != nullptr) window_->Drawer().Marks(InteractionMarks);
   last_frame_ = std::chrono::steady_clock::now();
   return window_ != nullptr;
 }
@@ -40,7 +42,7 @@ float Display::RealFrameSeconds() {
 
 bool Display::Screenshot(const std::string& file, std::string& error) {
   if (window_ != nullptr) return window_->SaveScreenshot(file, error);
-  return frontend::ScreenshotWithoutWindow(engine_, file, error);
+  return frontend::ScreenshotWithoutWindow(engine_, file, error, InteractionMarks);
 }
 
 bool Display::Click(const glm::vec2& screenPoint, std::string& error) {

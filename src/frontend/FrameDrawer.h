@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "frontend/FontCache.h"
 #include "frontend/GuiDrawer.h"
@@ -30,6 +31,9 @@ class FrameDrawer {
     fonts_.Release();
     textures_.Release();
   }
+
+  // What the program marks in the world each frame.
+  void Marks(MarkSource source) { world_.Marks(std::move(source)); }
 
   bool StatsShown() const { return stats_; }
   void ShowStats(bool shown) { stats_ = shown; }

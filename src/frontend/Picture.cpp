@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
@@ -41,7 +42,8 @@ bool DrawToPng(engine::Engine& engine, FrameDrawer& drawer, const std::string& f
   return true;
 }
 
-bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, std::string& error) {
+bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, std::string& error,
+                             MarkSource marks) {
   if (TTF_Init() != 0) {
     error = TTF_GetError();
     return false;
@@ -50,6 +52,7 @@ bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, st
   bool saved = false;
   {
     FrameDrawer drawer;
+    drawer.Marks(std::move(marks));
     saved = DrawToPng(engine, drawer, file, error);
   }
   IMG_Quit();

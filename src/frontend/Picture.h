@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "frontend/WorldDrawer.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,6 +18,7 @@ class FrameDrawer;
 // Draws the engine's state at its screen size in memory and saves it; false with the reason.
 bool DrawToPng(engine::Engine& engine, FrameDrawer& drawer, const std::string& file, std::string& error);
 // The same for a program without a window: starts and ends SDL's text and picture libraries.
-bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, std::string& error);
+bool ScreenshotWithoutWindow(engine::Engine& engine, const std::string& file, std::string& error,
+                             MarkSource marks = {});
 
 }  // namespace frontend

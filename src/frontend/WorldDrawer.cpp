@@ -11,13 +11,16 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/math/Math.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +37,13 @@ constexpr glm::vec4 kTriggerColor{0.9f, 0.8f, 0.2f, 0.6f};
 constexpr glm::vec4 kBodyColor{0.85f, 0.6f, 0.3f, 1};
 constexpr glm::vec4 kFacingColor{0.1f, 0.1f, 0.1f, 1};
 constexpr glm::vec4 kParticleColor{1, 0.9f, 0.6f, 0.9f};
+constexpr glm::vec4 kMarkBack{0.08f, 0.09f, 0.1f, 0.8f};
+constexpr glm::vec4 kMarkEdge{1, 0.85f, 0.3f, 1};
+constexpr float kMarkPixels = 30;  // half the side of a mark's picture
+// A character lying down (dead) keeps this share of its colour.
+constexpr float kDownShade = 0.5f;
+// Points round a round shape's rings.
+constexpr int kRingPoints = 16;
 constexpr glm::vec3 kLightDirection{0.3f, 0.9f, -0.3f};  // towards the light
 constexpr int kMaxParticlePoints = 64;
 constexpr float kLineWidth = 3;
@@ -129,6 +139,156 @@ bool AddBox(const Projector& view, const glm::vec3& centre, const glm::quat& rot
   return true;
 }
 
+// The convex hull of screen points, corners in order (monotone chain).
+std::vector<glm::vec2> Hull(std::vector<glm::vec2> points) {
+  std::sort(points.begin(), points.end(),
+            [](const glm::vec2& a, const glm::vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  if (points.size() < 3) return points;
+  auto cross = [](const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<glm::vec2> hull(points.size() * 2);
+  size_t k = 0;
+  for (const glm::vec2& p : points) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+    hull[k++] = points[i - 1];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+// A ring of points round the local up axis at height `y`, `radius` across (unit space).
+void Ring(float y, float radius, std::vector<glm::vec3>& out) {
+  for (int i = 0; i < kRingPoints; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kRingPoints;
+    out.emplace_back(std::cos(angle) * radius, y, std::sin(angle) * radius);
+  }
+}
+
+// A round shape (cylinder, cone, sphere, capsule) filling the box of `half` extents round
+// `centre`: its outline filled with its side's shade, the cap turned to the camera and a light
+// patch on the round ones. False when part of it is behind the camera.
+bool AddRound(const Projector& view, engine::MeshShape kind, const glm::vec3& centre,
+              const glm::quat& rotation, const glm::vec3& half, const glm::vec4& color,
+              std::vector<Shape>& shapes) {
+  std::vector<glm::vec3> body;  // unit space, -1..1 on every axis
+  std::vector<glm::vec3> cap;
+  glm::vec3 capNormal{0, 1, 0};
+  const bool round = kind == engine::MeshShape::Sphere || kind == engine::MeshShape::Capsule;
+  switch (kind) {
+    case engine::MeshShape::Cylinder:
+      Ring(-1, 1, body);
+      Ring(1, 1, body);
+      cap.assign(body.begin() + kRingPoints, body.end());
+      break;
+    case engine::MeshShape::Cone:
+      Ring(-1, 1, body);
+      cap = body;
+      capNormal = {0, -1, 0};
+      body.emplace_back(0, 1, 0);
+      break;
+    default: {
+      // The capsule's ends are half spheres of the box's width; a sphere is all ends.
+      const float ends = kind == engine::MeshShape::Capsule
+                             ? std::clamp(1 - std::max(half.x, half.z) / std::max(half.y, 1e-4f), 0.0f, 1.0f)
+                             : 0.0f;
+      for (int band = -3; band <= 3; ++band) {
+        const float angle = static_cast<float>(band) * 0.5235988f;  // 30 degrees apart
+        const float lift = std::sin(angle) * (1 - ends);
+        const float shift = band < 0 ? -ends : band > 0 ? ends : 0.0f;
+        Ring(shift + lift, std::cos(angle), body);
+        if (band == 0 && ends > 0) {
+          Ring(-ends, 1, body);
+          Ring(ends, 1, body);
+        }
+      }
+      break;
+    }
+  }
+  auto project = [&](const std::vector<glm::vec3>& local, std::vector<glm::vec2>& screen, float& farthest,
+                     float& nearest) {
+    for (const glm::vec3& p : local) {
+      glm::vec2 s;
+      float depth = 0;
+      if (!view.Project(centre + rotation * (p * half), s, depth)) return false;
+      screen.push_back(s);
+      farthest = std::max(farthest, depth);
+      nearest = std::min(nearest, depth);
+    }
+    return true;
+  };
+  std::vector<glm::vec2> outline, top;
+  float farthest = -1e30f, nearest = 1e30f;
+  if (!project(body, outline, farthest, nearest)) return false;
+  outline = Hull(std::move(outline));
+  const glm::vec3 up = rotation * capNormal;
+  if (!cap.empty() && view.Faces(centre + up * half.y, up)) {
+    float ignoredFar = 0, ignoredNear = 0;
+    if (!project(cap, top, ignoredFar, ignoredNear)) top.clear();
+  }
+  std::vector<glm::vec2> light;
+  if (round) {
+    // A patch of the shape's surface facing the light.
+    std::vector<glm::vec3> patch;
+    const glm::vec3 towards = glm::normalize(glm::inverse(rotation) * kLightDirection) * 0.35f;
+    for (const glm::vec3& p : body) patch.push_back(p * 0.45f + towards);
+    float ignoredFar = 0, ignoredNear = 0;
+    if (project(patch, light, ignoredFar, ignoredNear)) light = Hull(std::move(light));
+  }
+  const glm::vec3 side = view.camera().gameObject().transform().Right();
+  const glm::vec4 sideColor = Shade(color, -side + glm::vec3(0, 0.3f, 0));
+  const glm::vec4 capColor = Shade(color, up);
+  const glm::vec4 lightColor = Shade(color, kLightDirection);
+  const glm::vec4 edgeColor{color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, color.a};
+  shapes.push_back({farthest, nearest, [=](Painter& p) {
+                      p.FillPolygon(outline, sideColor);
+                      if (!top.empty()) p.FillPolygon(top, capColor);
+                      if (!light.empty()) p.FillPolygon(light, lightColor);
+                      for (size_t i = 0; i < outline.size(); ++i)
+                        p.Line(outline[i], outline[(i + 1) % outline.size()], edgeColor);
+                    }});
+  return true;
+}
+
+// A box; one reaching behind the camera (a large floor) is drawn as the quarters that do not,
+// split along its two widest sides, down to a sixty-fourth of it.
+void AddPlainBox(const Projector& view, const glm::vec3& centre, const glm::quat& rotation,
+                 const glm::vec3& half, const glm::vec4& color, std::vector<Shape>& shapes, int splits = 3) {
+  if (AddBox(view, centre, rotation, half, color, false, shapes) || splits == 0) return;
+  // The thinnest side stays whole.
+  int thin = 0;
+  for (int axis = 1; axis < 3; ++axis)
+    if (half[axis] < half[thin]) thin = axis;
+  glm::vec3 quarter = half * 0.5f;
+  quarter[thin] = half[thin];
+  for (int i = 0; i < 4; ++i) {
+    glm::vec3 offset(0);
+    int bit = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (axis == thin) continue;
+      offset[axis] = ((i >> bit++) & 1) != 0 ? quarter[axis] : -quarter[axis];
+    }
+    AddPlainBox(view, centre + rotation * offset, rotation, quarter, color, shapes, splits - 1);
+  }
+}
+
+// Any plain shape filling the box of `half` extents round `centre`.
+void AddSolid(const Projector& view, engine::MeshShape kind, const glm::vec3& centre,
+              const glm::quat& rotation, const glm::vec3& half, const glm::vec4& color,
+              std::vector<Shape>& shapes) {
+  switch (kind) {
+    case engine::MeshShape::Cylinder:
+    case engine::MeshShape::Cone:
+    case engine::MeshShape::Sphere:
+    case engine::MeshShape::Capsule: AddRound(view, kind, centre, rotation, half, color, shapes); return;
+    default: AddPlainBox(view, centre, rotation, half, color, shapes);
+  }
+}
+
 // A disc of `radius` world units lying flat around `centre`, seen by the camera.
 void AddDisc(const Projector& view, const glm::vec3& centre, float radius, const glm::vec4& color,
              bool outlineOnly, std::vector<Shape>& shapes) {
@@ -147,7 +307,7 @@ void AddDisc(const Projector& view, const glm::vec3& centre, float radius, const
                     }});
 }
 
-// A character: its body as a disc round its feet and a line to where it faces.
+// A character without a shape of its own: a disc round its feet and a line to where it faces.
 void AddBody(const Projector& view, const engine::GameObject& object, float radius,
              std::vector<Shape>& shapes) {
   const glm::vec3 at = object.transform().Position();
@@ -169,12 +329,118 @@ void AddBody(const Projector& view, const engine::GameObject& object, float radi
                     }});
 }
 
+// A character with a shape: the shape standing on its feet as tall and wide as the character
+// (lying along where it faces when `down`), and a nose at head height towards where it faces.
+void AddFigure(const Projector& view, const engine::GameObject& object, const engine::Renderer& renderer,
+               float radius, float height, bool down, std::vector<Shape>& shapes) {
+  const engine::Transform& t = object.transform();
+  const glm::vec3 at = t.Position();
+  glm::vec3 facing = t.Forward();
+  facing.y = 0;
+  if (glm::length(facing) < 1e-4f) facing = {0, 0, 1};
+  facing = glm::normalize(facing);
+  const glm::quat upright = engine::math::LookRotation(facing);
+  const glm::vec3 half{radius, std::max(height * 0.5f, radius), radius};
+  const engine::MaterialPtr& m = renderer.SharedMaterial();
+  glm::vec4 color = m ? m->color : glm::vec4(1);
+  if (down) {
+    color = {color.r * kDownShade, color.g * kDownShade, color.b * kDownShade, color.a};
+    const glm::quat lying = upright * engine::math::AngleAxis(90, {1, 0, 0});
+    AddSolid(view, renderer.shape, at + glm::vec3(0, radius, 0) + facing * half.y, lying, half, color,
+             shapes);
+    return;
+  }
+  const size_t first = shapes.size();
+  AddSolid(view, renderer.shape, at + glm::vec3(0, half.y, 0), upright, half, color, shapes);
+  if (shapes.size() == first) return;
+  glm::vec2 head, nose;
+  float depth = 0, ignored = 0;
+  const glm::vec3 headAt = at + glm::vec3(0, height * 0.8f, 0);
+  if (!view.Project(headAt + facing * radius * 0.5f, head, depth) ||
+      !view.Project(headAt + facing * radius * 1.5f, nose, ignored))
+    return;
+  // The nose is drawn with the body, over it.
+  Shape& body = shapes.back();
+  body.draw = [drawBody = std::move(body.draw), head, nose](Painter& p) {
+    drawBody(p);
+    p.ThickLine(head, nose, kLineWidth * 1.5f, kFacingColor);
+  };
+}
+
+// The renderer that stands for a character's body: the first enabled plain one on its object.
+const engine::Renderer* FigureOf(const engine::GameObject& object) {
+  for (engine::Renderer* renderer : object.GetComponents<engine::Renderer>()) {
+    if (!renderer->Enabled() || dynamic_cast<engine::LineRenderer*>(renderer) != nullptr ||
+        dynamic_cast<engine::SpriteRenderer*>(renderer) != nullptr ||
+        dynamic_cast<engine::SkinnedMeshRenderer*>(renderer) != nullptr)
+      continue;
+    return renderer;
+  }
+  return nullptr;
+}
+
+// Where a plain renderer's shape goes: the box of its object's first solid collider, else a unit
+// cube's place under its object's transform.
+void AddMesh(const Projector& view, const engine::GameObject& object, const engine::Renderer& renderer,
+             std::vector<Shape>& shapes) {
+  const engine::MaterialPtr& m = renderer.SharedMaterial();
+  const glm::vec4 color = m ? m->color : glm::vec4(1);
+  const engine::Collider* fill = nullptr;
+  for (engine::Collider* collider : object.GetComponents<engine::Collider>()) {
+    if (collider->Enabled() && !collider->isTrigger) {
+      fill = collider;
+      break;
+    }
+  }
+  const engine::Transform& t = object.transform();
+  if (fill == nullptr) {
+    AddSolid(view, renderer.shape, t.Position(), t.Rotation(), glm::abs(t.LossyScale()) * 0.5f, color,
+             shapes);
+    return;
+  }
+  const engine::ColliderShape shape = fill->WorldShape();
+  switch (shape.kind) {
+    case engine::ColliderShape::Kind::Box:
+      AddSolid(view, renderer.shape, shape.center, shape.rotation, shape.halfExtents, color, shapes);
+      break;
+    case engine::ColliderShape::Kind::Sphere:
+      AddSolid(view, renderer.shape, shape.center, t.Rotation(), glm::vec3(shape.radius), color, shapes);
+      break;
+    case engine::ColliderShape::Kind::Capsule: {
+      const float along = glm::length(shape.b - shape.a) * 0.5f + shape.radius;
+      AddSolid(view, renderer.shape, (shape.a + shape.b) * 0.5f, t.Rotation(),
+               {shape.radius, along, shape.radius}, color, shapes);
+      break;
+    }
+  }
+}
+
+// A mark: its picture on a dark disc with a bright edge, the same size wherever it stands, and
+// drawn over everything of the world.
+void AddMark(const Projector& view, const std::filesystem::path& root, const WorldMark& mark,
+             std::vector<Shape>& shapes) {
+  glm::vec2 at;
+  float depth = 0;
+  if (!mark.sprite || !view.Project(mark.position, at, depth)) return;
+  shapes.push_back(
+      {-1e30f, -1e30f, [at, root, sprite = mark.sprite](Painter& p) {
+         p.Disc(at, kMarkPixels * 1.25f, kMarkEdge);
+         p.Disc(at, kMarkPixels * 1.1f, kMarkBack);
+         const engine::Rect box{at.x - kMarkPixels, at.y - kMarkPixels, kMarkPixels * 2, kMarkPixels * 2};
+         p.Picture(root, *sprite, box, glm::vec4(1));
+       }});
+}
+
 void AddCollider(const Projector& view, const engine::Collider& collider, std::vector<Shape>& shapes) {
   const engine::ColliderShape shape = collider.WorldShape();
   const glm::vec4 color = collider.isTrigger ? kTriggerColor : kColliderColor;
   switch (shape.kind) {
     case engine::ColliderShape::Kind::Box:
-      AddBox(view, shape.center, shape.rotation, shape.halfExtents, color, collider.isTrigger, shapes);
+      if (collider.isTrigger) {
+        AddBox(view, shape.center, shape.rotation, shape.halfExtents, color, true, shapes);
+      } else {
+        AddPlainBox(view, shape.center, shape.rotation, shape.halfExtents, color, shapes);
+      }
       break;
     case engine::ColliderShape::Kind::Sphere:
       AddDisc(view, shape.center, shape.radius, color, collider.isTrigger, shapes);
@@ -340,27 +606,35 @@ void WorldDrawer::Draw(Painter& painter, engine::Engine& engine) {
       [&](engine::GameObject& object) {
         if (!camera->SeesLayer(object.Layer())) return;
         bool drawn = false;
+        const auto* agent = object.GetComponent<engine::NavAgent>();
+        const auto* capsule = object.GetComponent<engine::CapsuleCollider>();
+        const engine::Renderer* figure = agent != nullptr ? FigureOf(object) : nullptr;
         for (engine::Renderer* renderer : object.GetComponents<engine::Renderer>()) {
-          if (!renderer->Enabled()) continue;
+          if (!renderer->Enabled() || renderer == figure) continue;
+          // A skinned mesh is a character's skin: its figure stands for it.
+          if (dynamic_cast<engine::SkinnedMeshRenderer*>(renderer) != nullptr) continue;
           drawn = true;
           if (auto* line = dynamic_cast<engine::LineRenderer*>(renderer)) {
             AddLine(view, *line, shapes);
           } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) {
             AddSprite(view, *sprite, root, shapes);
           } else {
-            const engine::Transform& t = object.transform();
-            const engine::MaterialPtr& m = renderer->SharedMaterial();
-            AddBox(view, t.Position(), t.Rotation(), glm::abs(t.LossyScale()) * 0.5f,
-                   m ? m->color : glm::vec4(1), false, shapes);
+            AddMesh(view, object, *renderer, shapes);
           }
         }
-        const auto* agent = object.GetComponent<engine::NavAgent>();
-        const auto* capsule = object.GetComponent<engine::CapsuleCollider>();
-        if (agent != nullptr && agent->Enabled()) {
+        const float scale = std::abs(object.transform().LossyScale().x);
+        if (figure != nullptr) {
+          // Standing while it walks or holds its place; down once it does neither (dead).
+          const auto* obstacle = object.GetComponent<engine::NavObstacle>();
+          const bool down = !agent->Enabled() && (obstacle == nullptr || !obstacle->Enabled());
+          AddFigure(view, object, *figure, agent->radius * scale,
+                    agent->height * std::abs(object.transform().LossyScale().y), down, shapes);
+          drawn = true;
+        } else if (agent != nullptr && agent->Enabled()) {
           AddBody(view, object, agent->radius, shapes);
           drawn = true;
         } else if (capsule != nullptr && capsule->Enabled() && !capsule->isTrigger) {
-          AddBody(view, object, capsule->radius * std::abs(object.transform().LossyScale().x), shapes);
+          AddBody(view, object, capsule->radius * scale, shapes);
           drawn = true;
         }
         if (!drawn) {
@@ -377,6 +651,9 @@ void WorldDrawer::Draw(Painter& painter, engine::Engine& engine) {
           AddWorldCanvas(view, engine, *canvas, shapes);
       },
       false);
+  if (marks_) {
+    for (const WorldMark& mark : marks_(engine)) AddMark(view, root, mark, shapes);
+  }
   std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.nearDepth > b.nearDepth;
   });

@@ -1,11 +1,16 @@
-// The world drawn as the main camera sees it: floors and objects from their renderers, bodies
-// for characters, colliders where nothing is rendered.
+// The world drawn as the main camera sees it: floors and objects from their renderers in their
+// shapes, characters standing or lying as their figures, colliders where nothing is rendered, and
+// the program's marks over everything.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -232,6 +237,129 @@ TEST_F(WorldDrawTest, a_canvas_in_the_world_draws_its_images_and_texts_where_the
   // Outside the sign: the background; the screen's own interface does not draw it again.
   EXPECT_TRUE(Pixel(Seen(camera, {0, 0, 3.5f})).Near(kBackground));
   EXPECT_EQ(drawer.Ui().GraphicsDrawn(), 0u);
+}
+
+// Five shapes in the same bounds, seen from the side: where their outlines differ.
+struct ShapeCase {
+  const char* name;
+  engine::MeshShape shape;
+  bool topCorner;     // the bounds' upper corner is covered
+  bool bottomCorner;  // the lower corner
+  bool topMiddle;     // just under the top in the middle
+};
+
+class WorldShapesTest : public WorldDrawTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(WorldShapesTest, a_shape_fills_its_bounds_as_its_kind_does) {
+  Screen(400, 400);
+  engine::GameObject* eye = engine.CreateObject("Main Camera");
+  eye->Tag("MainCamera");
+  eye->transform().Position({0, 0, -20});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 3;
+  engine::GameObject* thing = Box("Thing", {0, 0, 0}, {2, 4, 2}, kCrate);
+  thing->GetComponent<engine::Renderer>()->shape = GetParam().shape;
+  Frames(1);
+  Draw();
+  auto covered = [&](glm::vec3 at) { return !Pixel(Seen(camera, at)).Near(kBackground, 12); };
+  EXPECT_TRUE(covered({0, 0, -1.1f})) << "middle";
+  EXPECT_EQ(covered({0.85f, 1.85f, -1.1f}), GetParam().topCorner) << "top corner";
+  EXPECT_EQ(covered({0.85f, -1.85f, -1.1f}), GetParam().bottomCorner) << "bottom corner";
+  EXPECT_EQ(covered({0, 1.7f, -1.1f}), GetParam().topMiddle) << "top middle";
+  EXPECT_FALSE(covered({1.2f, 0, -1.1f})) << "beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WorldShapesTest,
+    ::testing::Values(ShapeCase{"box", engine::MeshShape::Box, true, true, true},
+                      ShapeCase{"cylinder", engine::MeshShape::Cylinder, true, true, true},
+                      ShapeCase{"cone", engine::MeshShape::Cone, false, true, true},
+                      ShapeCase{"sphere", engine::MeshShape::Sphere, false, false, true},
+                      ShapeCase{"capsule", engine::MeshShape::Capsule, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldDrawTest, a_renderer_on_a_solid_collider_fills_the_collider_and_a_trigger_is_not_filled) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  engine::GameObject* crate = Box("Crate", {0, 0, 0}, {1, 1, 1}, kCrate);
+  auto* solid = crate->AddComponent<engine::BoxCollider>();
+  solid->size = {4, 1, 4};
+  solid->center = {0, 0.5f, 0};
+  engine::GameObject* zone = Box("Zone", {6, 0, 0}, {1, 1, 1}, kFloor);
+  auto* trigger = zone->AddComponent<engine::BoxCollider>();
+  trigger->size = {4, 1, 4};
+  trigger->isTrigger = true;
+  Frames(1);
+  Draw();
+  EXPECT_GT(Pixel(Seen(camera, {1.8f, 1, 1.8f})).r, 150) << "the crate reaches its collider's corner";
+  EXPECT_TRUE(Pixel(Seen(camera, {6, 1, 0})).g > 100) << "the zone's own unit box";
+  EXPECT_TRUE(Pixel(Seen(camera, {7.5f, 0, 1.5f})).Near(kBackground)) << "not the trigger's box";
+}
+
+TEST_F(WorldDrawTest, a_figure_stands_as_tall_as_its_agent_and_lies_down_once_agent_and_obstacle_are_off) {
+  Screen(400, 400);
+  engine::GameObject* eye = engine.CreateObject("Main Camera");
+  eye->Tag("MainCamera");
+  eye->transform().Position({0, 1, -20});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 3;
+  engine::GameObject* zombie = engine.CreateObject("Zombie");
+  auto* agent = zombie->AddComponent<engine::NavAgent>();
+  agent->radius = 0.4f;
+  agent->height = 1.8f;
+  auto* obstacle = zombie->AddComponent<engine::NavObstacle>();
+  auto* figure = zombie->AddComponent<engine::Renderer>();
+  figure->SharedMaterial(std::make_shared<engine::Material>(engine::Material{"Zombie", "", kFloor}));
+  figure->shape = engine::MeshShape::Capsule;
+  zombie->transform().Forward({1, 0, 0});
+  Frames(1);
+  // Holding its place (agent off, obstacle on) it still stands: head high, nothing far ahead.
+  agent->Enabled(false);
+  Draw();
+  const Rgba head = Pixel(Seen(camera, {0, 1.6f, -1}));
+  EXPECT_GT(head.g, head.r + 40) << head;
+  EXPECT_TRUE(Pixel(Seen(camera, {1.4f, 0.3f, -1})).Near(kBackground));
+  // Dead: lying along where it faced, darker.
+  obstacle->Enabled(false);
+  Draw();
+  EXPECT_TRUE(Pixel(Seen(camera, {0, 1.6f, -1})).Near(kBackground));
+  const Rgba body = Pixel(Seen(camera, {1.2f, 0.3f, -1}));
+  EXPECT_GT(body.g, body.r + 15) << body;
+  EXPECT_LT(body.g, head.g) << body;
+}
+
+TEST_F(WorldDrawTest, a_floor_reaching_behind_the_camera_is_drawn_where_the_camera_sees_it) {
+  Screen(400, 400);
+  engine::GameObject* eye = engine.CreateObject("Main Camera");
+  eye->Tag("MainCamera");
+  eye->transform().Position({0, 3, 0});
+  eye->transform().EulerAngles({30, 0, 0});
+  eye->AddComponent<engine::Camera>();
+  Box("Floor", {0, -0.5f, 0}, {200, 1, 200}, kFloor);
+  Frames(1);
+  Draw();
+  const Rgba near = Pixel(200, 20);
+  EXPECT_GT(near.g, near.r + 40) << near;
+}
+
+TEST_F(WorldDrawTest, a_mark_from_the_program_is_drawn_over_what_stands_at_its_point) {
+  Screen(400, 400);
+  engine::Camera* camera = TopDown(true);
+  Box("Crate", {0, 0.5f, 0}, {4, 1, 4}, kCrate);
+  drawer.Marks([](engine::Engine&) {
+    return std::vector<frontend::WorldMark>{{{0, 1, 0}, std::make_shared<engine::Sprite>()}};
+  });
+  Frames(1);
+  Draw();
+  // The mark's bright ring round its picture, over the crate.
+  const Rgba ring = Pixel(Seen(camera, {0, 1, 0}) + glm::vec2(35, 0));
+  EXPECT_GT(ring.g, 180) << ring;
+  EXPECT_LT(ring.b, 120) << ring;
+  drawer.Marks({});
+  Draw();
+  EXPECT_GT(Pixel(Seen(camera, {0, 1, 0}) + glm::vec2(35, 0)).r, 150);
 }
 
 TEST_F(WorldDrawTest, without_a_camera_only_the_background_is_drawn) {

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-void Renderer::Describe(TypeDescription& t) { t.Field("material", &Renderer::shared_material_); }
+void Renderer::Describe(TypeDescription& t) {
+  t.Field("material", &Renderer::shared_material_);
+  t.Field("shape", &Renderer::shape);
+}
 ENGINE_REGISTER(Renderer);
 
 engine::Bounds Renderer::Bounds() const {

@@ -1,13 +1,17 @@
 #pragma once
 // Something drawn for an object (a mesh). Headless it only keeps what it is told: enabled,
-// the material, the layer it is seen on. Its mesh is the unit cube of its object, the box the
-// front end draws.
+// the material, the layer it is seen on, and the plain shape that stands for its mesh. Its mesh
+// is the unit cube of its object.
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {
+
+// The plain shapes a mesh is drawn as; in documents by number. Round shapes stand along the
+// object's up axis.
+enum class MeshShape { Box, Cylinder, Cone, Sphere, Capsule };
 
 class Renderer : public Component {
  public:
@@ -26,6 +30,8 @@ class Renderer : public Component {
     shared_material_ = std::move(material);
     own_ = true;
   }
+
+  MeshShape shape = MeshShape::Box;
 
  private:
   MaterialPtr shared_material_;
