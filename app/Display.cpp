@@ -1,5 +1,6 @@
 #include "Display.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "InteractionMark.h"
@@ -25,11 +26,18 @@ bool Display::BeforeFrame() {
 
 void Display::AfterFrame(bool paced) {
   if (window_ == nullptr) return;
-  window_->Present();
-  if (!paced) return;
-  // Displays that do not wait for their refresh (virtual ones) still get frames at their rate.
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / window_->RefreshRate()));
+  // Frames played as fast as they can be (scripted and counted runs) are drawn at most at the
+  // display's rate, and drawing takes at most a fifth of the time; the others are played but
+  // not drawn. Screenshots draw their frame themselves.
+  const auto now = std::chrono::steady_clock::now();
+  if (!paced && now - last_present_ < std::max(frame, present_cost_ * 4)) return;
+  window_->Present();
+  last_present_ = std::chrono::steady_clock::now();
+  present_cost_ = last_present_ - now;
+  if (!paced) return;
+  // Displays that do not wait for their refresh (virtual ones) still get frames at their rate.
   std::this_thread::sleep_until(frame_start_ + frame);
 }
 

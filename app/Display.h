@@ -1,7 +1,8 @@
 #pragma once
 // The program's display: the desktop window when there is one, nothing otherwise. Between
-// frames it feeds the window's events to the engine, after each frame it draws it, and it paces
-// open-ended play to the display's rate with game time from the real time between frames.
+// frames it feeds the window's events to the engine, after each frame it draws it (frames played
+// as fast as they can be, at most at that rate), and it paces open-ended play to the display's
+// rate with game time from the real time between frames.
 // Without a window, screenshots are drawn in memory and clicks fail.
 #include <chrono>
 #include <memory>
@@ -32,7 +33,8 @@ class Display : public ScriptDisplay {
   // Before a frame; false once the window has been closed.
   bool BeforeFrame();
   // After a frame: draws and presents it; with `paced`, waits out the rest of the display's
-  // frame when presenting did not.
+  // frame when presenting did not; without, presents only once a display frame has passed and
+  // drawing has had no more than a fifth of the time.
   void AfterFrame(bool paced);
   // Real seconds since the last frame began, for open-ended play in the window (the engine caps
   // a slow one).
@@ -46,6 +48,8 @@ class Display : public ScriptDisplay {
   std::unique_ptr<frontend::Window> window_;
   std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point last_frame_ = frame_start_;
+  std::chrono::steady_clock::time_point last_present_{};
+  std::chrono::steady_clock::duration present_cost_{};
 };
 
 }  // namespace app
