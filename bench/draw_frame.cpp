@@ -1,22 +1,29 @@
-// What drawing a frame costs: a location with a floor, walls, crates and 100 characters under a
-// tilted camera, with a HUD of bars, buttons and texts over it, drawn by the front end's software
-// renderer at 1280 x 720 (no display needed). "frame_share" is the drawing time as a share of a
-// 60 Hz frame.
+// What drawing a frame costs in the front end's software renderer at 1280 x 720 (no display
+// needed): the shipped home "Level01" as a player meets it (its HUD's pictures and texts, the
+// player, the truck), which should take under half a 60 Hz frame; and a location with a floor,
+// walls, crates and 100 characters in their shapes under a tilted camera with a HUD of bars,
+// buttons and texts. "frame_share" is the drawing time as a share of a 60 Hz frame. The scenes
+// are set up and drawn once (texts and pictures rendered, as in play) before the timed loop.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/SceneManager.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavigationService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,6 +31,12 @@
 #include "engine/ui/Text.h"
 #include "frontend/FrameDrawer.h"
 #include "frontend/SdlPtr.h"
+#include "inventory/framework/InventoryManager.h"
+#include "inventory/framework/PlayerManager.h"
+#include "platform/Services.h"
+#include "platform/l10n/Localisation.h"
+#include "startup/state/GameManager.h"
+#include "support/BenchServices.h"
 #include "support/Ratios.h"
 
 namespace {
@@ -73,9 +86,12 @@ void Location(engine::Engine& e, int characters) {
     const int column = i % 10, row = i / 10;
     c->transform().Position({static_cast<float>(column) * 5 - 22, 0, static_cast<float>(row) * 5 - 22});
     c->transform().EulerAngles({0, static_cast<float>(i * 37 % 360), 0});
-    c->AddComponent<engine::CapsuleCollider>();
-    c->AddComponent<engine::Renderer>()->SharedMaterial(
+    c->AddComponent<engine::NavAgent>()->Enabled(i % 2 == 0);  // half walk, half hold their place
+    c->AddComponent<engine::NavObstacle>();
+    auto* body = c->AddComponent<engine::Renderer>();
+    body->SharedMaterial(
         std::make_shared<engine::Material>(engine::Material{"Body", "", {0.8f, 0.3f, 0.3f, 1}}));
+    body->shape = engine::MeshShape::Capsule;
   }
   // The HUD: health, food and water bars, a row of item slots with counts, buttons with captions.
   engine::GameObject* hud = e.CreateObject("HUD");
@@ -111,33 +127,81 @@ void Location(engine::Engine& e, int characters) {
   e.Step(1.0f / 60.0f);
 }
 
+// Draws the engine's state in the timed loop, after one untimed frame.
+void DrawLoop(benchmark::State& state, engine::Engine& e) {
+  frontend::SdlPtr<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+  frontend::SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  frontend::FrameDrawer drawer;
+  drawer.Draw(renderer.get(), e);  // texts and pictures rendered once, as in play
+  for (auto _ : state) {
+    drawer.Draw(renderer.get(), e);
+    SDL_RenderPresent(renderer.get());
+  }
+  drawer.ReleaseTextures();
+  state.counters["shapes"] = static_cast<double>(drawer.World().ShapesDrawn());
+  state.counters["graphics"] = static_cast<double>(drawer.Ui().GraphicsDrawn());
+  state.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The shipped home with the managers the start-up road leaves behind, a second into play.
+void Home(engine::Engine& e) {
+  const std::filesystem::path content = std::filesystem::path(VORLANE_SOURCE_DIR) / "content";
+  e.Scenes().ContentRoot(content);
+  e.Module<engine::Resources>().ContentRoot(content);
+  e.Module<engine::NavigationService>().UseDetour();
+  platform::Current().Localisation().LoadFolder((content / "localisation").string());
+  engine::GameObject* managers = engine::GameObject::Create("Managers");
+  e.KeepAcrossScenes(*managers);
+  managers->AddComponent<Velkin::General::PlayerManager>();
+  managers->AddComponent<Velkin::Pallimor::InventoryManager>();
+  managers->AddComponent<GameManager>();
+  e.Module<engine::Screen>().SetResolution(kWidth, kHeight);
+  e.Scenes().LoadScene("Level01");
+  for (int i = 0; i < (bench::Smoke() ? 2 : 60); ++i) e.Step(1.0f / 60.0f);
+}
+
+void DrawHome(benchmark::State& state) {
+  TTF_Init();
+  IMG_Init(IMG_INIT_PNG);
+  {
+    bench::BenchServices services;
+    engine::Engine e;
+    Home(e);
+    DrawLoop(state, e);
+  }
+  IMG_Quit();
+  TTF_Quit();
+}
+BENCHMARK(DrawHome)->Unit(benchmark::kMillisecond);
+
 void DrawLocation(benchmark::State& state) {
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
   {
     engine::Engine e;
     Location(e, static_cast<int>(state.range(0)));
-    frontend::SdlPtr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
-    frontend::SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    frontend::FrameDrawer drawer;
-    drawer.Draw(renderer.get(), e);  // texts rendered once, as in play
-    for (auto _ : state) {
-      drawer.Draw(renderer.get(), e);
-      SDL_RenderPresent(renderer.get());
-    }
-    drawer.ReleaseTextures();
-    state.counters["shapes"] = static_cast<double>(drawer.World().ShapesDrawn());
-    state.counters["graphics"] = static_cast<double>(drawer.Ui().GraphicsDrawn());
-    state.counters["frame_share"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    DrawLoop(state, e);
   }
   IMG_Quit();
   TTF_Quit();
 }
 BENCHMARK(DrawLocation)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The reference: one 60 Hz frame.
+void SixtyHertzFrame(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kFrameSeconds);
+}
+BENCHMARK(SixtyHertzFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {}); }
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"home frame at 1280 x 720 with its pictures / a 60 Hz frame", "DrawHome",
+                                "SixtyHertzFrame/iterations:10/manual_time", 0.5},
+                               {"location with 100 characters / a 60 Hz frame", "DrawLocation/100",
+                                "SixtyHertzFrame/iterations:10/manual_time"}});
+}

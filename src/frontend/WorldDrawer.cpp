@@ -43,7 +43,7 @@ constexpr float kMarkPixels = 30;  // half the side of a mark's picture
 // A character lying down (dead) keeps this share of its colour.
 constexpr float kDownShade = 0.5f;
 // Points round a round shape's rings.
-constexpr int kRingPoints = 16;
+constexpr int kRingPoints = 12;
 constexpr glm::vec3 kLightDirection{0.3f, 0.9f, -0.3f};  // towards the light
 constexpr int kMaxParticlePoints = 64;
 constexpr float kLineWidth = 3;
@@ -196,8 +196,8 @@ bool AddRound(const Projector& view, engine::MeshShape kind, const glm::vec3& ce
       const float ends = kind == engine::MeshShape::Capsule
                              ? std::clamp(1 - std::max(half.x, half.z) / std::max(half.y, 1e-4f), 0.0f, 1.0f)
                              : 0.0f;
-      for (int band = -3; band <= 3; ++band) {
-        const float angle = static_cast<float>(band) * 0.5235988f;  // 30 degrees apart
+      for (int band = -2; band <= 2; ++band) {
+        const float angle = static_cast<float>(band) * 0.7853982f;  // 45 degrees apart
         const float lift = std::sin(angle) * (1 - ends);
         const float shift = band < 0 ? -ends : band > 0 ? ends : 0.0f;
         Ring(shift + lift, std::cos(angle), body);
