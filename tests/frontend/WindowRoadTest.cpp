@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -342,12 +344,26 @@ TEST_F(WindowRoadTest, the_shipped_road_plays_in_a_window_and_each_screenshot_sh
   const glm::vec3 floor = camera->WorldToScreenPoint(feet + glm::vec3(-5, 0, -4));
   const Rgba atFloor = PixelAt(*homeShot, static_cast<int>(floor.x), static_cast<int>(floor.y));
   EXPECT_FALSE(atFloor.Near(kBackground, 24)) << atFloor;
-  EXPECT_NEAR(atFloor.r, atFloor.g, 16) << "the floor is a plain grey collider: " << atFloor;
-  EXPECT_NEAR(atFloor.g, atFloor.b, 16) << atFloor;
-  // Beside the middle of the body, away from its shaded centre and the line where it faces.
-  const glm::vec3 player = camera->WorldToScreenPoint(feet + glm::vec3(0.35f, 0, 0));
+  // The floor and the player in the colours their renderers give them, whatever the light.
+  const auto sameHue = [](const Rgba& seen, const Json& color) {
+    const float green = std::max(1, seen.g);
+    return std::abs(static_cast<float>(seen.r) / green - color[0].get<float>() / color[1].get<float>()) <
+               0.1f &&
+           std::abs(static_cast<float>(seen.b) / green - color[2].get<float>() / color[1].get<float>()) <
+               0.1f;
+  };
+  Json* floorEntry = Entry(home["objects"], "Floor");
+  ASSERT_NE(floorEntry, nullptr);
+  ASSERT_NE(Component(*floorEntry, "Renderer"), nullptr);
+  EXPECT_TRUE(sameHue(atFloor, (*Component(*floorEntry, "Renderer"))["fields"]["material"]["color"]))
+      << atFloor;
+  Json playerTemplate = ReadJson(content / "resources" / "Player" / "Player.json");
+  ASSERT_NE(Component(playerTemplate["object"], "Renderer"), nullptr);
+  const Json playerColor = (*Component(playerTemplate["object"], "Renderer"))["fields"]["material"]["color"];
+  // Beside the middle of the body, away from the nose at its head.
+  const glm::vec3 player = camera->WorldToScreenPoint(feet + glm::vec3(0.2f, 0.3f, 0));
   const Rgba atPlayer = PixelAt(*homeShot, static_cast<int>(player.x), static_cast<int>(player.y));
-  EXPECT_GT(atPlayer.r, atPlayer.g + 40) << atPlayer;
+  EXPECT_TRUE(sameHue(atPlayer, playerColor)) << atPlayer;
   const glm::vec3 outside = camera->WorldToScreenPoint(feet + glm::vec3(-24, 0, 16));
   ASSERT_GT(outside.x, 0);
   ASSERT_LT(outside.y, kHeight);
